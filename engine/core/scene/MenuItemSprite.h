@@ -1,0 +1,46 @@
+// MenuItemSprite.h -- a button made of up to three looks: normal, selected (held) and disabled.
+//
+// The looks are children of the item, anchored at their lower-left corner; their positions are
+// kept as given, so a smaller pressed look can be placed to stay centred. The item's content size
+// is the normal look's. While held the selected look shows (the normal one when there is none);
+// while disabled the disabled look shows (the normal one when there is none).
+#pragma once
+
+#include "engine/core/scene/MenuItem.h"
+
+namespace plume {
+
+class MenuItemSprite : public MenuItem {
+  public:
+    // Null when `normal` is null.
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, MenuItemCallback callback);
+    static MenuItemSprite* create(Node* normal, Node* selected, MenuItemCallback callback) {
+        return create(normal, selected, nullptr, std::move(callback));
+    }
+    bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, MenuItemCallback callback);
+
+    void setNormalImage(Node* image);
+    void setSelectedImage(Node* image);
+    void setDisabledImage(Node* image);
+    Node* getNormalImage() const { return _normal; }
+    Node* getSelectedImage() const { return _selectedImage; }
+    Node* getDisabledImage() const { return _disabled; }
+
+    void selected() override;
+    void unselected() override;
+    void setEnabled(bool enabled) override;
+
+  protected:
+    MenuItemSprite() = default;
+    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+
+  private:
+    void replaceImage(Node*& slot, Node* image, int tag);
+    void updateImagesVisibility();
+
+    Node* _normal = nullptr; // children of this item, held by the child list
+    Node* _selectedImage = nullptr;
+    Node* _disabled = nullptr;
+};
+
+} // namespace plume

@@ -1,0 +1,68 @@
+// UserDefault.h -- the player's key-value store: boolean and string entries, saved by flush().
+//
+// Files, in the folder the shell sets with setStorageDirectory():
+//   UserDefault.xml      the current save
+//   UserDefault.xml.bak  the save before it (previous good one)
+//   UserDefault.xml.tmp  a save being written (only exists during flush or after a crash)
+// flush() writes the whole store to .tmp and syncs it, renames the current save to .bak, renames
+// .tmp to the current save, and syncs the folder. A crash at any point leaves a complete current
+// save, or no current save and a complete .bak (the previous flush): never half of one.
+//
+// Loading (on first use): a leftover .tmp is removed. The current save is read; if it is missing the
+// .bak is read. A file that cannot be parsed is never deleted: it is renamed to
+// "UserDefault.xml.broken-<millis>" (logged) and the .bak is tried instead; if nothing can be read
+// the store starts empty. Reading a key that is absent, or of the other type, gives the default.
+//
+// The file is XML: <userDefault version="1"><entry key=".." type="bool|string">..</entry>...</userDefault>.
+// Main thread only.
+#pragma once
+
+#include "engine/core/storage/StorageFileSystem.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace plume {
+
+class UserDefault {
+  public:
+    static UserDefault& getInstance();
+    // Where the files live; takes effect at the next load (set it before first use). Created when
+    // missing. Default: the current folder.
+    static void setStorageDirectory(const std::string& directory);
+    static const std::string& getStorageDirectory();
+    // Replaces the file operations (not owned; nullptr restores the POSIX ones). For tests.
+    static void setFileSystem(StorageFileSystem* fileSystem);
+    // Forgets the loaded store so the next getInstance() loads the files again. For tests.
+    static void resetForTests();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    void setBoolForKey(const std::string& key, bool value);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+    void setStringForKey(const std::string& key, const std::string& value);
+    bool hasKey(const std::string& key) const;
+    void deleteValueForKey(const std::string& key);
+
+    // Writes the store if it changed since the last successful flush. False (logged) when the save
+    // could not be written; the entries stay in memory and the previous save stays on disk.
+    bool flush();
+
+    std::string getFilePath() const;
+    static constexpr const char* kFileName = "UserDefault.xml";
+
+  private:
+    UserDefault() = default;
+    void load();
+    enum class ReadResult { Missing, Broken, Ok };
+    ReadResult readFile(const std::string& path);
+    void moveAside(const std::string& path);
+    std::string serialize() const;
+
+    using Entry = std::variant<bool, std::string>;
+    std::map<std::string, Entry> _entries;
+    bool _dirty = false;
+};
+
+} // namespace plume
