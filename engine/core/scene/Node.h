@@ -12,13 +12,16 @@
 // safe: visiting and event dispatch work on snapshots or tolerate changes.
 #pragma once
 
+#include "engine/core/base/Ref.h"
+#include "engine/core/base/Types.h"
+
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
-
-#include "engine/core/base/Ref.h"
-#include "engine/core/base/Types.h"
 
 namespace plume {
 
@@ -29,7 +32,7 @@ class Scene;
 using TimerCallback = std::function<void(float dt)>;
 
 class Node : public Ref {
-public:
+  public:
     static constexpr int INVALID_TAG = -1;
 
     static Node* create();
@@ -92,7 +95,11 @@ public:
     virtual void addChild(Node* child, int localZOrder, int tag);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(std::string_view name) const;
-    const std::vector<RefPtr<Node>>& getChildren() const { return _children; }
+    // In drawing order.
+    const std::vector<RefPtr<Node>>& getChildren() const {
+        sortChildrenIfNeeded();
+        return _children;
+    }
     std::size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
     virtual void removeChild(Node* child, bool cleanup = true);
@@ -120,25 +127,46 @@ public:
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const;
 
     // Timers: a repeating timer fires at most once per frame, on the first frame at which its interval
-    // has elapsed, then counts from zero. Keys are unique per node; scheduling a key again replaces its
-    // interval.
+    // has elapsed, then counts from zero. Keys are unique per node; scheduling a key again replaces
+    // that timer (it starts counting from zero). With a repeat count the timer fires repeat + 1 times
+    // (the first after `delay` when it is above zero). The node is kept alive while its call-back runs.
+    void schedule(TimerCallback callback, std::string_view key); // every frame
     void schedule(TimerCallback callback, float interval, std::string_view key);
     void schedule(TimerCallback callback, float interval, unsigned repeat, float delay, std::string_view key);
     void scheduleOnce(TimerCallback callback, float delay, std::string_view key);
     void unschedule(std::string_view key);
     bool isScheduled(std::string_view key) const;
+    // The same with a member function of the node's own class as call-back and key:
+    //     schedule(&GameMainLayer::gameLoop, 0.05f);   unschedule(&GameMainLayer::gameLoop);
+    template <typename T> void schedule(void (T::*method)(float), float interval) {
+        schedule(boundMethod(method), interval, methodKey(method));
+    }
+    template <typename T>
+    void schedule(void (T::*method)(float), float interval, unsigned repeat, float delay) {
+        schedule(boundMethod(method), interval, repeat, delay, methodKey(method));
+    }
+    template <typename T> void scheduleOnce(void (T::*method)(float), float delay) {
+        scheduleOnce(boundMethod(method), delay, methodKey(method));
+    }
+    template <typename T> void unschedule(void (T::*method)(float)) { unschedule(methodKey(method)); }
+    template <typename T> bool isScheduled(void (T::*method)(float)) const {
+        return isScheduled(methodKey(method));
+    }
     // update(dt) every frame, before timers.
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float dt);
     void unscheduleAllCallbacks();
-    // Pause or resume this node's timers and actions (not its children's).
+    // Pause or resume this node's timers, actions and listeners (not its children's). Leaving the
+    // stage pauses, entering resumes.
     void pause();
     void resume();
+    bool isPaused() const { return _paused; }
 
     // Geometry.
     AffineTransform getNodeToParentTransform() const;
@@ -160,13 +188,14 @@ public:
     // The running scene this node is under, or null.
     Scene* getScene() const;
 
-protected:
+  protected:
     Node();
     virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
     virtual void updateDisplayedColor(Color3B parentColor);
     // Called when position, anchor, size, scale or rotation changed.
-    void markTransformDirty();
-    void sortChildrenIfNeeded();
+    void markTransformDirty() { _transformDirty = true; }
+    // Children are sorted lazily (by z, then order of arrival) before they are drawn or listed.
+    void sortChildrenIfNeeded() const;
 
     Vec2 _position;
     Vec2 _anchorPoint;
@@ -183,21 +212,33 @@ protected:
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
 
-private:
-    friend class Scene;
+  private:
+    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
     void setParent(Node* parent) { _parent = parent; }
     void insertChild(Node* child, int z);
-    void detachChild(Node* child, bool cleanup);
+    void detachChild(std::size_t index, bool cleanup);
+    template <typename T> TimerCallback boundMethod(void (T::*method)(float)) {
+        T* self = static_cast<T*>(this);
+        return [self, method](float dt) { (self->*method)(dt); };
+    }
+    template <typename M> static std::string methodKey(M method) {
+        static_assert(std::is_member_function_pointer_v<M>);
+        unsigned char bytes[sizeof(M)];
+        std::memcpy(bytes, &method, sizeof(M));
+        return methodKeyFromBytes(bytes, sizeof(M));
+    }
+    static std::string methodKeyFromBytes(const unsigned char* bytes, std::size_t size);
 
     int _tag = INVALID_TAG;
     std::string _name;
     void* _userData = nullptr;
     int _localZOrder = 0;
-    unsigned _orderOfArrival = 0;
+    std::uint64_t _orderOfArrival = 0;
     Node* _parent = nullptr;
-    std::vector<RefPtr<Node>> _children;
-    bool _childrenNeedSort = false;
+    mutable std::vector<RefPtr<Node>> _children;
+    mutable bool _childrenNeedSort = false;
     bool _running = false;
+    bool _paused = false;
     mutable bool _transformDirty = true;
     mutable AffineTransform _transform;
 };

@@ -1,0 +1,144 @@
+// InstantActions.h -- actions that happen at once: call-backs, show, hide, place, remove-self.
+//
+// An instant action does its work on its first step and is then done. Inside a Sequence it happens
+// on the frame at which the parts before it have finished.
+//
+// Call-backs may remove their own node or run new actions on it: the node stays alive until the
+// frame's step of its actions returns, and actions started from a call-back first step on the next
+// frame.
+#pragma once
+
+#include "engine/core/actions/Action.h"
+#include "engine/core/base/Types.h"
+
+#include <functional>
+
+namespace plume {
+
+class ActionInstant : public FiniteTimeAction {
+  public:
+    bool isDone() const override { return _done; }
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+
+    ActionInstant* clone() const override = 0;
+    ActionInstant* reverse() const override = 0;
+
+  protected:
+    ActionInstant() = default;
+
+  private:
+    bool _done = false;
+};
+
+class Show : public ActionInstant {
+  public:
+    static Show* create();
+    Show* clone() const override;
+    ActionInstant* reverse() const override; // a Hide
+    void update(float t) override;
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+    Show() = default;
+    bool init() { return true; }
+};
+
+class Hide : public ActionInstant {
+  public:
+    static Hide* create();
+    Hide* clone() const override;
+    ActionInstant* reverse() const override; // a Show
+    void update(float t) override;
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+    Hide() = default;
+    bool init() { return true; }
+};
+
+class ToggleVisibility : public ActionInstant {
+  public:
+    static ToggleVisibility* create();
+    ToggleVisibility* clone() const override;
+    ToggleVisibility* reverse() const override;
+    void update(float t) override;
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+    ToggleVisibility() = default;
+    bool init() { return true; }
+};
+
+// Sets the node's position.
+class Place : public ActionInstant {
+  public:
+    static Place* create(Vec2 position);
+    Place* clone() const override;
+    Place* reverse() const override; // null: no reverse
+    void update(float t) override;
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+    Place() = default;
+    bool initWithPosition(Vec2 position);
+    Vec2 _position;
+};
+
+// Removes the node from its parent (by default with cleanup, which also stops this action).
+class RemoveSelf : public ActionInstant {
+  public:
+    static RemoveSelf* create(bool cleanup = true);
+    RemoveSelf* clone() const override;
+    RemoveSelf* reverse() const override; // null: no reverse
+    void update(float t) override;
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+    RemoveSelf() = default;
+    bool initWithCleanup(bool cleanup);
+    bool _cleanup = true;
+};
+
+class CallFunc : public ActionInstant {
+  public:
+    static CallFunc* create(std::function<void()> callback);
+    // Calls object->method(); the object is not retained (it is usually the target or its parent).
+    template <typename T> static CallFunc* create(T* object, void (T::*method)()) {
+        return create([object, method] { (object->*method)(); });
+    }
+    bool initWithFunction(std::function<void()> callback);
+
+    CallFunc* clone() const override;
+    CallFunc* reverse() const override; // a copy: a call-back is its own reverse
+    void update(float t) override;
+
+  protected:
+    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+    CallFunc() = default;
+
+  private:
+    std::function<void()> _callback;
+};
+
+// Like CallFunc, with the target node as argument.
+class CallFuncN : public ActionInstant {
+  public:
+    static CallFuncN* create(std::function<void(Node*)> callback);
+    template <typename T> static CallFuncN* create(T* object, void (T::*method)(Node*)) {
+        return create([object, method](Node* node) { (object->*method)(node); });
+    }
+    bool initWithFunction(std::function<void(Node*)> callback);
+
+    CallFuncN* clone() const override;
+    CallFuncN* reverse() const override; // a copy
+    void update(float t) override;
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+    CallFuncN() = default;
+
+    std::function<void(Node*)> _callback;
+};
+
+} // namespace plume

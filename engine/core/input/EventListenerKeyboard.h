@@ -1,0 +1,24 @@
+// EventListenerKeyboard.h -- key presses and releases (the back key is EventKeyboard::KEY_BACK, 6).
+#pragma once
+
+#include "engine/core/input/Event.h"
+#include "engine/core/input/EventListener.h"
+
+#include <functional>
+
+namespace plume {
+
+class EventListenerKeyboard : public EventListener {
+  public:
+    static EventListenerKeyboard* create();
+
+    std::function<void(EventKeyboard::KeyCode, Event*)> onKeyPressed;
+    std::function<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+    EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}
+    bool init() { return true; }
+};
+
+} // namespace plume
