@@ -1,0 +1,39 @@
+// GameLogic.h -- switching scenes by id, and the notices that can come up over any screen.
+//
+// gotoSceneById replaces the running scene at once (no transition); a scene that cannot be made
+// leaves the running one in place. The notices (achievement toast, lack of gold, purchase waiting
+// and result, reward-video result) are added to the running scene, above whatever screen it shows,
+// because their callers (GameData, the store, platform call-backs) have no screen of their own.
+// Main thread only.
+#pragma once
+
+#include "app/SceneId.h"
+
+class GameLogic {
+  public:
+    static GameLogic* getInstance();
+    static void releaseInstance();
+
+    void gotoSceneById(SCENE_ID id);
+    // Records where backToOriginScene returns to; switches nothing.
+    void setOriginSceneId(SCENE_ID id);
+    void backToOriginScene();
+    SCENE_ID getCurrentSceneId() const { return _currentSceneId; }
+    SCENE_ID getOriginSceneId() const { return _originSceneId; }
+
+    // The toast for a newly earned achievement: rises from below, rests, fades.
+    void showAchievement(int index);
+    // The prompt when a shot or purchase cannot be paid.
+    void showLackGoldView();
+    // The curtain while a gold pack is being bought.
+    static void showPurchaseWaitingLayer();
+    // The outcome of a gold purchase for pack 0 to 3.
+    void purchaseEndHandler(bool success, int index);
+    // The outcome of a reward video; pays at least 100 gold on success and saves.
+    void viewRewardAdHandler(bool success, int amount);
+
+  private:
+    GameLogic() = default;
+    SCENE_ID _originSceneId = SCENE_NONE;
+    SCENE_ID _currentSceneId = SCENE_NONE;
+};

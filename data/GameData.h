@@ -1,0 +1,86 @@
+// GameData.h -- the one owner of the player's progress, its change notification and achievements.
+//
+// Screens read and change the public fields directly and then call dataChanged(); gold changes only
+// through addMoney and reduceMoney. Each notification pass checks the achievements (a toast for each
+// new one), raises bestGold and tells every registered listener, in order of registration. Nothing
+// here saves on its own: callers save at fixed moments with saveNecessaryData(). Main thread only.
+#pragma once
+
+#include "data/KTDataChangeListener.h"
+#include "data/KTEncryptData.h"
+#include "engine/core/base/Ref.h"
+
+#include <array>
+#include <vector>
+
+inline constexpr int kWeaponCount = 5;
+inline constexpr int kPropCount = 5;
+inline constexpr int kMapCount = 4;
+inline constexpr int kAnimalKindCount = 20;
+inline constexpr int kAchievementCount = 34;
+inline constexpr int kMaxLevel = 99;
+
+// The level at which each map opens; map 3's lies above the level cap.
+inline constexpr std::array<int, kMapCount> mapUnlockLevel = {-1, 10, 30, 100};
+
+class GameData {
+  public:
+    // The singleton; the first call creates it with the first-run values and loads the save.
+    static GameData* shareData();
+    // Ends the singleton so that the next shareData() starts from the store again, as a new process
+    // would. The game never calls it; test harnesses restart the game with it.
+    static void releaseData();
+
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    // Loads from the persistent store (once, inside the first shareData()); on the very first run
+    // writes the first-run values instead.
+    void getNecessaryData();
+    // Writes every saved field and flushes the store.
+    void saveNecessaryData();
+
+    // Calls l's handler at once, then appends it, holding a counted reference.
+    void addAListener(KTDataChangeListener* l);
+    // Removes the first occurrence of l; unknown listeners are ignored.
+    void removeAListener(KTDataChangeListener* l);
+    // One notification pass: achievements, best gold, listeners.
+    void dataChanged();
+    // Gold income (wraps at 2^32), followed by a notification pass.
+    void addMoney(int amount);
+    // A payment: refused with the lack-of-gold prompt when the balance is short, else a pass.
+    bool reduceMoney(int amount);
+    void checkAchievement();
+
+    KTEncryptData gold{2000u};
+    KTEncryptData bestGold{300u};
+    int exp = 0;
+    int level = 1;
+    int catchTotal = 0;
+    int power = 0;
+    int eggCount = 0;
+    int tasksDone = 0;
+    std::array<int, kWeaponCount> weaponOwned = {1, 0, 0, 0, 0};
+    std::array<int, kPropCount> propCount = {4, 4, 4, 4, 4};
+    std::array<int, kMapCount> mapState = {1, 0, 0, 0};
+    std::array<int, kAnimalKindCount> catchCount = {};
+    std::array<bool, kAchievementCount> achieved = {};
+    bool firstPlay = true;
+    bool achievementSwitch18 = false;
+    bool achievementSwitch24 = true;
+    int currentMap = 0;
+    int goldMultiplier = 1;
+    int burstNetKind = 0;
+
+    struct Listener {
+        KTDataChangeListener* listener = nullptr;
+        // The node behind the listener, kept alive while it is registered.
+        plume::RefPtr<plume::Ref> hold;
+    };
+    std::vector<Listener> listeners;
+
+  private:
+    GameData() = default;
+    ~GameData() = default;
+    bool achievementHolds(int index) const;
+};

@@ -1,0 +1,34 @@
+// KTTextManager.h -- every visible text of the game, looked up by key in the device's language.
+//
+// On first use it picks "ktgameinfo_<lang>.plist" for the device language (zh, fr, ru, ko, ja; every
+// other language reads the English file) and falls back to the English file when that one is not
+// shipped. A backslash in a text is a line break. An unknown key gives the empty string (logged the
+// first time). getLocalImg maps an image with words on it to its language variant. Main thread only.
+#pragma once
+
+#include "engine/core/base/Ref.h"
+
+#include <string>
+#include <unordered_map>
+
+class KTTextManager : public plume::Ref {
+  public:
+    static KTTextManager* getInstance();
+    static void releaseInstance();
+
+    // Chooses and reads the language file, replacing what was loaded.
+    void loadKTStringData();
+    std::string getStringByName(const char* key);
+    // Replaces every occurrence of `from`, left to right, never searching inside an inserted `to`.
+    static std::string replaceAll(std::string& text, const std::string& from, std::string to);
+    // "switch_on.png" -> "switch_on_en.png", except on a Chinese device.
+    std::string getLocalImg(const char* name) const;
+
+    // The file that loadKTStringData() read ("" when not even the English one exists).
+    const std::string& getLoadedFile() const { return _loadedFile; }
+
+  private:
+    KTTextManager() = default;
+    std::unordered_map<std::string, std::string> _texts;
+    std::string _loadedFile;
+};
