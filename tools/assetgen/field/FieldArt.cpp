@@ -1,0 +1,7 @@
+#include "tools/assetgen/field/FieldArt.h"
+
+namespace assetgen {
+
+void registerFieldArt() {}
+
+} // namespace assetgen
