@@ -1,0 +1,177 @@
+#include "engine/sdl/input/SdlEventPump.h"
+
+#include "engine/sdl/system/SdlSystem.h"
+#include "engine/sdl/video/SdlWindow.h"
+
+#include <SDL.h>
+#include <vector>
+
+namespace plume {
+namespace {
+
+constexpr int kMouseTouchId = 0;
+
+} // namespace
+
+SdlEventPump::SdlEventPump(SdlWindow* window, Size designSize) : _window(window), _designSize(designSize) {}
+
+void SdlEventPump::pump(SdlEventSink& sink) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handle(event, sink);
+    }
+    if (SdlSystem::quitSignalled() && !_quitSent) {
+        _quitSent = true;
+        sink.quitRequested();
+    }
+}
+
+Vec2 SdlEventPump::toDesign(float windowX, float windowY) const {
+    const Size window = _window ? _window->windowSize() : _designSize;
+    if (window.width <= 0.f || window.height <= 0.f) {
+        return {};
+    }
+    return fingerToDesign(windowX / window.width, windowY / window.height);
+}
+
+Vec2 SdlEventPump::fingerToDesign(float normalisedX, float normalisedY) const {
+    return {normalisedX * _designSize.width, (1.f - normalisedY) * _designSize.height};
+}
+
+int SdlEventPump::fingerId(std::int64_t sdlFinger, bool create) {
+    auto it = _fingers.find(sdlFinger);
+    if (it != _fingers.end()) {
+        return it->second;
+    }
+    if (!create) {
+        return -1;
+    }
+    int id = kMouseTouchId + 1;
+    while (_fingerPoints.count(id) != 0) {
+        ++id;
+    }
+    _fingers.emplace(sdlFinger, id);
+    return id;
+}
+
+void SdlEventPump::cancelAll(SdlEventSink& sink) {
+    if (_mouseDown) {
+        _mouseDown = false;
+        sink.touch(SdlTouchPhase::Cancelled, kMouseTouchId, _mousePoint);
+    }
+    std::vector<std::pair<int, Vec2>> open(_fingerPoints.begin(), _fingerPoints.end());
+    _fingers.clear();
+    _fingerPoints.clear();
+    for (const auto& [id, point] : open) {
+        sink.touch(SdlTouchPhase::Cancelled, id, point);
+    }
+}
+
+void SdlEventPump::setBackground(bool background, SdlEventSink& sink) {
+    if (background == _inBackground) {
+        return;
+    }
+    _inBackground = background;
+    if (background) {
+        cancelAll(sink);
+        sink.enterBackground();
+    } else {
+        sink.enterForeground();
+    }
+}
+
+void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
+    switch (event.type) {
+    case SDL_QUIT:
+        _quitSent = true;
+        sink.quitRequested();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        setBackground(true, sink);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        setBackground(false, sink);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            setBackground(true, sink);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            setBackground(false, sink);
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+            !_mouseDown) {
+            _mouseDown = true;
+            _mousePoint = toDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            sink.touch(SdlTouchPhase::Began, kMouseTouchId, _mousePoint);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && _mouseDown) {
+            _mousePoint = toDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            sink.touch(SdlTouchPhase::Moved, kMouseTouchId, _mousePoint);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && _mouseDown) {
+            _mouseDown = false;
+            _mousePoint = toDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            sink.touch(SdlTouchPhase::Ended, kMouseTouchId, _mousePoint);
+        }
+        break;
+    case SDL_FINGERDOWN: {
+        const int id = fingerId(event.tfinger.fingerId, true);
+        const Vec2 point = fingerToDesign(event.tfinger.x, event.tfinger.y);
+        _fingerPoints[id] = point;
+        sink.touch(SdlTouchPhase::Began, id, point);
+        break;
+    }
+    case SDL_FINGERMOTION: {
+        const int id = fingerId(event.tfinger.fingerId, false);
+        if (id >= 0) {
+            const Vec2 point = fingerToDesign(event.tfinger.x, event.tfinger.y);
+            _fingerPoints[id] = point;
+            sink.touch(SdlTouchPhase::Moved, id, point);
+        }
+        break;
+    }
+    case SDL_FINGERUP: {
+        const int id = fingerId(event.tfinger.fingerId, false);
+        if (id >= 0) {
+            const Vec2 point = fingerToDesign(event.tfinger.x, event.tfinger.y);
+            _fingers.erase(event.tfinger.fingerId);
+            _fingerPoints.erase(id);
+            sink.touch(SdlTouchPhase::Ended, id, point);
+        }
+        break;
+    }
+    case SDL_KEYDOWN: {
+        if (event.key.repeat) {
+            break;
+        }
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+            sink.backKey();
+        } else if (key == SDLK_F11 ||
+                   ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT))) {
+            if (_window) {
+                _window->toggleFullscreen();
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace plume

@@ -1,0 +1,106 @@
+#include "engine/sdl/video/SdlWindow.h"
+
+#include "engine/core/base/Log.h"
+
+#include <SDL.h>
+#include <cstring>
+
+namespace plume {
+namespace {
+
+int softwareDriverIndex() {
+    const int count = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < count; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& error) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!window->_window) {
+        error = std::string("the window cannot be opened: ") + SDL_GetError();
+        return nullptr;
+    }
+    // SDL turns its own command batching off whenever a driver is named; we name one when falling
+    // back to software, so ask for batching explicitly.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!renderer) {
+        log("no accelerated renderer (%s); drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window->_window, softwareDriverIndex(), SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        error = std::string("no renderer can draw into the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->_sdlRenderer = renderer;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        window->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        window->_accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        window->_driverName = info.name;
+    }
+    window->_renderer = std::make_unique<SdlRenderer>(renderer);
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    _renderer.reset();
+    if (_sdlRenderer) {
+        SDL_DestroyRenderer(_sdlRenderer);
+    }
+    if (_window) {
+        SDL_DestroyWindow(_window);
+    }
+}
+
+void SdlWindow::present() {
+    SDL_RenderPresent(_sdlRenderer);
+}
+
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlWindow::toggleFullscreen() {
+    if (SDL_SetWindowFullscreen(_window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log("fullscreen cannot be switched (%s)", SDL_GetError());
+    }
+}
+
+Size SdlWindow::windowSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Size SdlWindow::pixelSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_sdlRenderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::uint32_t SdlWindow::windowId() const {
+    return SDL_GetWindowID(_window);
+}
+
+} // namespace plume

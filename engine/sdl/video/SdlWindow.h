@@ -1,0 +1,62 @@
+// SdlWindow.h -- the desktop window and the SDL renderer that draws into it.
+//
+// Resizable, high-DPI aware (drawing happens at the window's real pixel size), with a fullscreen
+// toggle that uses the desktop's resolution. The renderer is accelerated with vsync when the machine
+// offers it, accelerated without vsync next, and the software renderer last.
+//
+// Does not: keep an aspect ratio (the game stretches its design space on each axis), poll events,
+// or pace frames (see isVsync: the caller paces when there is no vsync).
+#pragma once
+
+#include "engine/core/base/Types.h"
+#include "engine/sdl/render/SdlRenderer.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace plume {
+
+class SdlWindow {
+  public:
+    struct Options {
+        std::string title = "Plumewing";
+        int width = 1136;
+        int height = 640;
+        bool fullscreen = false;
+    };
+
+    // Needs the video subsystem started (SdlSystem::startVideo). Null with `error` filled on failure.
+    static std::unique_ptr<SdlWindow> open(const Options& options, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SdlRenderer& renderer() { return *_renderer; }
+    void present();
+
+    void toggleFullscreen();
+    bool isFullscreen() const;
+    // In window coordinates (what mouse positions are measured in), not pixels.
+    Size windowSize() const;
+    // In pixels; larger than windowSize on high-DPI screens.
+    Size pixelSize() const;
+    std::uint32_t windowId() const;
+
+    bool isVsync() const { return _vsync; }
+    bool isAccelerated() const { return _accelerated; }
+    const std::string& driverName() const { return _driverName; }
+
+  private:
+    SdlWindow() = default;
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    bool _vsync = false;
+    bool _accelerated = false;
+    std::string _driverName;
+};
+
+} // namespace plume
