@@ -1,0 +1,189 @@
+// The saved form of GameData: every number as its decimal text through the save codec, under keys
+// that do not name their meaning, plus plain booleans.
+
+#include "data/GameData.h"
+#include "data/KTTools.h"
+#include "data/SaveKeys.h"
+#include "engine/core/base/Log.h"
+#include "engine/core/storage/UserDefault.h"
+
+#include <charconv>
+#include <climits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Counters that play changes with signed arithmetic (+1 per catch, +cost per shot, -1 per prop) are
+// kept within this bound when loaded. Play never gets near it; a damaged save that did would make
+// the next such change overflow, which is undefined behaviour.
+constexpr long long kCounterLimit = 1LL << 30;
+
+std::string indexedKey(const char* prefix, int index) {
+    return KTTools::ktFormatName(SaveKeys::kKeyBufferSize, "%s%d", prefix, index);
+}
+
+std::string encodeNumber(int value) {
+    const std::string text = KTTools::ktIntToStr(value);
+    return KTTools::ktEncodeData(text.data(), static_cast<int>(text.size()));
+}
+
+// Reads the leading decimal number of `text` as atoi would (spaces, a sign, digits; nothing gives
+// 0), without atoi's undefined behaviour on numbers that do not fit an int. Gold may also be
+// written as its unsigned value, which is kept bit for bit.
+int leadingNumber(const std::string& key, const std::string& text, bool unsignedRange) {
+    std::string_view rest = text;
+    while (!rest.empty() && (rest.front() == ' ' || (rest.front() >= '\t' && rest.front() <= '\r'))) {
+        rest.remove_prefix(1);
+    }
+    if (!rest.empty() && rest.front() == '+') {
+        rest.remove_prefix(1);
+    }
+    long long value = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (error == std::errc::invalid_argument) {
+        plume::log("save entry \"%s\" does not hold a number; it reads as 0", key.c_str());
+        return 0;
+    }
+    const long long highest = unsignedRange ? static_cast<long long>(UINT_MAX) : INT_MAX;
+    if (error == std::errc::result_out_of_range || value < INT_MIN || value > highest) {
+        plume::log("save entry \"%s\" holds a number out of range; it reads as 0", key.c_str());
+        return 0;
+    }
+    if (end != rest.data() + rest.size()) {
+        plume::log("save entry \"%s\" holds more than a number; its leading number %lld is used", key.c_str(),
+                   value);
+    }
+    return static_cast<int>(static_cast<unsigned int>(value));
+}
+
+class SaveReader {
+  public:
+    explicit SaveReader(plume::UserDefault& store) : _store(store) {}
+
+    int number(const std::string& key, bool unsignedRange = false) {
+        if (!_store.hasKey(key)) {
+            noteMissing(key);
+            return 0;
+        }
+        const std::string stored = _store.getStringForKey(key, "");
+        if (!KTTools::isCodecText(stored)) {
+            plume::log("save entry \"%s\" is damaged (not codec text); it reads as 0", key.c_str());
+            return 0;
+        }
+        return leadingNumber(key, KTTools::ktDecodeData(stored), unsignedRange);
+    }
+
+    int counter(const std::string& key) {
+        const int value = number(key);
+        if (value > kCounterLimit || value < -kCounterLimit) {
+            plume::log("save entry \"%s\" holds %d, beyond what play can reach; it is limited to %lld",
+                       key.c_str(), value, kCounterLimit);
+            return static_cast<int>(value > 0 ? kCounterLimit : -kCounterLimit);
+        }
+        return value;
+    }
+
+    bool flag(const std::string& key, bool missingValue) {
+        if (!_store.hasKey(key)) {
+            noteMissing(key);
+        }
+        return _store.getBoolForKey(key, missingValue);
+    }
+
+    void reportMissing() const {
+        if (_missing > 0) {
+            plume::log("save lacks %d entries (the first is \"%s\"); they load as first-run defaults",
+                       _missing, _firstMissing.c_str());
+        }
+    }
+
+  private:
+    void noteMissing(const std::string& key) {
+        if (_missing++ == 0) {
+            _firstMissing = key;
+        }
+    }
+
+    plume::UserDefault& _store;
+    int _missing = 0;
+    std::string _firstMissing;
+};
+
+} // namespace
+
+void GameData::getNecessaryData() {
+    plume::UserDefault& store = plume::UserDefault::getInstance();
+    if (!store.getBoolForKey(SaveKeys::kMarker, false)) {
+        store.setBoolForKey(SaveKeys::kMarker, true);
+        store.flush();
+        saveNecessaryData();
+        return;
+    }
+    SaveReader read(store);
+    gold = static_cast<unsigned int>(read.number(SaveKeys::kGold, true));
+    catchTotal = read.counter(SaveKeys::kCatchTotal);
+    exp = read.counter(SaveKeys::kExp);
+    level = read.counter(SaveKeys::kLevel);
+    power = read.counter(SaveKeys::kPower);
+    eggCount = read.counter(SaveKeys::kEggCount);
+    bestGold = static_cast<unsigned int>(read.number(SaveKeys::kBestGold, true));
+    for (int i = 0; i < kPropCount; ++i) {
+        propCount[static_cast<std::size_t>(i)] = read.counter(indexedKey(SaveKeys::kPropCountPrefix, i));
+    }
+    for (int i = 0; i < kAnimalKindCount; ++i) {
+        catchCount[static_cast<std::size_t>(i)] = read.counter(indexedKey(SaveKeys::kCatchCountPrefix, i));
+    }
+    for (int i = 0; i < kMapCount; ++i) {
+        mapState[static_cast<std::size_t>(i)] = read.number(indexedKey(SaveKeys::kMapStatePrefix, i));
+    }
+    for (int i = 0; i < kWeaponCount; ++i) {
+        weaponOwned[static_cast<std::size_t>(i)] = read.number(indexedKey(SaveKeys::kWeaponOwnedPrefix, i));
+    }
+    achievementSwitch24 = read.flag(SaveKeys::kAchievementSwitch24, false);
+    achievementSwitch18 = read.flag(SaveKeys::kAchievementSwitch18, false);
+    tasksDone = read.counter(SaveKeys::kTasksDone);
+    firstPlay = read.flag(SaveKeys::kFirstPlay, true);
+    for (int i = 0; i < kAchievementCount; ++i) {
+        achieved[static_cast<std::size_t>(i)] = read.flag(indexedKey(SaveKeys::kAchievedPrefix, i), false);
+    }
+    read.reportMissing();
+}
+
+void GameData::saveNecessaryData() {
+    if (level >= kMaxLevel) {
+        level = kMaxLevel;
+    }
+    plume::UserDefault& store = plume::UserDefault::getInstance();
+    auto writeNumber = [&store](const std::string& key, int value) {
+        store.setStringForKey(key, encodeNumber(value));
+    };
+    writeNumber(SaveKeys::kLevel, level);
+    // Gold is stored as the int with the same bits, as it always has been.
+    writeNumber(SaveKeys::kGold, static_cast<int>(gold.getValue()));
+    writeNumber(SaveKeys::kCatchTotal, catchTotal);
+    writeNumber(SaveKeys::kExp, exp);
+    writeNumber(SaveKeys::kPower, power);
+    writeNumber(SaveKeys::kEggCount, eggCount);
+    writeNumber(SaveKeys::kTasksDone, tasksDone);
+    writeNumber(SaveKeys::kBestGold, static_cast<int>(bestGold.getValue()));
+    for (int i = 0; i < kPropCount; ++i) {
+        writeNumber(indexedKey(SaveKeys::kPropCountPrefix, i), propCount[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < kAnimalKindCount; ++i) {
+        writeNumber(indexedKey(SaveKeys::kCatchCountPrefix, i), catchCount[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < kMapCount; ++i) {
+        writeNumber(indexedKey(SaveKeys::kMapStatePrefix, i), mapState[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < kWeaponCount; ++i) {
+        writeNumber(indexedKey(SaveKeys::kWeaponOwnedPrefix, i), weaponOwned[static_cast<std::size_t>(i)]);
+    }
+    store.setBoolForKey(SaveKeys::kAchievementSwitch24, achievementSwitch24);
+    store.setBoolForKey(SaveKeys::kAchievementSwitch18, achievementSwitch18);
+    store.setBoolForKey(SaveKeys::kFirstPlay, firstPlay);
+    for (int i = 0; i < kAchievementCount; ++i) {
+        store.setBoolForKey(indexedKey(SaveKeys::kAchievedPrefix, i), achieved[static_cast<std::size_t>(i)]);
+    }
+    store.flush();
+}

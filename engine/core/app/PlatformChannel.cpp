@@ -1,0 +1,27 @@
+#include "engine/core/app/PlatformChannel.h"
+
+namespace plume {
+
+namespace {
+
+class AbsentPlatformChannel final : public PlatformChannel {
+  public:
+    bool call(std::string_view, std::string_view, std::string_view, const PlatformArgument&) override {
+        return false;
+    }
+};
+
+AbsentPlatformChannel gAbsentChannel;
+PlatformChannel* gInstalled = nullptr;
+
+} // namespace
+
+PlatformChannel& PlatformChannel::get() {
+    return gInstalled ? *gInstalled : gAbsentChannel;
+}
+
+void PlatformChannel::install(PlatformChannel* channel) {
+    gInstalled = channel;
+}
+
+} // namespace plume
