@@ -50,7 +50,11 @@ class SpriteFrameCache {
 
   private:
     SpriteFrameCache() = default;
-    std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
+    struct Entry {
+        RefPtr<SpriteFrame> frame;
+        std::string sheet; // the sheet that added it; empty when added one by one
+    };
+    std::unordered_map<std::string, Entry> _frames;
     // Sheet (as named by the caller) -> the frame names it added.
     std::unordered_map<std::string, std::vector<std::string>> _sheets;
 };

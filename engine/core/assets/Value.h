@@ -48,7 +48,8 @@ class Value {
     float asFloat() const;
     double asDouble() const;
     std::string asString() const;
-    // Empty containers when the value is not of that type.
+    // Empty containers when the value is not of that type. The non-const forms first turn a value
+    // of another type into an empty container of the asked kind, for building values in place.
     const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;
     ValueVector& asValueVector();
