@@ -29,6 +29,13 @@ class KTTexture {
     const std::string& getImageFile() const { return _imageFile; }
 
   private:
+    friend class KTTextureManager;
+    // Lets go of the files without unloading them (the manager's release keeps the caches as they are).
+    void forgetFiles() {
+        _sheetFile.clear();
+        _imageFile.clear();
+    }
+
     int _refCount = 0;
     std::string _sheetFile;
     std::string _imageFile;

@@ -1,0 +1,107 @@
+#include "toolkit/KTSoundEngine.h"
+
+#include "app/KTBaseScene.h"
+#include "engine/core/app/Director.h"
+#include "engine/core/audio/AudioEngine.h"
+#include "engine/core/storage/UserDefault.h"
+
+namespace {
+
+KTSoundEngine* gInstance = nullptr;
+
+constexpr const char* kSoundKey = "dalfkalkdga1dlenable";
+constexpr const char* kMusicKey = "datdajfkladhbe2kjahgyuenable";
+constexpr const char* kEffectKey = "datebfakkedh3dgeldenable";
+
+} // namespace
+
+KTSoundEngine* KTSoundEngine::getInstance() {
+    if (gInstance == nullptr) {
+        gInstance = new KTSoundEngine();
+        gInstance->readData();
+        // A first start stores the switches at once, so that the store always holds all three.
+        const plume::UserDefault& store = plume::UserDefault::getInstance();
+        if (!store.hasKey(kSoundKey) || !store.hasKey(kMusicKey) || !store.hasKey(kEffectKey)) {
+            gInstance->saveData();
+        }
+    }
+    return gInstance;
+}
+
+void KTSoundEngine::releaseInstance() {
+    if (gInstance != nullptr) {
+        gInstance->release();
+        gInstance = nullptr;
+    }
+}
+
+void KTSoundEngine::readData() {
+    const plume::UserDefault& store = plume::UserDefault::getInstance();
+    _soundEnabled = store.getBoolForKey(kSoundKey, true);
+    _musicEnabled = store.getBoolForKey(kMusicKey, true);
+    _effectEnabled = store.getBoolForKey(kEffectKey, true);
+}
+
+void KTSoundEngine::saveData() {
+    plume::UserDefault& store = plume::UserDefault::getInstance();
+    store.setBoolForKey(kSoundKey, _soundEnabled);
+    store.setBoolForKey(kMusicKey, _musicEnabled);
+    store.setBoolForKey(kEffectKey, _effectEnabled);
+    store.flush();
+}
+
+void KTSoundEngine::playBgm(const std::string& path, bool loop) {
+    if (path.empty() || !_soundEnabled || !_musicEnabled) {
+        return;
+    }
+    _playingMusic[path] = plume::AudioEngine::get().play2d(path, loop, 1.0f);
+}
+
+void KTSoundEngine::stopBgm(const std::string& path) {
+    auto it = _playingMusic.find(path);
+    if (it == _playingMusic.end()) {
+        return;
+    }
+    plume::AudioEngine::get().stop(it->second);
+    _playingMusic.erase(it);
+}
+
+void KTSoundEngine::playEffect(const std::string& path) {
+    if (path.empty() || !_soundEnabled || !_effectEnabled) {
+        return;
+    }
+    plume::AudioEngine::get().play2d(path, false, 1.0f);
+}
+
+void KTSoundEngine::setSoundEnable(bool on) {
+    if (_soundEnabled == on) {
+        return;
+    }
+    _soundEnabled = on;
+    switchChanged(on);
+}
+
+void KTSoundEngine::setBGMEnable(bool on) {
+    if (_musicEnabled == on) {
+        return;
+    }
+    _musicEnabled = on;
+    switchChanged(on);
+}
+
+void KTSoundEngine::setEffectEnable(bool on) {
+    _effectEnabled = on;
+}
+
+void KTSoundEngine::switchChanged(bool on) {
+    if (!on) {
+        plume::AudioEngine::get().stopAll();
+        _playingMusic.clear();
+    } else if (auto* scene = dynamic_cast<KTBaseScene*>(plume::Director::getInstance()->getRunningScene())) {
+        const std::string music = scene->getBgm();
+        if (!music.empty() && _soundEnabled && _musicEnabled) {
+            _playingMusic[music] = plume::AudioEngine::get().play2d(music, scene->isBgmLoop(), 1.0f);
+        }
+    }
+    saveData();
+}

@@ -1,0 +1,133 @@
+#include "toolkit/KTTextManager.h"
+
+#include "engine/core/app/Application.h"
+#include "engine/core/assets/FileUtils.h"
+#include "engine/core/base/Log.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+KTTextManager* gInstance = nullptr;
+
+constexpr const char* kBaseFileName = "ktgameinfo.plist";
+constexpr const char* kEnglishFileName = "ktgameinfo_en.plist";
+// The point of kBaseFileName, replaced by the language suffix.
+constexpr std::size_t kSuffixPosition = 10;
+
+struct LanguageFile {
+    plume::LanguageType language;
+    const char* suffix;
+};
+
+// Languages with a text file of their own; every other language reads the English file.
+constexpr std::array<LanguageFile, 5> kLanguageFiles = {{
+    {plume::LanguageType::CHINESE, "_zh."},
+    {plume::LanguageType::FRENCH, "_fr."},
+    {plume::LanguageType::RUSSIAN, "_ru."},
+    {plume::LanguageType::KOREAN, "_ko."},
+    {plume::LanguageType::JAPANESE, "_ja."},
+}};
+
+plume::LanguageType deviceLanguage() {
+    const plume::Application* app = plume::Application::getInstance();
+    return app ? app->getCurrentLanguage() : plume::LanguageType::ENGLISH;
+}
+
+std::string fileNameFor(plume::LanguageType language) {
+    const char* suffix = "_en.";
+    for (const LanguageFile& entry : kLanguageFiles) {
+        if (entry.language == language) {
+            suffix = entry.suffix;
+        }
+    }
+    std::string name = kBaseFileName;
+    name.replace(kSuffixPosition, 1, suffix);
+    return name;
+}
+
+} // namespace
+
+KTTextManager* KTTextManager::getInstance() {
+    if (gInstance == nullptr) {
+        gInstance = new KTTextManager();
+        gInstance->loadKTStringData();
+    }
+    return gInstance;
+}
+
+void KTTextManager::releaseInstance() {
+    if (gInstance != nullptr) {
+        gInstance->release();
+        gInstance = nullptr;
+    }
+}
+
+void KTTextManager::loadKTStringData() {
+    _texts.clear();
+    _loadedFile.clear();
+    const plume::FileUtils& files = plume::FileUtils::getInstance();
+    std::string name = fileNameFor(deviceLanguage());
+    std::string path = files.fullPathForFilename(name);
+    if (path.empty() && name != kEnglishFileName) {
+        plume::log("text file %s is not shipped; reading %s", name.c_str(), kEnglishFileName);
+        name = kEnglishFileName;
+        path = files.fullPathForFilename(name);
+    }
+    if (path.empty()) {
+        plume::log("text file %s is missing: every text is empty", kEnglishFileName);
+        return;
+    }
+    const plume::ValueMap map = files.getValueMapFromFile(path);
+    int skipped = 0;
+    for (const auto& [key, value] : map) {
+        const plume::Value::Type type = value.getType();
+        if (type == plume::Value::Type::VECTOR || type == plume::Value::Type::MAP) {
+            ++skipped;
+            continue;
+        }
+        _texts[key] = value.asString();
+    }
+    if (skipped > 0) {
+        plume::log("text file %s: %d entries are not texts and are ignored", name.c_str(), skipped);
+    }
+    _loadedFile = name;
+}
+
+std::string KTTextManager::getStringByName(const char* key) {
+    if (key == nullptr) {
+        return {};
+    }
+    auto [it, inserted] = _texts.try_emplace(key);
+    if (inserted) {
+        plume::log("text key \"%s\" is not in %s", key,
+                   _loadedFile.empty() ? "any text file" : _loadedFile.c_str());
+        return {};
+    }
+    std::string text = it->second;
+    return replaceAll(text, "\\", "\n");
+}
+
+std::string KTTextManager::replaceAll(std::string& text, const std::string& from, std::string to) {
+    if (from.empty()) {
+        return text;
+    }
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string KTTextManager::getLocalImg(const char* name) const {
+    std::string image = name ? name : "";
+    if (deviceLanguage() == plume::LanguageType::CHINESE) {
+        return image;
+    }
+    if (image.size() < 4 || image[image.size() - 4] != '.') {
+        plume::log("image name \"%s\" has no three-letter extension; no language variant", image.c_str());
+        return image;
+    }
+    image.replace(image.size() - 4, 1, "_en.");
+    return image;
+}
