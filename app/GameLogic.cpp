@@ -1,0 +1,71 @@
+#include "app/GameLogic.h"
+
+#include "app/MenuScene.h"
+#include "app/RoomSelectScene.h"
+#include "app/TutorialsScene.h"
+#include "engine/core/app/Director.h"
+#include "engine/core/base/Log.h"
+#include "field/GameScene.h"
+
+namespace {
+GameLogic* gInstance = nullptr;
+}
+
+GameLogic* GameLogic::getInstance() {
+    if (gInstance == nullptr) {
+        gInstance = new GameLogic();
+    }
+    return gInstance;
+}
+
+void GameLogic::releaseInstance() {
+    delete gInstance;
+    gInstance = nullptr;
+}
+
+void GameLogic::gotoSceneById(SCENE_ID id) {
+    if (id == _currentSceneId) {
+        return;
+    }
+    KTBaseScene* scene = nullptr;
+    switch (id) {
+    case SCENE_MENU:
+        scene = MenuScene::create();
+        break;
+    case SCENE_GAME:
+        scene = GameScene::shareScene();
+        break;
+    case SCENE_ROOM_SELECT:
+        scene = RoomSelectScene::create();
+        break;
+    case SCENE_TUTORIALS:
+        scene = TutorialsScene::create();
+        break;
+    default:
+        plume::log("Unknown Scene ID!");
+        return;
+    }
+    if (scene == nullptr) {
+        // Handing the engine no scene would leave a black screen with no way back.
+        plume::log("scene %d could not be made; the running scene stays", static_cast<int>(id));
+        return;
+    }
+    plume::Director* director = plume::Director::getInstance();
+    if (director->getRunningScene() == nullptr) {
+        director->runWithScene(scene);
+    } else {
+        director->replaceScene(scene);
+    }
+    if (_currentSceneId == SCENE_GAME) {
+        GameScene::releaseScene();
+    }
+    _currentSceneId = id;
+}
+
+void GameLogic::setOriginSceneId(SCENE_ID id) {
+    _originSceneId = id;
+}
+
+void GameLogic::backToOriginScene() {
+    gotoSceneById(_originSceneId);
+}

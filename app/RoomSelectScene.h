@@ -1,0 +1,16 @@
+// RoomSelectScene.h -- the map selection's scene: its sheet, the menu music, RoomSelectLayer.
+#pragma once
+
+#include "app/KTBaseScene.h"
+
+class RoomSelectScene : public KTBaseScene {
+  public:
+    static RoomSelectScene* create();
+    bool init() override;
+    ~RoomSelectScene() override;
+    void onEnter() override;
+
+  protected:
+    RoomSelectScene();
+    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+};

@@ -1,0 +1,61 @@
+#include "app/TutorialsScene.h"
+
+#include "app/PlatformHandler.h"
+#include "toolkit/KTTextureManager.h"
+#include "tutorial/TutorialsLayer.h"
+
+#include <array>
+
+namespace {
+
+struct Sheet {
+    const char* plist;
+    const char* image;
+};
+
+// In the order they are loaded.
+constexpr std::array<Sheet, 7> kSheets = {{
+    {"res/tutorials.plist", "res/tutorials.png"},
+    {"res/game_ui.plist", "res/game_ui.png"},
+    {"res/fishs_0.plist", "res/fishs_0.png"},
+    {"res/fishs_3.plist", "res/fishs_3.png"},
+    {"res/weapon_0.plist", "res/weapon_0.png"},
+    {"res/weapon_2.plist", "res/weapon_2.png"},
+    {"res/super_weapon.plist", "res/super_weapon.png"},
+}};
+
+} // namespace
+
+TutorialsScene::TutorialsScene() {
+    setBgm("sound/bgm_map.mp3");
+    for (const Sheet& sheet : kSheets) {
+        KTTextureManager::getInstance()->addTextureByPlistFile(sheet.plist, sheet.image);
+    }
+}
+
+TutorialsScene::~TutorialsScene() {
+    for (const Sheet& sheet : kSheets) {
+        KTTextureManager::getInstance()->removeTextureByPlistFile(sheet.plist, sheet.image);
+    }
+}
+
+TutorialsScene* TutorialsScene::create() {
+    return plume::createWith<TutorialsScene>(&TutorialsScene::init);
+}
+
+bool TutorialsScene::init() {
+    if (!KTBaseScene::init()) {
+        return false;
+    }
+    TutorialsLayer* layer = TutorialsLayer::create();
+    if (layer == nullptr) {
+        return false;
+    }
+    addChild(layer);
+    return true;
+}
+
+void TutorialsScene::onEnter() {
+    KTBaseScene::onEnter();
+    PlatformHandler::setAdBannerVisible(false);
+}

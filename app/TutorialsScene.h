@@ -1,0 +1,17 @@
+// TutorialsScene.h -- the tutorial's scene: the tutorial, HUD, two bird, two cannon and the
+// lightning sheets, the field music, TutorialsLayer.
+#pragma once
+
+#include "app/KTBaseScene.h"
+
+class TutorialsScene : public KTBaseScene {
+  public:
+    static TutorialsScene* create();
+    bool init() override;
+    ~TutorialsScene() override;
+    void onEnter() override;
+
+  protected:
+    TutorialsScene();
+    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+};

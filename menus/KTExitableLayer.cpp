@@ -1,0 +1,54 @@
+#include "menus/KTExitableLayer.h"
+
+#include "engine/core/actions/Actions.h"
+#include "engine/core/app/Director.h"
+#include "engine/core/input/EventDispatcher.h"
+#include "engine/core/input/EventListenerTouch.h"
+
+namespace {
+constexpr float kCloseSeconds = 0.5f;
+}
+
+KTExitableLayer* KTExitableLayer::create() {
+    return plume::createWith<KTExitableLayer>(&KTExitableLayer::init);
+}
+
+bool KTExitableLayer::init() {
+    if (!plume::Layer::init()) {
+        return false;
+    }
+    auto* listener = plume::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](plume::Touch* touch, plume::Event* event) {
+        return onTouchBeganHandler(touch, event);
+    };
+    plume::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                 this);
+    return true;
+}
+
+void KTExitableLayer::setExitCallback(plume::Ref* target, KTExitFunction function) {
+    _exitTarget = target;
+    _exitFunction = function;
+}
+
+void KTExitableLayer::onQuit() {
+    // The back key and a close button can both arrive while the panel shrinks; it closes once.
+    if (quitting) {
+        return;
+    }
+    quitting = true;
+    if (_exitTarget && _exitFunction != nullptr) {
+        (_exitTarget.get()->*_exitFunction)();
+    }
+    runAction(plume::Sequence::create(plume::EaseBackIn::create(plume::ScaleTo::create(kCloseSeconds, 0.f)),
+                                      plume::CallFunc::create(this, &KTExitableLayer::quitCallback)));
+}
+
+void KTExitableLayer::quitCallback() {
+    removeFromParentAndCleanup(true);
+}
+
+bool KTExitableLayer::onTouchBeganHandler(plume::Touch*, plume::Event*) {
+    return true;
+}
