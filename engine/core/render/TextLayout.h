@@ -13,8 +13,8 @@
 namespace plume {
 
 struct TextLine {
-    std::size_t begin = 0; // byte offsets into the text, end exclusive, trailing spaces dropped
-    std::size_t end = 0;
+    std::size_t begin = 0; // byte offsets into the text, end exclusive; a wrapped line drops the
+    std::size_t end = 0;   // spaces at its break
     float width = 0.f;
 };
 

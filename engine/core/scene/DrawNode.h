@@ -35,7 +35,7 @@ class DrawNode : public Node {
     // A filled disc approximated by `segments` sides (at least 3).
     void drawSolidCircle(Vec2 center, float radius, int segments, const Color4F& color);
     void drawDot(Vec2 position, float radius, const Color4F& color);
-    // A thick line with round-less square ends; `radius` is half its width.
+    // A thick line with flat ends; `radius` is half its width.
     void drawSegment(Vec2 from, Vec2 to, float radius, const Color4F& color);
     void clear();
 

@@ -17,7 +17,6 @@
 
 namespace plume {
 
-class EventListenerTouchOneByOne;
 class Touch;
 
 class Menu : public Layer {
@@ -29,9 +28,6 @@ class Menu : public Layer {
     static Menu* createWithItem(MenuItem* item) { return createWithArray({item}); }
     bool initWithArray(const std::vector<MenuItem*>& items);
 
-    void addChild(Node* child) override;
-    void addChild(Node* child, int localZOrder) override;
-    void addChild(Node* child, int localZOrder, int tag) override;
     void removeChild(Node* child, bool cleanup = true) override;
 
     void setEnabled(bool enabled);
@@ -44,7 +40,7 @@ class Menu : public Layer {
     void alignItemsVerticallyWithPadding(float padding);
 
     // The item being held, or null.
-    MenuItem* getSelectedItem() const { return _selectedItem; }
+    MenuItem* getSelectedItem() const { return _selectedItem.get(); }
 
     void onExit() override;
 
@@ -56,12 +52,13 @@ class Menu : public Layer {
     bool touchBegan(Touch* touch);
     void touchMoved(Touch* touch);
     void touchEnded(Touch* touch);
-    void touchCancelled(Touch* touch);
+    void touchCancelled();
+    void select(MenuItem* item);
     MenuItem* itemForTouch(Touch* touch) const;
     bool isShownOnStage() const;
 
     bool _enabled = true;
-    MenuItem* _selectedItem = nullptr; // a child: kept alive by the child list while selected
+    RefPtr<MenuItem> _selectedItem;
     bool _tracking = false;
 };
 

@@ -42,7 +42,8 @@ class ProgressTimer : public Node, public ProgressTarget {
 
     void draw(DrawList& drawList, const AffineTransform& nodeToWorld) override;
 
-    // The outline of the shown part in the node's space (counter-clockwise), as drawn; tests and
+    // The outline of the shown part in the node's space, in drawing order (a fan from the first point
+    // for RADIAL, the corners bottom-left, bottom-right, top-right, top-left for BAR); tests and
     // hit-testing read it. Up to 8 points.
     int shownOutline(Vec2 (&points)[8]) const;
 
