@@ -62,6 +62,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
 }
 
 SdlWindow::~SdlWindow() {
+    thaw();
     _renderer.reset();
     if (_sdlRenderer) {
         SDL_DestroyRenderer(_sdlRenderer);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace plume {
@@ -36,6 +37,13 @@ class SdlWindow {
     SdlRenderer& renderer() { return *_renderer; }
     void present();
 
+    // Keeps a picture of `list` to show while the game's frame loop is stopped (in the background
+    // the scene is not drawn, and the draw list of the last frame may name textures gone since).
+    void freezeFrame(const DrawList& list, Size designSize);
+    // Draws the kept picture over the whole output, or clears to black when there is none.
+    void drawFrozenFrame();
+    void thaw();
+
     void toggleFullscreen();
     bool isFullscreen() const;
     // In window coordinates (what mouse positions are measured in), not pixels.
@@ -54,6 +62,7 @@ class SdlWindow {
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
+    SDL_Texture* _frozen = nullptr;
     bool _vsync = false;
     bool _accelerated = false;
     std::string _driverName;

@@ -1,0 +1,188 @@
+#include "desktop/DesktopOptions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+namespace plumewing {
+namespace {
+
+constexpr int kMinWindowSide = 160;
+constexpr int kMaxWindowSide = 16384;
+constexpr double kMaxSeconds = 1.0e7;
+
+// Fills `error` and returns false when `text` is not what the option wants.
+using Setter = std::function<bool(DesktopOptions&, std::string_view text, std::string& error)>;
+
+struct OptionRow {
+    std::string_view name;
+    std::string_view argument; // empty: a switch
+    std::string_view help;
+    Setter set;
+};
+
+bool parseInt(std::string_view text, int& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseSeconds(std::string_view text, double& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0.0 &&
+           out <= kMaxSeconds;
+}
+
+Setter flag(bool DesktopOptions::*member) {
+    return [member](DesktopOptions& o, std::string_view, std::string&) {
+        o.*member = true;
+        return true;
+    };
+}
+
+Setter text(std::string DesktopOptions::*member, std::string_view what) {
+    return [member, what](DesktopOptions& o, std::string_view value, std::string& error) {
+        if (value.empty()) {
+            error = std::string(what) + " must not be empty";
+            return false;
+        }
+        o.*member = std::string(value);
+        return true;
+    };
+}
+
+const std::array kOptions = {
+    OptionRow{"--windowed", "WxH", "open a window of W x H (default 1136x640)",
+              [](DesktopOptions& o, std::string_view v, std::string& error) {
+                  const auto x = v.find_first_of("xX");
+                  int w = 0;
+                  int h = 0;
+                  if (x == std::string_view::npos || !parseInt(v.substr(0, x), w) ||
+                      !parseInt(v.substr(x + 1), h) || w < kMinWindowSide || h < kMinWindowSide ||
+                      w > kMaxWindowSide || h > kMaxWindowSide) {
+                      error = "--windowed wants a size such as 1136x640 (each side 160 to 16384)";
+                      return false;
+                  }
+                  o.windowWidth = w;
+                  o.windowHeight = h;
+                  o.windowSizeGiven = true;
+                  return true;
+              }},
+    OptionRow{"--fullscreen", "", "start in fullscreen (F11 or Alt+Enter switches)",
+              flag(&DesktopOptions::fullscreen)},
+    OptionRow{"--data-dir", "DIR", "keep the save in DIR instead of the user's data folder",
+              text(&DesktopOptions::dataDir, "--data-dir")},
+    OptionRow{"--lang", "CODE", "language code such as en, zh or fr (default: from the locale)",
+              text(&DesktopOptions::language, "--lang")},
+    OptionRow{"--mute", "", "no sound", flag(&DesktopOptions::mute)},
+    OptionRow{"--scene", "ID", "start on scene 1 menu, 2 hunting field, 3 map selection, 4 tutorial",
+              [](DesktopOptions& o, std::string_view v, std::string& error) {
+                  int id = 0;
+                  if (!parseInt(v, id) || id < 1 || id > 4) {
+                      error = "--scene wants 1, 2, 3 or 4";
+                      return false;
+                  }
+                  o.sceneId = id;
+                  return true;
+              }},
+    OptionRow{"--screenshot", "FILE", "draw offscreen, save a PNG to FILE and exit",
+              text(&DesktopOptions::screenshotPath, "--screenshot")},
+    OptionRow{"--after", "SECONDS", "game seconds before the screenshot (default 1)",
+              [](DesktopOptions& o, std::string_view v, std::string& error) {
+                  if (!parseSeconds(v, o.screenshotAfter)) {
+                      error = "--after wants a number of seconds";
+                      return false;
+                  }
+                  return true;
+              }},
+    OptionRow{"--headless", "", "no window and no drawing", flag(&DesktopOptions::headless)},
+    OptionRow{"--fast", "", "step frames as fast as the CPU allows", flag(&DesktopOptions::fast)},
+    OptionRow{"--seconds", "N", "quit after N seconds of game time",
+              [](DesktopOptions& o, std::string_view v, std::string& error) {
+                  if (!parseSeconds(v, o.seconds) || o.seconds <= 0.0) {
+                      error = "--seconds wants a positive number";
+                      return false;
+                  }
+                  return true;
+              }},
+    OptionRow{"--help", "", "show this text", flag(&DesktopOptions::help)},
+};
+
+std::string checkCombination(const DesktopOptions& o, bool afterGiven) {
+    if (afterGiven && !o.wantsScreenshot()) {
+        return "--after only goes with --screenshot";
+    }
+    if (o.fullscreen && o.windowSizeGiven) {
+        return "--fullscreen and --windowed cannot be used together";
+    }
+    if (o.headless && (o.fullscreen || o.windowSizeGiven)) {
+        return "--headless opens no window, so --fullscreen and --windowed do not apply";
+    }
+    return {};
+}
+
+} // namespace
+
+OptionParse parseOptions(const std::vector<std::string>& arguments) {
+    OptionParse result;
+    bool afterGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view word = arguments[i];
+        std::string_view inlineValue;
+        bool hasInlineValue = false;
+        if (const auto eq = word.find('='); word.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            inlineValue = word.substr(eq + 1);
+            word = word.substr(0, eq);
+            hasInlineValue = true;
+        }
+        const OptionRow* row = nullptr;
+        for (const OptionRow& candidate : kOptions) {
+            if (candidate.name == word) {
+                row = &candidate;
+                break;
+            }
+        }
+        if (!row) {
+            result.error = "unknown option '" + arguments[i] + "'";
+            return result;
+        }
+        std::string_view value;
+        if (!row->argument.empty()) {
+            if (hasInlineValue) {
+                value = inlineValue;
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                result.error = std::string(row->name) + " needs " + std::string(row->argument);
+                return result;
+            }
+        } else if (hasInlineValue) {
+            result.error = std::string(row->name) + " takes no value";
+            return result;
+        }
+        if (!row->set(result.options, value, result.error)) {
+            return result;
+        }
+        afterGiven = afterGiven || row->name == "--after";
+    }
+    result.error = checkCombination(result.options, afterGiven);
+    return result;
+}
+
+std::string usageText(const std::string& programName) {
+    std::string text = "Usage: " + programName + " [options]\n\nOptions:\n";
+    for (const OptionRow& row : kOptions) {
+        std::string left = "  " + std::string(row.name);
+        if (!row.argument.empty()) {
+            left += " " + std::string(row.argument);
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+        text += left + std::string(row.help) + "\n";
+    }
+    text += "\nF11 or Alt+Enter switches fullscreen; Escape is the back key.\n"
+            "Exit codes: 0 done, 1 the game could not run, 2 bad options or no display.\n";
+    return text;
+}
+
+} // namespace plumewing

@@ -1,0 +1,433 @@
+#include "desktop/DesktopProgram.h"
+
+#include "desktop/AssetLocator.h"
+#include "engine/core/app/Director.h"
+#include "engine/core/app/View.h"
+#include "engine/core/assets/FileUtils.h"
+#include "engine/core/audio/AudioEngine.h"
+#include "engine/core/base/Log.h"
+#include "engine/core/input/Event.h"
+#include "engine/core/input/EventDispatcher.h"
+#include "engine/core/render/DrawList.h"
+#include "engine/core/render/FontService.h"
+#include "engine/core/storage/UserDefault.h"
+#include "engine/sdl/audio/SdlAudioEngine.h"
+#include "engine/sdl/input/SdlEventPump.h"
+#include "engine/sdl/system/SdlSystem.h"
+#include "engine/sdl/text/SdlFontService.h"
+#include "engine/sdl/video/SdlOffscreen.h"
+#include "engine/sdl/video/SdlWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace plumewing {
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+constexpr double kStepSeconds = 1.0 / 60.0;
+constexpr int kMaxCatchUpSteps = 4;
+constexpr const char* kSaveFolderApp = "plumewing";
+constexpr plume::Size kScreenshotSize{1136.f, 640.f};
+constexpr float kMaxTextScale = 3.f;
+
+std::uint64_t framesFor(double seconds) {
+    return static_cast<std::uint64_t>(std::llround(seconds * 60.0));
+}
+
+plume::EventTouch::EventCode toEngine(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began:
+        return plume::EventTouch::EventCode::BEGAN;
+    case TouchPhase::Moved:
+        return plume::EventTouch::EventCode::MOVED;
+    case TouchPhase::Ended:
+        return plume::EventTouch::EventCode::ENDED;
+    case TouchPhase::Cancelled:
+        break;
+    }
+    return plume::EventTouch::EventCode::CANCELLED;
+}
+
+TouchPhase fromSdl(plume::SdlTouchPhase phase) {
+    switch (phase) {
+    case plume::SdlTouchPhase::Began:
+        return TouchPhase::Began;
+    case plume::SdlTouchPhase::Moved:
+        return TouchPhase::Moved;
+    case plume::SdlTouchPhase::Ended:
+        return TouchPhase::Ended;
+    case plume::SdlTouchPhase::Cancelled:
+        break;
+    }
+    return TouchPhase::Cancelled;
+}
+
+} // namespace
+
+DesktopProgram::DesktopProgram(const DesktopOptions& options, std::string programName)
+    : _options(options), _programName(std::move(programName)) {}
+
+DesktopProgram::~DesktopProgram() {
+    shutDown();
+}
+
+void DesktopProgram::setInputDriver(std::unique_ptr<InputDriver> driver) {
+    _driver = std::move(driver);
+}
+
+bool DesktopProgram::fail(int code, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", _programName.c_str(), message.c_str());
+    _exitCode = code;
+    return false;
+}
+
+int DesktopProgram::run() {
+    _system = std::make_unique<plume::SdlSystem>();
+    if (!_system->isReady()) {
+        fail(kExitFailure, "SDL could not start: " + _system->startError());
+        return _exitCode;
+    }
+    if (!setUpDisplay() || !setUpFolders()) {
+        return _exitCode;
+    }
+    setUpServices();
+    if (!launch()) {
+        return _exitCode;
+    }
+    loop();
+    shutDown();
+    return _exitCode;
+}
+
+bool DesktopProgram::setUpFolders() {
+    const AssetSearch assets = findAssetFolder(plume::SdlSystem::programFolder());
+    if (assets.found.empty()) {
+        std::string folders;
+        for (const std::string& folder : assets.searched) {
+            folders += (folders.empty() ? "" : ", ") + folder;
+        }
+        return fail(kExitFailure, "the game's assets were not found; looked in: " + folders);
+    }
+    plume::FileUtils::getInstance().setSearchPaths({assets.found});
+
+    std::string saveFolder = _options.dataDir;
+    if (saveFolder.empty()) {
+        std::string error;
+        saveFolder = plume::SdlSystem::userDataFolder("", kSaveFolderApp, error);
+        if (saveFolder.empty()) {
+            return fail(kExitFailure,
+                        "no folder for the save can be made (" + error + "); use --data-dir DIR");
+        }
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(saveFolder, ec);
+        if (ec || !std::filesystem::is_directory(saveFolder, ec)) {
+            return fail(kExitFailure,
+                        "the save folder " + saveFolder + " cannot be made (" + ec.message() + ")");
+        }
+    }
+    plume::UserDefault::setStorageDirectory(saveFolder);
+    return true;
+}
+
+bool DesktopProgram::setUpDisplay() {
+    if (_options.headless) {
+        return true;
+    }
+    std::string error;
+    if (!_system->startVideo(error)) {
+        if (_options.wantsScreenshot()) {
+            return true; // drawn offscreen
+        }
+        return fail(kExitUsage, error + "; use --headless, or --screenshot FILE");
+    }
+    plume::SdlWindow::Options window;
+    window.width = _options.windowWidth;
+    window.height = _options.windowHeight;
+    window.fullscreen = _options.fullscreen;
+    _window = plume::SdlWindow::open(window, error);
+    if (!_window) {
+        return fail(kExitFailure, error);
+    }
+    return true;
+}
+
+void DesktopProgram::setUpServices() {
+    _fonts = std::make_unique<plume::SdlFontService>();
+    if (_window) {
+        const plume::Size pixels = _window->pixelSize();
+        _fonts->setPixelScale(std::min(kMaxTextScale, std::max(pixels.width / kScreenshotSize.width,
+                                                               pixels.height / kScreenshotSize.height)));
+    }
+    plume::FontService::install(_fonts.get());
+
+    // Sound only where someone listens in real time: not headless, not a screenshot, not muted.
+    if (_window && !_options.mute && !_options.wantsScreenshot() && !_options.fast) {
+        _audio = std::make_unique<plume::SdlAudioEngine>();
+        plume::AudioEngine::install(_audio.get());
+    }
+    // Steps that do not follow the wall clock get a game clock that moves with them.
+    if (!_window || _options.fast) {
+        _gameClockStart = plume::Clock::nowMillis();
+        _gameClock = std::make_unique<plume::ManualClock>(_gameClockStart);
+        plume::Clock::install(_gameClock.get());
+    }
+    _platform = std::make_unique<DesktopPlatform>(
+        [this] { _quit = true; },
+        [](const std::string& text) { return plume::SdlSystem::setClipboardText(text); });
+    plume::PlatformChannel::install(_platform.get());
+}
+
+std::string DesktopProgram::chooseLanguage() const {
+    if (!_options.language.empty()) {
+        return _options.language;
+    }
+    const auto languages = plume::SdlSystem::preferredLanguages();
+    return languages.empty() ? std::string("en") : languages.front();
+}
+
+bool DesktopProgram::launch() {
+    plume::Director* director = plume::Director::getInstance();
+    const plume::Size frame = _window ? _window->pixelSize() : kScreenshotSize;
+    director->setView(plume::View::create("Plumewing", frame));
+    _lastFrameSize = frame;
+
+    _app = std::make_unique<AppDelegate>();
+    _app->setCurrentLanguage(plume::Application::languageFromCode(chooseLanguage()));
+    _app->initGLContextAttrs();
+    if (_options.sceneId != 0) {
+        _app->setStartScene(static_cast<SCENE_ID>(_options.sceneId));
+    }
+    if (!_app->applicationDidFinishLaunching()) {
+        return fail(kExitFailure, "the game could not start (see the log above)");
+    }
+    _launched = true;
+    _pump = std::make_unique<plume::SdlEventPump>(_window.get(), director->getWinSize());
+    return true;
+}
+
+void DesktopProgram::loop() {
+    const bool paced = _window && !_options.fast;
+    double start = plume::SdlSystem::steadySeconds();
+    double lastPresent = start;
+    std::uint64_t pacedSteps = 0;
+    while (!_quit) {
+        _pump->pump(*this);
+        if (_quit) {
+            break;
+        }
+        if (!paced) {
+            step();
+            if (_window && plume::SdlSystem::steadySeconds() - lastPresent >= kStepSeconds) {
+                render();
+                lastPresent = plume::SdlSystem::steadySeconds();
+            }
+            applyLifecycle();
+            if (finishedAfterStep()) {
+                break;
+            }
+            continue;
+        }
+        const double now = plume::SdlSystem::steadySeconds();
+        auto due =
+            static_cast<std::int64_t>((now - start) / kStepSeconds) - static_cast<std::int64_t>(pacedSteps);
+        if (due <= 0) {
+            const double wait = start + static_cast<double>(pacedSteps + 1) * kStepSeconds - now;
+            plume::SdlSystem::sleepMillis(static_cast<unsigned>(std::clamp(wait * 1000.0, 1.0, 16.0)));
+            continue;
+        }
+        if (due > kMaxCatchUpSteps) {
+            // Too far behind (a stall, a debugger): drop the backlog instead of racing through it.
+            start += static_cast<double>(due - kMaxCatchUpSteps) * kStepSeconds;
+            due = kMaxCatchUpSteps;
+        }
+        bool finished = false;
+        for (std::int64_t i = 0; i < due && !finished; ++i) {
+            step();
+            ++pacedSteps;
+            finished = finishedAfterStep();
+        }
+        render();
+        applyLifecycle();
+        if (finished) {
+            break;
+        }
+    }
+}
+
+void DesktopProgram::step() {
+    plume::Director* director = plume::Director::getInstance();
+    const bool running = director->isAnimating();
+    if (_driver && running && !_inBackground) {
+        _driver->frame(kStep, *this);
+    }
+    _platform->update(kStep);
+    ++_steps;
+    if (running) {
+        ++_gameFrames;
+    }
+    if (_gameClock) {
+        _gameClock->set(_gameClockStart + std::llround(static_cast<double>(_steps) * 1000.0 / 60.0));
+    }
+    director->mainLoop(kStep);
+}
+
+bool DesktopProgram::finishedAfterStep() {
+    plume::Director* director = plume::Director::getInstance();
+    if (_options.wantsScreenshot() &&
+        _gameFrames >= std::max<std::uint64_t>(1, framesFor(_options.screenshotAfter)) &&
+        director->isAnimating()) {
+        if (!takeScreenshot()) {
+            _exitCode = kExitFailure;
+        }
+        _quit = true;
+    }
+    if (_options.seconds > 0.0 && _gameFrames >= framesFor(_options.seconds)) {
+        _quit = true;
+    }
+    if (director->hasEnded()) {
+        _quit = true;
+    }
+    return _quit;
+}
+
+void DesktopProgram::render() {
+    if (!_window) {
+        return;
+    }
+    plume::Director* director = plume::Director::getInstance();
+    const plume::Size pixels = _window->pixelSize();
+    if (!(pixels == _lastFrameSize)) {
+        director->setFrameSize(pixels.width, pixels.height);
+        _lastFrameSize = pixels;
+    }
+    const plume::Size design = director->getWinSize();
+    plume::SdlRenderer& renderer = _window->renderer();
+    if (director->isAnimating() && !_inBackground) {
+        renderer.drawFrame(director->getDrawList(), design);
+    } else {
+        _window->drawFrozenFrame();
+    }
+    renderer.drawList(_platform->draw(), design);
+    _window->present();
+}
+
+bool DesktopProgram::takeScreenshot() {
+    const plume::Size size = _options.windowSizeGiven ? plume::Size{static_cast<float>(_options.windowWidth),
+                                                                    static_cast<float>(_options.windowHeight)}
+                                                      : kScreenshotSize;
+    auto target = plume::SdlOffscreen::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!target) {
+        return fail(kExitFailure, "no offscreen picture can be made for the screenshot");
+    }
+    plume::Director* director = plume::Director::getInstance();
+    const plume::Size design = director->getWinSize();
+    target->renderer().drawFrame(director->getDrawList(), design);
+    target->renderer().drawList(_platform->draw(), design);
+    if (!target->savePng(_options.screenshotPath)) {
+        return fail(kExitFailure, "the screenshot cannot be written to " + _options.screenshotPath);
+    }
+    return true;
+}
+
+void DesktopProgram::applyLifecycle() {
+    if (!_launched) {
+        return;
+    }
+    if (_wantBackground && !_inBackground) {
+        if (_window) {
+            _window->freezeFrame(plume::Director::getInstance()->getDrawList(),
+                                 plume::Director::getInstance()->getWinSize());
+        }
+        _inBackground = true;
+        _app->applicationDidEnterBackground();
+    } else if (!_wantBackground && _inBackground) {
+        _inBackground = false;
+        _app->applicationWillEnterForeground();
+        if (_window) {
+            _window->thaw();
+        }
+    }
+}
+
+void DesktopProgram::shutDown() {
+    if (_launched) {
+        _launched = false;
+        if (_driver) {
+            _driver->finish();
+        }
+        if (!_inBackground) {
+            _app->applicationDidEnterBackground();
+            _inBackground = true;
+        }
+        plume::Director::getInstance()->reset();
+    }
+    _app.reset();
+    _driver.reset();
+    if (_platform) {
+        plume::PlatformChannel::install(nullptr);
+        _platform.reset();
+    }
+    if (_gameClock) {
+        plume::Clock::install(nullptr);
+        _gameClock.reset();
+    }
+    if (_audio) {
+        plume::AudioEngine::install(nullptr);
+        _audio.reset();
+    }
+    if (_fonts) {
+        plume::FontService::install(nullptr);
+        _fonts.reset();
+    }
+    _pump.reset();
+    _window.reset();
+    _system.reset();
+}
+
+void DesktopProgram::deliverTouch(TouchPhase phase, int id, plume::Vec2 point) {
+    if (!_launched || _platform->route(phase, id, point)) {
+        return;
+    }
+    const plume::TouchPoint touch{id, point};
+    plume::Director::getInstance()->getEventDispatcher()->dispatchTouches(toEngine(phase), {&touch, 1});
+}
+
+void DesktopProgram::touch(plume::SdlTouchPhase phase, int id, plume::Vec2 designPoint) {
+    deliverTouch(fromSdl(phase), id, designPoint);
+}
+
+void DesktopProgram::touchBegan(int id, plume::Vec2 designPoint) {
+    deliverTouch(TouchPhase::Began, id, designPoint);
+}
+void DesktopProgram::touchMoved(int id, plume::Vec2 designPoint) {
+    deliverTouch(TouchPhase::Moved, id, designPoint);
+}
+void DesktopProgram::touchEnded(int id, plume::Vec2 designPoint) {
+    deliverTouch(TouchPhase::Ended, id, designPoint);
+}
+
+void DesktopProgram::backKey() {
+    if (!_launched || _platform->backKey()) {
+        return;
+    }
+    plume::EventDispatcher* dispatcher = plume::Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchKey(plume::EventKeyboard::KEY_BACK, true);
+    dispatcher->dispatchKey(plume::EventKeyboard::KEY_BACK, false);
+}
+
+void DesktopProgram::enterBackground() {
+    _wantBackground = true;
+}
+void DesktopProgram::enterForeground() {
+    _wantBackground = false;
+}
+void DesktopProgram::quitRequested() {
+    _quit = true;
+}
+
+} // namespace plumewing

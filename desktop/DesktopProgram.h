@@ -1,0 +1,101 @@
+// DesktopProgram.h -- one run of the desktop game: set-up, the frame loop, and a clean end.
+//
+// The frame loop steps Director::mainLoop in fixed 1/60 s steps and draws the frame's draw list,
+// then the desktop overlays, after the last step of each pass. In real time the steps follow the
+// wall clock (a slow pass catches up by a few steps, never more); with --fast, or with no window,
+// they run back to back and the game clock moves by exactly 1/60 s a step, so timed rules behave as
+// they would in real time.
+//
+// Every end (the last game second, a screenshot taken, the window closed, the exit dialog's Quit,
+// SIGINT, SIGTERM) goes through the game's background transition, which saves, before the program
+// returns.
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "desktop/DesktopOptions.h"
+#include "desktop/DesktopPlatform.h"
+#include "desktop/InputDriver.h"
+#include "engine/core/base/Clock.h"
+#include "engine/sdl/input/SdlEventSink.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace plume {
+class SdlAudioEngine;
+class SdlEventPump;
+class SdlFontService;
+class SdlSystem;
+class SdlWindow;
+} // namespace plume
+
+namespace plumewing {
+
+class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
+  public:
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitFailure = 1;
+    static constexpr int kExitUsage = 2;
+
+    DesktopProgram(const DesktopOptions& options, std::string programName);
+    ~DesktopProgram() override;
+
+    // Gives the run a driver that plays through the touch screen (see InputDriver.h).
+    void setInputDriver(std::unique_ptr<InputDriver> driver);
+    // Runs to the end and returns the exit code.
+    int run();
+
+    // SdlEventSink
+    void touch(plume::SdlTouchPhase phase, int id, plume::Vec2 designPoint) override;
+    void backKey() override;
+    void enterBackground() override;
+    void enterForeground() override;
+    void quitRequested() override;
+
+    // TouchInput
+    void touchBegan(int id, plume::Vec2 designPoint) override;
+    void touchMoved(int id, plume::Vec2 designPoint) override;
+    void touchEnded(int id, plume::Vec2 designPoint) override;
+
+  private:
+    bool fail(int code, const std::string& message);
+    bool setUpFolders();
+    bool setUpDisplay();
+    void setUpServices();
+    bool launch();
+    void loop();
+    void step();
+    void render();
+    void applyLifecycle();
+    bool takeScreenshot();
+    bool finishedAfterStep();
+    void shutDown();
+    void deliverTouch(TouchPhase phase, int id, plume::Vec2 point);
+    std::string chooseLanguage() const;
+
+    DesktopOptions _options;
+    std::string _programName;
+    int _exitCode = kExitOk;
+
+    std::unique_ptr<plume::SdlSystem> _system;
+    std::unique_ptr<plume::SdlWindow> _window;
+    std::unique_ptr<plume::SdlEventPump> _pump;
+    std::unique_ptr<plume::SdlFontService> _fonts;
+    std::unique_ptr<plume::SdlAudioEngine> _audio;
+    std::unique_ptr<plume::ManualClock> _gameClock;
+    std::int64_t _gameClockStart = 0;
+    std::unique_ptr<DesktopPlatform> _platform;
+    std::unique_ptr<AppDelegate> _app;
+    std::unique_ptr<InputDriver> _driver;
+
+    bool _launched = false;
+    bool _quit = false;
+    bool _wantBackground = false;
+    bool _inBackground = false;
+    std::uint64_t _steps = 0;
+    std::uint64_t _gameFrames = 0; // steps taken while the frame loop ran
+    plume::Size _lastFrameSize;
+};
+
+} // namespace plumewing
