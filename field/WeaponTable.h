@@ -3,11 +3,11 @@
 
 #include <array>
 
-inline constexpr int kWeaponCount = 5;
+inline constexpr int kWeaponIdCount = 5;
 inline constexpr int kBetLevelCount = 5;
 inline constexpr int kLightningWeaponId = 4;
 
-using WeaponGrid = std::array<std::array<int, kBetLevelCount>, kWeaponCount>;
+using WeaponGrid = std::array<std::array<int, kBetLevelCount>, kWeaponIdCount>;
 
 // Gold charged for one shot. The lightning cannon costs 300 at level 0; a granted one sits at level 1.
 inline constexpr WeaponGrid kShotPrice{{
@@ -19,10 +19,10 @@ inline constexpr WeaponGrid kShotPrice{{
 }};
 // Nets read their own copy, so shot prices can be tuned without changing net strength.
 inline constexpr WeaponGrid kNetPrice = kShotPrice;
-inline constexpr std::array<float, kWeaponCount> kNetStrengthFactor{0.8f, 0.35f, 1.15f, 0.72f, 2.0f};
+inline constexpr std::array<float, kWeaponIdCount> kNetStrengthFactor{0.8f, 0.35f, 1.15f, 0.72f, 2.0f};
 
 constexpr bool isWeaponCell(int weaponId, int level) {
-    return weaponId >= 0 && weaponId < kWeaponCount && level >= 0 && level < kBetLevelCount;
+    return weaponId >= 0 && weaponId < kWeaponIdCount && level >= 0 && level < kBetLevelCount;
 }
 constexpr int shotPrice(int weaponId, int level) {
     return isWeaponCell(weaponId, level) ? kShotPrice[weaponId][level] : 0;

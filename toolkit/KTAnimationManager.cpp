@@ -1,14 +1,14 @@
 #include "toolkit/KTAnimationManager.h"
 
-#include <cstdio>
-#include <string>
-#include <unordered_set>
-#include <vector>
-
 #include "engine/core/assets/AnimationCache.h"
 #include "engine/core/assets/SpriteFrameCache.h"
 #include "engine/core/assets/TextureCache.h"
 #include "engine/core/base/Log.h"
+
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -50,7 +50,8 @@ plume::Animation* KTAnimationManager::getAnimationByName(const char* name, int c
     bool complete = true;
     for (int i = 0; i < count; ++i) {
         char frameName[kFrameNameSize];
-        plume::SpriteFrame* frame = formatFrameName(frameName, name, i) ? frames.findSpriteFrame(frameName) : nullptr;
+        plume::SpriteFrame* frame =
+            formatFrameName(frameName, name, i) ? frames.findSpriteFrame(frameName) : nullptr;
         if (!frame) {
             complete = false;
             continue;
@@ -90,7 +91,8 @@ plume::Animation* KTAnimationManager::getAnimationByNameFromPic(const char* name
             continue;
         }
         const plume::Size size = texture->getContentSize();
-        list.push_back(plume::SpriteFrame::createWithTexture(texture, plume::Rect(0, 0, size.width, size.height)));
+        list.push_back(
+            plume::SpriteFrame::createWithTexture(texture, plume::Rect(0, 0, size.width, size.height)));
     }
     plume::Animation* animation = plume::Animation::createWithSpriteFrames(list, delay, 1);
     if (animation) {

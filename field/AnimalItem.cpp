@@ -1,0 +1,440 @@
+#include "field/AnimalItem.h"
+
+#include "data/GameData.h"
+#include "data/KTTools.h"
+#include "engine/core/actions/Actions.h"
+#include "engine/core/base/Log.h"
+#include "field/AnimalKindTable.h"
+#include "field/FieldRandom.h"
+#include "field/FieldTags.h"
+#include "field/FlightMath.h"
+#include "field/GameScene.h"
+#include "field/ParticlePresets.h"
+#include "toolkit/KTAnimationManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr float kTickSeconds = 0.05f;
+constexpr std::int64_t kStatusMillis = 15000;
+constexpr std::int64_t kResistanceMemoryMillis = 2000;
+constexpr int kShadowOpacity = 120;
+constexpr const char* kFireTexture = "particles/particle_fire.png";
+
+// The richer the player, the harder every catch.
+struct WealthFactor {
+    unsigned minGold;
+    float factor;
+};
+constexpr WealthFactor kWealthFactors[] = {{500001u, 0.4f}, {200001u, 0.5f}, {50001u, 0.7f}, {10001u, 0.9f}};
+
+float wealthFactor(unsigned gold) {
+    for (const WealthFactor& step : kWealthFactors) {
+        if (gold >= step.minGold) {
+            return step.factor;
+        }
+    }
+    return 1.f;
+}
+
+enum class KindMotion { Flight, MenuFlight, Struggle };
+
+plume::Animation* kindAnimation(KindMotion motion, int kind, int frames, float delay) {
+    char name[32];
+    switch (motion) {
+    case KindMotion::Flight:
+        std::snprintf(name, sizeof name, "fish_%d_0", kind);
+        break;
+    case KindMotion::MenuFlight:
+        std::snprintf(name, sizeof name, "menu_bird_%d_0", kind);
+        break;
+    case KindMotion::Struggle:
+        std::snprintf(name, sizeof name, "fish_%d_1", kind);
+        break;
+    }
+    return KTAnimationManager::getInstance()->getAnimationByName(name, frames, delay);
+}
+
+} // namespace
+
+AnimalItem* AnimalItem::create(int kind, float delay, bool menu) {
+    return plume::createWith<AnimalItem>(&AnimalItem::initWithKind, kind, delay, menu);
+}
+
+bool AnimalItem::initWithKind(int kind, float delay, bool menu) {
+    if (!Node::init()) {
+        return false;
+    }
+    _kind = kind >= 0 && kind < kAnimalKindTableSize ? kind : 0;
+    _menu = menu;
+    _resistance = static_cast<float>(animalKind(_kind).value);
+    char frameName[32];
+    std::snprintf(frameName, sizeof frameName, menu ? "menu_bird_%d_0_0.png" : "fish_%d_0_0.png", _kind);
+    _picture = plume::Sprite::createWithSpriteFrameName(frameName);
+    _shadow = plume::Sprite::createWithSpriteFrameName(frameName);
+    if (!_picture || !_shadow) {
+        plume::log("animal of kind %d has no picture %s", _kind, frameName);
+        return false;
+    }
+    const plume::Size size = _picture->getContentSize();
+    _shadowDistance = -30.f + std::sqrt(size.width * size.width / 4.f + size.height * size.height / 4.f);
+    _shadow->setColor(plume::Color3B::BLACK);
+    _shadow->setOpacity(kShadowOpacity);
+    _picture->addChild(_shadow, -1);
+    addChild(_picture);
+    placeShadow();
+    if (delay > 0.f) {
+        _picture->runAction(plume::Sequence::create(plume::DelayTime::create(delay),
+                                                    plume::CallFunc::create(this, &AnimalItem::nextAction)));
+    } else {
+        nextAction();
+    }
+    return true;
+}
+
+plume::Size AnimalItem::getAnimalSize() const {
+    return _picture ? _picture->getContentSize() : plume::Size{};
+}
+
+void AnimalItem::initMoveArgs(MOVE_WAY way, float x, float y, float speed) {
+    _moveWay = way;
+    _x = x;
+    _y = y;
+    _speed = speed;
+    _travelled = 0.f;
+    setPosition(x, y);
+    placeShadow();
+}
+
+void AnimalItem::initMoveArgs(MOVE_WAY way, float x, float y, const _birdSpeedRange& range) {
+    initMoveArgs(way, x, y, range.start);
+    runSpeedAction(range);
+}
+
+void AnimalItem::runSpeedActions(std::span<const _birdSpeedRange> ranges) {
+    if (ranges.size() > _speedSchedule.size()) {
+        plume::log("speed schedule of %zu ranges cut to %zu", ranges.size(), _speedSchedule.size());
+        ranges = ranges.first(_speedSchedule.size());
+    }
+    std::copy(ranges.begin(), ranges.end(), _speedSchedule.begin());
+    _speedScheduleCount = static_cast<int>(ranges.size());
+    _scheduleIndex = 0;
+    _scheduleTimer = 0.f;
+    _scheduleRunning = _speedScheduleCount > 0;
+}
+
+void AnimalItem::resetSpeedActions() {
+    _scheduleIndex = 0;
+    _scheduleTimer = 0.f;
+    _scheduleRunning = _speedScheduleCount > 0;
+    _travelled = 0.f;
+}
+
+float AnimalItem::scheduleStep() {
+    const _birdSpeedRange& entry = _speedSchedule[static_cast<std::size_t>(_scheduleIndex)];
+    const float elapsed = _scheduleTimer;
+    _scheduleTimer += kTickSeconds;
+    if (entry.duration <= _scheduleTimer) {
+        _scheduleTimer = 0.f;
+        ++_scheduleIndex;
+        if (_scheduleIndex >= _speedScheduleCount) {
+            _scheduleRunning = false;
+        }
+    }
+    // A zero-length entry would divide by zero: it holds its start speed for its one step.
+    const float slope = entry.duration > 0.f ? (entry.end - entry.start) / entry.duration : 0.f;
+    _speed = entry.start + slope * elapsed;
+    return _speed;
+}
+
+float AnimalItem::calculateSpeed() {
+    return _scheduleRunning ? scheduleStep() : _speed;
+}
+
+void AnimalItem::setAngle(float angle) {
+    _heading = angle;
+    setRotation(90.f - angle);
+}
+
+void AnimalItem::setBezierArgs(const BezierConfig& config) {
+    _quadratic = config;
+    _isCubic = false;
+    _pathLength =
+        (config.control1 - config.control2).length() + (config.endPosition - config.control2).length();
+}
+
+void AnimalItem::setBirdBezierArgs(const _birdBezierConfig& config) {
+    _cubic = config;
+    _isCubic = true;
+    _pathLength = (config.start - config.control1).length() + (config.control1 - config.control2).length() +
+                  (config.control2 - config.end).length();
+}
+
+void AnimalItem::move() {
+    if (_frozen) {
+        return;
+    }
+    if (_scheduleRunning) {
+        scheduleStep();
+    }
+    switch (_moveWay) {
+    case WAY_AXIS:
+        if (_heading == 0.f) {
+            _x += _speed;
+        } else if (_heading == 90.f) {
+            _y += _speed;
+        } else if (_heading == 180.f) {
+            _x -= _speed;
+        } else {
+            _y -= _speed;
+        }
+        break;
+    case WAY_WANDER:
+        if (!_straight) {
+            const int r = static_cast<int>(FieldRandom::random01() * 1000.0);
+            if (r <= 299) {
+                ++_turnCounter;
+            } else if (r >= 701) {
+                --_turnCounter;
+            }
+            if (_turnCounter > 0) {
+                _heading += 3.f;
+            } else if (_turnCounter < 0) {
+                _heading -= 3.f;
+            }
+        }
+        _x += _speed * std::cos(flight::radians(_heading));
+        _y += _speed * std::sin(flight::radians(_heading));
+        if (_turnCounter >= 10 || _turnCounter <= -10) {
+            _turnCounter = 0;
+        }
+        break;
+    case WAY_BEZIER: {
+        _travelled += _speed;
+        const float t = _pathLength > 0.f ? _travelled / _pathLength : 2.f;
+        if (t > 1.f) {
+            _canRemove = true;
+        }
+        _previousX = _x;
+        _previousY = _y;
+        const plume::Vec2 p =
+            _isCubic
+                ? flight::cubicPoint(_cubic.start, _cubic.control1, _cubic.control2, _cubic.end, t)
+                : flight::quadraticPoint(_quadratic.control1, _quadratic.control2, _quadratic.endPosition, t);
+        _x = p.x;
+        _y = p.y;
+        _heading = flight::headingAlongCurve(_x - _previousX, _y - _previousY);
+        break;
+    }
+    case WAY_LINE:
+    default:
+        _x += _speed * std::cos(flight::radians(_heading));
+        _y += _speed * std::sin(flight::radians(_heading));
+        break;
+    }
+    setRotation(90.f - _heading);
+    setPosition(_x, _y);
+    placeShadow();
+}
+
+bool AnimalItem::isOutofScene(float cx, float cy, float r) const {
+    const float limit = (r + 1.f) * (r + 1.f);
+    if (_moveWay != WAY_AXIS) {
+        const float dx = _x - cx;
+        const float dy = _y - cy;
+        return dx * dx + dy * dy > limit;
+    }
+    float d = 0.f;
+    float next = 0.f;
+    if (_heading == 0.f) {
+        d = cx - _x;
+        next = d - _speed;
+    } else if (_heading == 180.f) {
+        d = cx - _x;
+        next = d + _speed;
+    } else if (_heading == 90.f) {
+        d = cy - _y;
+        next = d - _speed;
+    } else {
+        d = cy - _y;
+        next = d + _speed;
+    }
+    if (std::fabs(next) < std::fabs(d)) {
+        return false;
+    }
+    return d * d > limit;
+}
+
+void AnimalItem::placeShadow() {
+    if (!_picture || !_shadow) {
+        return;
+    }
+    const plume::Size size = _picture->getContentSize();
+    const float angle = flight::radians(getRotation() + _shadowAngle);
+    _shadow->setPosition(size.width / 2.f + _shadowDistance * std::cos(angle),
+                         size.height / 2.f + _shadowDistance * std::sin(angle));
+}
+
+void AnimalItem::stopPictureActions() {
+    _picture->stopAllActions();
+    _shadow->stopAllActions();
+}
+
+void AnimalItem::flyAction() {
+    stopPictureActions();
+    plume::Animation* flap = kindAnimation(_menu ? KindMotion::MenuFlight : KindMotion::Flight, _kind,
+                                           animalKind(_kind).flightFrames, 0.1f);
+    if (!flap) {
+        return;
+    }
+    // Built once and repeated, so a flapping flock costs no allocation per wing beat.
+    auto beat = [flap] {
+        return plume::RepeatForever::create(
+            plume::Sequence::create(plume::Animate::create(flap), plume::DelayTime::create(0.2f)));
+    };
+    _picture->runAction(beat());
+    _shadow->runAction(beat());
+}
+
+void AnimalItem::volplaneAction() {
+    stopPictureActions();
+    plume::Animation* glide = kindAnimation(KindMotion::Struggle, _kind, 4, 0.1f);
+    if (!glide) {
+        return;
+    }
+    _picture->runAction(plume::Sequence::create(plume::Animate::create(glide),
+                                                plume::CallFunc::create(this, &AnimalItem::nextAction)));
+    _shadow->runAction(plume::Animate::create(glide));
+}
+
+void AnimalItem::catchByNet(float strength) {
+    const std::int64_t now = KTTools::ktGetMillisecond();
+    const float value = static_cast<float>(animalKind(_kind).value);
+    if (now > _lastNetTime + kResistanceMemoryMillis) {
+        _resistance = value;
+    } else {
+        _resistance *= std::pow(0.9f, strength / 10.f);
+        const std::int64_t quarter = (now - _lastNetTime) / 500;
+        if (quarter == 2 || quarter == 3) {
+            _resistance *= std::pow(1.1f, static_cast<float>(quarter - 1));
+        }
+    }
+    _resistance = std::min(_resistance, value);
+    _lastNetTime = now;
+
+    float chance = strength / _resistance * 0.3f;
+    if (_burning || _frozen) {
+        chance *= 1.5f;
+    }
+    chance *= wealthFactor(GameData::shareData()->gold.getValue());
+    if (FieldRandom::random01() < static_cast<double>(chance)) {
+        catchAction(false);
+    }
+
+    if (_kind == kTreasureKind) {
+        for (int i = 0; i < 8; ++i) {
+            const int dx = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
+            const int dy = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
+            GameScene::shareScene()->addFlyCoin(
+                static_cast<int>(strength),
+                plume::Vec2{_x + static_cast<float>(dx), _y + static_cast<float>(dy)});
+        }
+    }
+}
+
+void AnimalItem::catchAction(bool noPay) {
+    _noPay = noPay;
+    stopPictureActions();
+    plume::Animation* struggle = kindAnimation(KindMotion::Struggle, _kind, 4, 0.15f);
+    _dead = true;
+    if (!struggle) {
+        catchEndCallback();
+        return;
+    }
+    _picture->runAction(
+        plume::Sequence::create(plume::Repeat::create(plume::Animate::create(struggle), 2),
+                                plume::CallFunc::create(this, &AnimalItem::catchEndCallback)));
+    _shadow->runAction(plume::Repeat::create(plume::Animate::create(struggle), 2));
+}
+
+void AnimalItem::catchEndCallback() {
+    _canRemove = true;
+    if (_noPay) {
+        return;
+    }
+    const plume::Vec2 position{_x, _y};
+    GameScene::shareScene()->addFlyCoin(animalKind(_kind).value, position);
+    if (_kind == kEggCarrierKind) {
+        GameScene::shareScene()->addFlyEgg(position);
+    }
+    GameData* data = GameData::shareData();
+    data->catchTotal += 1;
+    data->catchCount[static_cast<std::size_t>(_kind)] += 1;
+    data->dataChanged();
+}
+
+void AnimalItem::fireAttack() {
+    // A second attack only restarts the 15 s: one effect per state, so none outlives its state.
+    if (!getChildByTag(kTagTransientA)) {
+        if (ParticleCrazy* fire = ParticleCrazy::create()) {
+            fire->useTexture(kFireTexture);
+            const plume::Size size = getAnimalSize();
+            fire->setPosVar({size.width / 3.f, size.height / 3.f});
+            addChild(fire, 0, kTagTransientA);
+        }
+    }
+    _burnStart = KTTools::ktGetMillisecond();
+    _burning = true;
+    enableLogicSchedule();
+}
+
+void AnimalItem::iceAttack() {
+    if (!getChildByTag(kTagTransientB)) {
+        if (ParticleSlow* frost = ParticleSlow::create()) {
+            frost->useTexture(kFireTexture);
+            const plume::Size size = getAnimalSize();
+            frost->setPosVar({size.width / 3.f, size.height / 3.f});
+            addChild(frost, 0, kTagTransientB);
+        }
+    }
+    _freezeStart = KTTools::ktGetMillisecond();
+    _frozen = true;
+    enableLogicSchedule();
+}
+
+void AnimalItem::enableLogicSchedule() {
+    if (_statusTimerOn) {
+        return;
+    }
+    schedule([this](float dt) { logiceLoop(dt); }, 1.0f, "status");
+    _statusTimerOn = true;
+}
+
+void AnimalItem::disableLogicSchedule() {
+    unschedule("status");
+    _statusTimerOn = false;
+}
+
+void AnimalItem::logiceLoop(float) {
+    if (!_statusTimerOn) {
+        return;
+    }
+    const std::int64_t now = KTTools::ktGetMillisecond();
+    if (_burning && now - _burnStart >= kStatusMillis) {
+        _burning = false;
+        removeChildByTag(kTagTransientA);
+    }
+    if (_frozen) {
+        if (now - _freezeStart < kStatusMillis) {
+            return;
+        }
+        _frozen = false;
+        removeChildByTag(kTagTransientB);
+    }
+    if (!_burning && !_frozen) {
+        disableLogicSchedule();
+    }
+}

@@ -1,0 +1,108 @@
+// AnimalItem.h -- one flying animal: its flight, picture and shadow, catch rule, fire and ice, pay.
+//
+// The owner (the field layer, the menu, the tutorial) calls move() once per field tick while the
+// animal lives; the animal never moves itself. A catch plays the struggle and then pays through the
+// game scene (unless it was a catch without pay). Fire and ice last 15 s of wall-clock time, checked
+// by a one-second timer that runs only while a state is on.
+#pragma once
+
+#include "engine/core/scene/Node.h"
+#include "engine/core/scene/Sprite.h"
+#include "field/MoveTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+class AnimalItem : public plume::Node {
+  public:
+    // Null (logged) when the kind's picture is not in the loaded sheets.
+    static AnimalItem* create(int kind, float delay, bool menu);
+
+    void initMoveArgs(MOVE_WAY way, float x, float y, float speed);
+    void initMoveArgs(MOVE_WAY way, float x, float y, const _birdSpeedRange& range);
+    // Replaces the speed schedule (at most kMaxSpeedRanges entries) and starts it from the top.
+    void runSpeedActions(std::span<const _birdSpeedRange> ranges);
+    void runSpeedAction(const _birdSpeedRange& range) { runSpeedActions({&range, 1}); }
+    void resetSpeedActions();
+    float calculateSpeed();
+    void setAngle(float angle);
+    void setBezierArgs(const BezierConfig& config);
+    void setBirdBezierArgs(const _birdBezierConfig& config);
+    void move();
+    bool isOutofScene(float cx, float cy, float r) const;
+    void letAnimalStraightMove() { _straight = true; }
+
+    bool isAnimalDead() const { return _dead; }
+    bool isCanRemove() const { return _canRemove; }
+    bool isMovedByBezier() const { return _moveWay == WAY_BEZIER; }
+    float getSpeed() const { return _speed; }
+    int getKind() const { return _kind; }
+    float getAngle() const { return _heading; }
+    MOVE_WAY getMoveWay() const { return _moveWay; }
+    bool isBurning() const { return _burning; }
+    bool isFrozen() const { return _frozen; }
+    float getResistance() const { return _resistance; }
+    // The picture's size: the node itself has none.
+    plume::Size getAnimalSize() const;
+    plume::Size getContentSize() const { return getAnimalSize(); }
+    // Read and set by the field loop only.
+    int getEntered() const { return _entered; }
+    void setEntered(int entered) { _entered = entered; }
+
+    void flyAction();
+    void nextAction() { flyAction(); }
+    void volplaneAction();
+    void catchByNet(float strength);
+    void catchAction(bool noPay);
+    void catchEndCallback();
+    void fireAttack();
+    void iceAttack();
+    void enableLogicSchedule();
+    void disableLogicSchedule();
+    void logiceLoop(float dt);
+
+    static constexpr int kMaxSpeedRanges = 8;
+    static constexpr float kStatusSeconds = 15.f;
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+    AnimalItem() = default;
+    bool initWithKind(int kind, float delay, bool menu);
+    void placeShadow();
+    void stopPictureActions();
+    float scheduleStep();
+
+    int _kind = 0;
+    bool _menu = false;
+    plume::Sprite* _picture = nullptr;
+    plume::Sprite* _shadow = nullptr;
+    float _shadowAngle = -30.f;
+    float _shadowDistance = 0.f;
+    MOVE_WAY _moveWay = WAY_LINE;
+    float _heading = 0.f;
+    float _x = 0.f, _y = 0.f;
+    float _previousX = 0.f, _previousY = 0.f;
+    float _speed = 10.f;
+    std::array<_birdSpeedRange, kMaxSpeedRanges> _speedSchedule{};
+    int _speedScheduleCount = 0;
+    int _scheduleIndex = 0;
+    float _scheduleTimer = 0.f;
+    bool _scheduleRunning = false;
+    int _turnCounter = 0;
+    bool _straight = false;
+    BezierConfig _quadratic{};
+    _birdBezierConfig _cubic{};
+    bool _isCubic = false;
+    float _pathLength = 0.f;
+    float _travelled = 0.f;
+    float _resistance = 0.f;
+    std::int64_t _lastNetTime = 0;
+    bool _burning = false, _frozen = false;
+    std::int64_t _burnStart = 0, _freezeStart = 0;
+    bool _statusTimerOn = false;
+    bool _dead = false;
+    bool _canRemove = false;
+    bool _noPay = false;
+    int _entered = 0;
+};

@@ -1,0 +1,358 @@
+#include "field/GameMainLayer.h"
+
+#include "data/GameData.h"
+#include "data/KTTools.h"
+#include "engine/core/actions/Actions.h"
+#include "engine/core/app/Director.h"
+#include "engine/core/base/Log.h"
+#include "field/AnimalItem.h"
+#include "field/AnimalKindTable.h"
+#include "field/Bullet.h"
+#include "field/FieldRandom.h"
+#include "field/FlightMath.h"
+#include "field/FloatNum.h"
+#include "field/FlyCoin.h"
+#include "field/FlyEgg.h"
+#include "field/GameScene.h"
+#include "field/Light.h"
+#include "field/Net.h"
+#include "field/WaterLayer.h"
+#include "toolkit/KTSoundEngine.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kTickSeconds = 0.05f;
+constexpr int kNetZ = 3;
+constexpr int kFlyerZ = 4;
+constexpr float kBulletBoxFactor = 0.9f;
+constexpr float kAnimalBoxFactorForBullets = 0.45f;
+constexpr float kNetBoxFactor = 0.85f;
+constexpr const char* kBackgrounds[] = {"imgs/game_bg_0.png", "imgs/game_bg_1.png", "imgs/game_bg_2.png"};
+
+// Room for the heaviest field the rules allow, so a steady tick never grows a list.
+constexpr std::size_t kAnimalRoom = 192;
+constexpr std::size_t kBulletRoom = 64;
+constexpr std::size_t kNetRoom = 96;
+constexpr std::size_t kLightRoom = 8;
+
+plume::Size winSize() {
+    return plume::Director::getInstance()->getWinSize();
+}
+
+} // namespace
+
+GameMainLayer* GameMainLayer::create() {
+    return plume::createWith<GameMainLayer>(&GameMainLayer::init);
+}
+
+GameMainLayer::~GameMainLayer() = default;
+
+bool GameMainLayer::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    const plume::Size win = winSize();
+    _animals.reserve(kAnimalRoom);
+    _bullets.reserve(kBulletRoom);
+    _nets.reserve(kNetRoom);
+    _lights.reserve(kLightRoom);
+
+    _barImage = plume::Sprite::create("imgs/game_bottom_bar.png");
+    if (_barImage) {
+        _barImage->setAnchorPoint({0.5f, 0.f});
+        _barImage->setPosition(win.width / 2.f, 0.f);
+        addChild(_barImage, kFlyerZ);
+    }
+    _fieldRadius = 0.75f * win.width;
+    _spawnAngle = 2.f * std::acos(win.height / (2.f * _fieldRadius));
+
+    const int map = GameData::shareData()->currentMap;
+    const char* background = kBackgrounds[map >= 0 && map < 3 ? map : 0];
+    if (plume::Sprite* sky = plume::Sprite::create(background)) {
+        sky->setPosition(win.width / 2.f, win.height / 2.f);
+        addChild(sky);
+    }
+    if (WaterLayer* water = WaterLayer::create()) {
+        addChild(water);
+    }
+    FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond()) / 1000u);
+    return true;
+}
+
+void GameMainLayer::onEnter() {
+    Layer::onEnter();
+    schedule([this](float dt) { gameLoop(dt); }, kTickSeconds, "gameLoop");
+}
+
+void GameMainLayer::onExit() {
+    unschedule("gameLoop");
+    Layer::onExit();
+}
+
+bool GameMainLayer::checkCollision(plume::Vec2 p1, plume::Size s1, plume::Vec2 p2, plume::Size s2, float f1,
+                                   float f2) {
+    return flight::boxesMeet(p1, s1, p2, s2, f1, f2);
+}
+
+void GameMainLayer::readyForQueneShow() {
+    _formationMode = true;
+    for (const auto& animal : _animals) {
+        animal->letAnimalStraightMove();
+    }
+    _formationCount = 0;
+}
+
+void GameMainLayer::gameLoop(float) {
+    const int ticks = _tickCount++;
+    if (!_formationMode && ticks > kTicksOfFreeMode) {
+        readyForQueneShow();
+    }
+    stepNets();
+    stepLights();
+    stepAnimals();
+    stepBullets();
+    spawn();
+}
+
+void GameMainLayer::stepNets() {
+    for (std::size_t i = 0; i < _nets.size();) {
+        Net* net = _nets[i].get();
+        if (net->isCanRemove()) {
+            plume::RefPtr<Net> keep = std::move(_nets[i]);
+            _nets.erase(_nets.begin() + static_cast<std::ptrdiff_t>(i));
+            removeChild(net, true);
+            continue;
+        }
+        if (net->isCatchNow()) {
+            const plume::Vec2 at = net->getPosition();
+            const plume::Size size = net->getContentSize();
+            const float strength = net->getStrength();
+            // Indexing, not iterators: a catch may pay coins that land in other lists of this layer.
+            for (std::size_t a = 0; a < _animals.size(); ++a) {
+                AnimalItem* animal = _animals[a].get();
+                if (!animal->isAnimalDead() &&
+                    flight::boxesMeet(at, size, animal->getPosition(), animal->getAnimalSize(), kNetBoxFactor,
+                                      kNetBoxFactor)) {
+                    animal->catchByNet(strength);
+                }
+            }
+            net->clearCatchNow();
+        }
+        ++i;
+    }
+}
+
+void GameMainLayer::stepLights() {
+    for (std::size_t i = 0; i < _lights.size();) {
+        Light* light = _lights[i].get();
+        if (light->isEnded()) {
+            plume::RefPtr<Light> keep = std::move(_lights[i]);
+            _lights.erase(_lights.begin() + static_cast<std::ptrdiff_t>(i));
+            removeChild(light, true);
+            continue;
+        }
+        if (light->isStrikePending()) {
+            for (std::size_t a = 0; a < _animals.size(); ++a) {
+                AnimalItem* animal = _animals[a].get();
+                if (!animal->isAnimalDead() && animal->getKind() != kEggCarrierKind &&
+                    light->isInLightArea(animal->getPosition())) {
+                    animal->catchAction(false);
+                }
+            }
+            light->clearStrikePending();
+        }
+        ++i;
+    }
+}
+
+void GameMainLayer::stepAnimals() {
+    const plume::Size win = winSize();
+    const float cx = win.width / 2.f;
+    const float cy = win.height / 2.f;
+    for (std::size_t i = 0; i < _animals.size();) {
+        AnimalItem* animal = _animals[i].get();
+        if (!animal->isAnimalDead()) {
+            animal->move();
+            if (animal->getEntered() == 0 && !animal->isOutofScene(cx, cy, _fieldRadius)) {
+                animal->setEntered(1);
+            }
+        }
+        // An animal still on its way in is kept, except while the field is given to formations.
+        if (animal->isCanRemove() ||
+            (animal->isOutofScene(cx, cy, _fieldRadius) && (animal->getEntered() != 0 || _formationMode))) {
+            plume::RefPtr<AnimalItem> keep = std::move(_animals[i]);
+            _animals.erase(_animals.begin() + static_cast<std::ptrdiff_t>(i));
+            removeChild(animal, true);
+            --_animalCount;
+            continue;
+        }
+        ++i;
+    }
+}
+
+void GameMainLayer::stepBullets() {
+    for (std::size_t i = 0; i < _bullets.size();) {
+        Bullet* bullet = _bullets[i].get();
+        if (bullet->isHit() || bullet->isOutofScene()) {
+            plume::RefPtr<Bullet> keep = std::move(_bullets[i]);
+            _bullets.erase(_bullets.begin() + static_cast<std::ptrdiff_t>(i));
+            removeChild(bullet, true);
+            continue;
+        }
+        if (bullet->isFlying()) {
+            const plume::Vec2 at = bullet->getPosition();
+            const plume::Size size = bullet->getContentSize();
+            bool hit = false;
+            for (std::size_t a = 0; a < _animals.size() && !hit; ++a) {
+                AnimalItem* animal = _animals[a].get();
+                if (!animal->isAnimalDead() &&
+                    flight::boxesMeet(at, size, animal->getPosition(), animal->getAnimalSize(),
+                                      kBulletBoxFactor, kAnimalBoxFactorForBullets)) {
+                    if (Net* net = Net::create(bullet->getWeaponId(), bullet->getLevel(), true, 0.f)) {
+                        net->setPosition(at);
+                        openNet(net);
+                    }
+                    bullet->setHit(true);
+                    hit = true;
+                }
+            }
+            if (!hit) {
+                bullet->move();
+            }
+        }
+        ++i;
+    }
+}
+
+void GameMainLayer::openNet(Net* net) {
+    _nets.emplace_back(net);
+    addChild(net, kNetZ);
+}
+
+void GameMainLayer::spawn() {
+    if (_formationMode) {
+        if (_animalCount < 1) {
+            createAnimalQuene();
+        }
+        return;
+    }
+    animalCountControl();
+}
+
+void GameMainLayer::animalCountControl() {
+    if (_animalCount < kSureSpawnBelow) {
+        birthAnimal();
+    } else if (_animalCount < kMostAnimals && FieldRandom::random01() > 0.5) {
+        birthAnimal();
+    }
+}
+
+void GameMainLayer::birthAnimal() {
+    _spawner.birthAnimal(*this);
+}
+
+void GameMainLayer::createAnimalQuene() {
+    _spawner.createAnimalQuene(*this);
+}
+
+void GameMainLayer::addAnimal(AnimalItem* animal, float delay) {
+    if (!animal) {
+        return;
+    }
+    ++_animalCount;
+    addChild(animal);
+    if (delay <= 0.f) {
+        _animals.emplace_back(animal);
+        return;
+    }
+    animal->runAction(plume::Sequence::create(
+        plume::DelayTime::create(delay), plume::CallFuncN::create(this, &GameMainLayer::addAnimalCallback)));
+}
+
+void GameMainLayer::addAnimalCallback(plume::Node* node) {
+    if (auto* animal = dynamic_cast<AnimalItem*>(node)) {
+        _animals.emplace_back(animal);
+    }
+}
+
+void GameMainLayer::addBullet(int weaponId, int level, float x, float y, float rotation, float delay) {
+    if (Bullet* bullet = Bullet::create(weaponId, level, x, y, rotation, delay)) {
+        _bullets.emplace_back(bullet);
+        addChild(bullet, kFlyerZ);
+    }
+}
+
+void GameMainLayer::addNet(int weaponId, int level, float x, float y, float delay) {
+    if (Net* net = Net::create(weaponId, level, true, delay)) {
+        net->setPosition(x, y);
+        openNet(net);
+    }
+}
+
+void GameMainLayer::addNetByCount(int count, int weaponId, int level) {
+    FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
+    const plume::Size win = winSize();
+    GameScene* scene = GameScene::shareScene();
+    for (int i = 0; i < count; ++i) {
+        const float x = 0.1f * win.width + 0.8f * win.width * static_cast<float>(FieldRandom::random01());
+        const double y = 0.2 * static_cast<double>(win.height) +
+                         0.6 * static_cast<double>(win.height) * FieldRandom::random01();
+        scene->addNet(weaponId, level, x, static_cast<float>(y), 0.1f * static_cast<float>(i));
+    }
+}
+
+void GameMainLayer::addLight(const plume::Vec2& origin, float rotation) {
+    if (Light* light = Light::create(origin.x, origin.y, rotation)) {
+        light->setPosition(origin);
+        _lights.emplace_back(light);
+        addChild(light, kFlyerZ);
+    }
+}
+
+void GameMainLayer::addFlycoin(int amount, const plume::Vec2& position) {
+    KTSoundEngine::getInstance()->playEffect("sound/effect_catch.mp3");
+    GameData* data = GameData::shareData();
+    // The multiplier is read again each round, as a coin's sound may end the double-gold prop.
+    for (int i = 0; i < data->goldMultiplier; ++i) {
+        const plume::Vec2 at = position + plume::Vec2{20.f, 50.f} * static_cast<float>(i);
+        if (FlyCoin* coin = FlyCoin::create(at, amount, false)) {
+            addChild(coin, kFlyerZ);
+        }
+    }
+    if (FloatNum* number = FloatNum::create(amount * data->goldMultiplier, 2.f)) {
+        number->setPosition(position + plume::Vec2{40.f, 0.f});
+        addChild(number);
+    }
+}
+
+void GameMainLayer::addAEffect(int kind, plume::Vec2 position) {
+    // The prop areas (fire and ice) join the field with the skill buttons; until then nothing shows.
+    plume::log("skill effect %d at (%.0f, %.0f) is not part of this field yet", kind,
+               static_cast<double>(position.x), static_cast<double>(position.y));
+}
+
+void GameMainLayer::addFlyEgg(plume::Vec2 position) {
+    KTSoundEngine::getInstance()->playEffect("sound/effect_catch.mp3");
+    if (FlyEgg* egg = FlyEgg::create(position)) {
+        addChild(egg, kFlyerZ);
+    }
+}
+
+void GameMainLayer::hindBottomBar() {
+    if (_barImage) {
+        const plume::Size win = winSize();
+        _barImage->stopAllActions();
+        _barImage->runAction(
+            plume::EaseBackIn::create(plume::MoveTo::create(0.5f, {win.width / 2.f, -win.height / 4.f})));
+    }
+}
+
+void GameMainLayer::showBottomBar() {
+    if (_barImage) {
+        const plume::Size win = winSize();
+        _barImage->stopAllActions();
+        _barImage->runAction(plume::EaseBackIn::create(plume::MoveTo::create(0.5f, {win.width / 2.f, 0.f})));
+    }
+}

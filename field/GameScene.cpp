@@ -1,0 +1,234 @@
+#include "field/GameScene.h"
+
+#include "app/PlatformHandler.h"
+#include "data/GameData.h"
+#include "field/GameMainLayer.h"
+#include "hud/GameBottomLayer.h"
+#include "hud/GameTopLayer.h"
+#include "hud/TaskLayer.h"
+#include "toolkit/KTTextureManager.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+GameScene* sharedScene = nullptr;
+
+struct SheetFiles {
+    const char* sheet;
+    const char* image;
+};
+
+constexpr SheetFiles kUiSheet{"res/game_ui.plist", "res/game_ui.png"};
+constexpr const char* kBottomBarImage = "imgs/game_bottom_bar.png";
+constexpr std::array<SheetFiles, 2> kCommonAnimalSheets{{
+    {"res/fishs_0.plist", "res/fishs_0.png"},
+    {"res/fishs_3.plist", "res/fishs_3.png"},
+}};
+constexpr std::array<const char*, 3> kBackgrounds{"imgs/game_bg_0.png", "imgs/game_bg_1.png",
+                                                  "imgs/game_bg_2.png"};
+// Map 0 draws only from the common animal sheets; maps 1 and 2 add one sheet each.
+constexpr std::array<SheetFiles, 3> kMapAnimalSheets{{
+    {nullptr, nullptr},
+    {"res/fishs_1.plist", "res/fishs_1.png"},
+    {"res/fishs_2.plist", "res/fishs_2.png"},
+}};
+constexpr std::array<SheetFiles, 5> kCannonSheets{{
+    {"res/weapon_0.plist", "res/weapon_0.png"},
+    {"res/weapon_1.plist", "res/weapon_1.png"},
+    {"res/weapon_2.plist", "res/weapon_2.png"},
+    {"res/weapon_3.plist", "res/weapon_3.png"},
+    {"res/super_weapon.plist", "res/super_weapon.png"},
+}};
+
+// A damaged or foreign map number must not index past the tables.
+std::size_t currentMapIndex() {
+    const int map = GameData::shareData()->currentMap;
+    return map >= 0 && map < static_cast<int>(kBackgrounds.size()) ? static_cast<std::size_t>(map) : 0;
+}
+
+template <typename Action> void forEachFieldSet(Action&& action) {
+    const std::size_t map = currentMapIndex();
+    action(kUiSheet.sheet, kUiSheet.image);
+    action(nullptr, kBottomBarImage);
+    for (const SheetFiles& sheet : kCommonAnimalSheets) {
+        action(sheet.sheet, sheet.image);
+    }
+    action(nullptr, kBackgrounds[map]);
+    if (kMapAnimalSheets[map].sheet) {
+        action(kMapAnimalSheets[map].sheet, kMapAnimalSheets[map].image);
+    }
+    for (const SheetFiles& sheet : kCannonSheets) {
+        action(sheet.sheet, sheet.image);
+    }
+}
+
+} // namespace
+
+GameScene* GameScene::shareScene() {
+    if (!sharedScene) {
+        // The pointer keeps the creation reference: the scene outlives scene switches until released.
+        GameScene* scene = new GameScene();
+        if (!scene->init()) {
+            delete scene;
+            return nullptr;
+        }
+        sharedScene = scene;
+    }
+    return sharedScene;
+}
+
+void GameScene::releaseScene() {
+    if (GameScene* scene = sharedScene) {
+        sharedScene = nullptr;
+        scene->release();
+    }
+}
+
+GameScene* GameScene::existingScene() {
+    return sharedScene;
+}
+
+GameScene::GameScene() {
+    setBgm("sound/bgm_map.mp3");
+    KTTextureManager* textures = KTTextureManager::getInstance();
+    forEachFieldSet([textures](const char* sheet, const char* image) {
+        if (sheet) {
+            textures->addTextureByPlistFile(sheet, image);
+        } else {
+            textures->addTextureByImgFile(image);
+        }
+    });
+}
+
+GameScene::~GameScene() {
+    KTTextureManager* textures = KTTextureManager::getInstance();
+    forEachFieldSet([textures](const char* sheet, const char* image) {
+        if (sheet) {
+            textures->removeTextureByPlistFile(sheet, image);
+        } else {
+            textures->removeTextureByImgFile(image);
+        }
+    });
+}
+
+bool GameScene::init() {
+    if (!KTBaseScene::init()) {
+        return false;
+    }
+    _mainLayer = GameMainLayer::create();
+    _bottomLayer = GameBottomLayer::create();
+    _taskLayer = TaskLayer::create();
+    _topLayer = GameTopLayer::create();
+    // Each layer draws above the one added before it.
+    for (plume::Node* layer : std::array<plume::Node*, 4>{_mainLayer, _bottomLayer, _taskLayer, _topLayer}) {
+        if (layer) {
+            addChild(layer);
+        }
+    }
+    return _mainLayer != nullptr;
+}
+
+void GameScene::onEnter() {
+    KTBaseScene::onEnter();
+    PlatformHandler::setAdBannerVisible(true);
+}
+
+void GameScene::addBullet(int weaponId, int level, float x, float y, float rotation, float delay) {
+    if (_mainLayer) {
+        _mainLayer->addBullet(weaponId, level, x, y, rotation, delay);
+    }
+}
+
+void GameScene::addNet(int weaponId, int level, float x, float y, float delay) {
+    if (_mainLayer) {
+        _mainLayer->addNet(weaponId, level, x, y, delay);
+    }
+}
+
+void GameScene::addNetByCount(int count) {
+    if (_mainLayer) {
+        _mainLayer->addNetByCount(count, GameData::shareData()->burstNetKind, 3);
+    }
+}
+
+void GameScene::addFlyCoin(int amount, const plume::Vec2& position) {
+    if (_mainLayer) {
+        _mainLayer->addFlycoin(amount, position);
+    }
+}
+
+void GameScene::addAEffect(int kind, plume::Vec2 position) {
+    if (_mainLayer) {
+        _mainLayer->addAEffect(kind, position);
+    }
+}
+
+void GameScene::addLight(const plume::Vec2& origin, float rotation) {
+    if (_mainLayer) {
+        _mainLayer->addLight(origin, rotation);
+    }
+}
+
+void GameScene::addFlyEgg(plume::Vec2 position) {
+    if (_mainLayer) {
+        _mainLayer->addFlyEgg(position);
+    }
+}
+
+void GameScene::addAnEgg() {
+    if (_taskLayer) {
+        _taskLayer->addAnEgg();
+    }
+}
+
+void GameScene::setOnceSuperWeapon() {
+    if (_bottomLayer) {
+        _bottomLayer->setOnceSuperWeapon();
+    }
+}
+
+void GameScene::setWeaponBackAfterPowerRelease() {
+    if (_bottomLayer) {
+        _bottomLayer->setWeaponBackAfterPowerRelease();
+    }
+}
+
+void GameScene::hindBar() {
+    if (!_barsShown) {
+        return;
+    }
+    if (_mainLayer) {
+        _mainLayer->hindBottomBar();
+    }
+    if (_topLayer) {
+        _topLayer->moveOut();
+    }
+    if (_bottomLayer) {
+        _bottomLayer->moveOut();
+    }
+    if (_taskLayer) {
+        _taskLayer->moveOut();
+    }
+    _barsShown = false;
+}
+
+void GameScene::showBar() {
+    if (_barsShown) {
+        return;
+    }
+    if (_mainLayer) {
+        _mainLayer->showBottomBar();
+    }
+    if (_topLayer) {
+        _topLayer->moveIn();
+    }
+    if (_bottomLayer) {
+        _bottomLayer->moveIn();
+    }
+    if (_taskLayer) {
+        _taskLayer->moveIn();
+    }
+    _barsShown = true;
+}

@@ -1,0 +1,20 @@
+// SpreadShotWeapon.h -- a cannon that fires its bullets at once in a fan.
+#pragma once
+
+#include "field/Weapon.h"
+
+class SpreadShotWeapon : public Weapon {
+  public:
+    static SpreadShotWeapon* create(int weaponId, int count, float spread);
+    bool fire(float x, float y) override;
+    int getBulletCount() const { return _count; }
+    float getSpread() const { return _spread; }
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+    SpreadShotWeapon() = default;
+    bool initWithSpread(int weaponId, int count, float spread);
+
+    int _count = 3;
+    float _spread = 30.f;
+};

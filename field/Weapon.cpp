@@ -1,0 +1,113 @@
+#include "field/Weapon.h"
+
+#include "data/GameData.h"
+#include "engine/core/actions/Actions.h"
+#include "field/FlightMath.h"
+#include "field/ParticlePresets.h"
+#include "field/WeaponTable.h"
+#include "toolkit/KTSoundEngine.h"
+
+#include <cmath>
+#include <cstdio>
+
+bool Weapon::initWithWeaponId(int weaponId) {
+    if (!Node::init()) {
+        return false;
+    }
+    _weaponId = weaponId;
+    _level = 0;
+    _lastShotTime = 0;
+    char frame[32];
+    std::snprintf(frame, sizeof frame, "weapon_%d_%d_0.png", weaponId, 0);
+    _cannon = plume::Sprite::createWithSpriteFrameName(frame);
+    if (!_cannon) {
+        return false;
+    }
+    addChild(_cannon);
+    return true;
+}
+
+plume::Size Weapon::getContentSize() const {
+    return _cannon ? _cannon->getContentSize() : plume::Size{};
+}
+
+void Weapon::aimAt(float x, float y) {
+    const plume::Vec2 pivot = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+    const float dx = x - pivot.x;
+    const float dy = y - pivot.y;
+    if (dx == 0.f && dy == 0.f) {
+        return; // a tap on the pivot itself has no direction
+    }
+    float angle = flight::degrees(std::atan(dy / dx));
+    if (angle < 0.f) {
+        angle += 180.f;
+    }
+    _cannon->setRotation(90.f - angle);
+}
+
+bool Weapon::chargeShot() {
+    const int price = shotPrice(_weaponId, _level);
+    GameData* data = GameData::shareData();
+    if (data->reduceMoney(price)) {
+        data->exp += price;
+        data->dataChanged();
+        if (_weaponId != kLightningWeaponId) {
+            _cannon->stopAllActions();
+            _cannon->setScale(1.f);
+            _cannon->runAction(plume::Sequence::create(plume::ScaleTo::create(0.1f, 1.0f, 1.2f),
+                                                       plume::ScaleTo::create(0.1f, 1.0f, 1.0f)));
+        }
+        return true;
+    }
+    KTSoundEngine::getInstance()->playEffect("sound/effect_no_bullet.wav");
+    if (_level > 0) {
+        _level = 0;
+        resetWeapon();
+    }
+    return false;
+}
+
+bool Weapon::fire(float x, float y) {
+    aimAt(x, y);
+    return chargeShot();
+}
+
+plume::Vec2 Weapon::muzzleInWorld(float localX) const {
+    return _cannon->convertToWorldSpaceAR({localX, _cannon->getContentSize().height * 0.5f});
+}
+
+void Weapon::showCannonFrame() {
+    char frame[32];
+    std::snprintf(frame, sizeof frame, "weapon_%d_%d_0.png", _weaponId, _level);
+    _cannon->setSpriteFrame(frame);
+}
+
+void Weapon::levelUp() {
+    _level = _level >= kBetLevelCount - 1 ? 0 : _level + 1;
+    resetWeapon();
+}
+
+void Weapon::levelDow() {
+    _level = _level <= 0 ? kBetLevelCount - 1 : _level - 1;
+    resetWeapon();
+}
+
+void Weapon::resetWeapon() {
+    showCannonFrame();
+    _cannon->stopAllActions();
+    _cannon->setScale(0.f);
+    _cannon->runAction(plume::EaseBackOut::create(plume::ScaleTo::create(0.2f, 1.f)));
+    if (ParticleChangeWeapon* burst = ParticleChangeWeapon::create()) {
+        burst->useTexture("particles/particle_five_pointed.png");
+        addChild(burst);
+    }
+}
+
+void Weapon::fireCallback() {
+    showCannonFrame();
+}
+
+void Weapon::setLevel(int level) {
+    _level = level >= 0 && level < kBetLevelCount ? level : 0;
+    resetWeapon();
+}

@@ -1,0 +1,570 @@
+#include "hud/GameBottomLayer.h"
+
+#include "data/GameData.h"
+#include "engine/core/actions/Actions.h"
+#include "engine/core/app/Director.h"
+#include "engine/core/assets/SpriteFrameCache.h"
+#include "engine/core/assets/TextureCache.h"
+#include "engine/core/input/EventDispatcher.h"
+#include "engine/core/input/EventListenerTouch.h"
+#include "engine/core/input/Touch.h"
+#include "engine/core/scene/LabelAtlas.h"
+#include "engine/core/scene/LayerColor.h"
+#include "engine/core/scene/Menu.h"
+#include "engine/core/scene/MenuItemSprite.h"
+#include "engine/core/scene/ProgressTimer.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/Sprite.h"
+#include "field/FieldTags.h"
+#include "field/GameScene.h"
+#include "field/ParticlePresets.h"
+#include "field/SingleShotWeapon.h"
+#include "field/SpreadShotWeapon.h"
+#include "field/SuperWeapon.h"
+#include "field/WeaponTable.h"
+#include "menus/KTExitableLayer.h"
+#include "toolkit/KTButtonUtils.h"
+#include "toolkit/KTSoundEngine.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using plume::Vec2;
+
+constexpr const char* kSoundIn = "sound/effect_button_in.mp3";
+constexpr const char* kSoundOut = "sound/effect_button_out.wav";
+constexpr const char* kGoldStrip = "imgs/game_gold_num.png";
+constexpr const char* kBurstTexture = "particles/particle_five_pointed.png";
+constexpr int kCannonZ = 2;
+constexpr float kBarSlideSeconds = 0.5f;
+constexpr float kWayBackSeconds = 2.f;
+
+// The cannon's place on the bar, as fractions of the window.
+constexpr Vec2 kCannonPlace{0.5f, 0.1f};
+
+struct BarButton {
+    const char* normal;
+    const char* pressed;
+    Vec2 place; // fractions of the window
+    void (GameBottomLayer::*handler)(plume::Ref*);
+};
+
+constexpr BarButton kBarButtons[] = {
+    {"btn_gold_nor.png", "btn_gold_dow.png", {0.0732421875f, 0.078125f}, &GameBottomLayer::goldCallback},
+    {"btn_pause_nor.png",
+     "btn_pause_dow.png",
+     {0.9248046875f, 0.065104164f},
+     &GameBottomLayer::pauseCallback},
+    {"btn_plus_nor.png", "btn_plus_dow.png", {0.6171875f, 0.0390625f}, &GameBottomLayer::btnPluseCallback},
+    {"btn_reduce_nor.png",
+     "btn_reduce_dow.png",
+     {0.3828125f, 0.0390625f},
+     &GameBottomLayer::btnReduceCallback},
+};
+
+constexpr Vec2 kGoldCounterPlace{0.32421875f, 0.0390625f};
+constexpr Vec2 kPowerBarPlace{0.76171875f, 0.0390625f};
+
+constexpr std::array<const char*, 4> kCannonSheets{"res/weapon_0.plist", "res/weapon_1.plist",
+                                                   "res/weapon_2.plist", "res/weapon_3.plist"};
+
+// The fan's buttons stand on a half circle above the cannon: 10, 50, 90, 130 and 170 degrees.
+float flightAngle(int button) {
+    return (10.f + 40.f * static_cast<float>(button)) * 3.1415925f / 180.f;
+}
+
+plume::Size winSize() {
+    return plume::Director::getInstance()->getWinSize();
+}
+
+bool isOwned(int weaponId) {
+    const GameData* data = GameData::shareData();
+    return weaponId >= 0 && weaponId < kWeaponIdCount &&
+           data->weaponOwned[static_cast<std::size_t>(weaponId)] >= 1;
+}
+
+std::string iconFrameFor(int weaponId) {
+    if (!isOwned(weaponId)) {
+        return "weapon_not_own.png";
+    }
+    char frame[32];
+    std::snprintf(frame, sizeof frame, "weapon_icon_%d.png", weaponId);
+    return frame;
+}
+
+Weapon* buildCannon(int weaponId) {
+    switch (weaponId) {
+    case 1:
+        return SingleShotWeapon::create(1, 3);
+    case 2:
+        return SingleShotWeapon::create(2, 1);
+    case 3:
+        return SpreadShotWeapon::create(3, 3, 30.f);
+    case kLightningWeaponId:
+        return SuperWeapon::create(kLightningWeaponId);
+    default:
+        return SingleShotWeapon::create(0, 1);
+    }
+}
+
+void addChangeBurst(plume::Node* parent, Vec2 at) {
+    if (ParticleChangeWeapon* burst = ParticleChangeWeapon::create()) {
+        burst->useTexture(kBurstTexture);
+        burst->setPosition(at);
+        parent->addChild(burst, kCannonZ);
+    }
+}
+
+} // namespace
+
+GameBottomLayer* GameBottomLayer::create() {
+    return plume::createWith<GameBottomLayer>(&GameBottomLayer::init);
+}
+
+GameBottomLayer::~GameBottomLayer() = default;
+
+Vec2 GameBottomLayer::cannonPlace() const {
+    const plume::Size win = winSize();
+    return {kCannonPlace.x * win.width, kCannonPlace.y * win.height};
+}
+
+bool GameBottomLayer::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    buildButtons();
+    buildWeaponFan();
+    setWeapon(_currentWeaponId, 0);
+    buildGoldCounter();
+    buildPowerBar();
+
+    auto* dispatcher = plume::Director::getInstance()->getEventDispatcher();
+    auto* touches = plume::EventListenerTouchAllAtOnce::create();
+    touches->onTouchesBegan = [this](const std::vector<plume::Touch*>& list, plume::Event* event) {
+        onTouchesBeganHandle(list, event);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
+    auto* keys = plume::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](plume::EventKeyboard::KeyCode code, plume::Event* event) {
+        onKeyReleasedHandle(code, event);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    return true;
+}
+
+void GameBottomLayer::buildButtons() {
+    const plume::Size win = winSize();
+    std::vector<plume::MenuItem*> items;
+    for (const BarButton& button : kBarButtons) {
+        auto handler = button.handler;
+        plume::MenuItemSprite* item =
+            KTButtonUtils::createIconBtn(button.normal, button.pressed, "",
+                                         [this, handler](plume::Ref* sender) { (this->*handler)(sender); });
+        if (item) {
+            item->setPosition(button.place.x * win.width, button.place.y * win.height);
+            items.push_back(item);
+        }
+    }
+    if (plume::Menu* menu = plume::Menu::createWithArray(items)) {
+        menu->setPosition(0.f, 0.f);
+        addChild(menu, 0);
+    }
+}
+
+void GameBottomLayer::buildWeaponFan() {
+    _weaponMenu = plume::Menu::createWithArray({});
+    if (!_weaponMenu) {
+        return;
+    }
+    _weaponMenu->setPosition(0.f, 0.f);
+    addChild(_weaponMenu, 2);
+    for (int i = 0; i < kFanButtons; ++i) {
+        plume::MenuItemSprite* button =
+            KTButtonUtils::createIconBtn("btn_weapon_exchange_nor.png", "btn_weapon_exchange_dow.png", "",
+                                         [this](plume::Ref* sender) { onWeaponCallback(sender); });
+        if (!button) {
+            continue;
+        }
+        button->setTag(i);
+        button->setPosition(cannonPlace());
+        button->setVisible(false);
+        button->setScale(0.f);
+        if (plume::Sprite* icon = plume::Sprite::createWithSpriteFrameName(iconFrameFor(i))) {
+            const plume::Size size = button->getContentSize();
+            icon->setPosition(size.width / 2.f, size.height / 2.f);
+            button->addChild(icon, 1, kTagTransientB);
+        }
+        _weaponMenu->addChild(button, 1);
+    }
+}
+
+void GameBottomLayer::buildGoldCounter() {
+    const plume::Size win = winSize();
+    plume::Texture2D* strip = plume::TextureCache::getInstance().addImage(kGoldStrip);
+    for (int i = 0; i < kGoldDigits; ++i) {
+        plume::Sprite* background = plume::Sprite::createWithSpriteFrameName("gold_num_bg.png");
+        const float step = background ? background->getContentSize().width : 0.f;
+        const Vec2 place{kGoldCounterPlace.x * win.width - static_cast<float>(i) * step,
+                         kGoldCounterPlace.y * win.height};
+        if (background) {
+            background->setPosition(place);
+            addChild(background);
+        }
+        if (strip) {
+            plume::LabelAtlas* digit = plume::LabelAtlas::create("0", kGoldStrip, strip->getPixelsWide() / 10,
+                                                                 strip->getPixelsHigh(), '0');
+            if (digit) {
+                digit->setAnchorPoint({0.5f, 0.5f});
+                digit->setPosition(place);
+                addChild(digit);
+                _digits[static_cast<std::size_t>(i)] = digit;
+            }
+        }
+    }
+    resetGoldNums();
+}
+
+void GameBottomLayer::buildPowerBar() {
+    const plume::Size win = winSize();
+    const Vec2 place{kPowerBarPlace.x * win.width, kPowerBarPlace.y * win.height};
+    if (plume::Sprite* background = plume::Sprite::createWithSpriteFrameName("power_bar_bg.png")) {
+        background->setPosition(place);
+        addChild(background);
+    }
+    _powerBar = plume::ProgressTimer::create(plume::Sprite::createWithSpriteFrameName("power_bg.png"));
+    if (_powerBar) {
+        _powerBar->setType(plume::ProgressTimer::Type::BAR);
+        _powerBar->setMidpoint({0.f, 0.5f});
+        _powerBar->setBarChangeRate({1.f, 0.f});
+        _powerBar->setPercentage(10.f);
+        _powerBar->setPosition(place);
+        addChild(_powerBar);
+    }
+}
+
+void GameBottomLayer::onEnter() {
+    Layer::onEnter();
+    if (!_registered) {
+        _registered = true;
+        GameData::shareData()->addAListener(this);
+    }
+}
+
+void GameBottomLayer::onExit() {
+    if (_registered) {
+        _registered = false;
+        GameData::shareData()->removeAListener(this);
+    }
+    Layer::onExit();
+}
+
+void GameBottomLayer::setWeapon(int weaponId, int level) {
+    if (_cannon) {
+        if (weaponId == _currentWeaponId) {
+            return;
+        }
+        removeChild(_cannon, true);
+        _cannon = nullptr;
+    } else {
+        _previousWeaponId = weaponId;
+        _currentWeaponId = weaponId;
+    }
+    Weapon* cannon = buildCannon(weaponId);
+    if (!cannon) {
+        // Without the cannon's art there is nothing to mount; the bar keeps working without one.
+        return;
+    }
+    _cannon = cannon;
+    _previousWeaponId = _currentWeaponId;
+    _currentWeaponId = weaponId;
+    _cannon->setLevel(level);
+    const Vec2 place = cannonPlace();
+    _cannon->setPosition(place);
+    _cannon->setScale(0.2f);
+    addChild(_cannon, kCannonZ);
+    _cannon->runAction(plume::EaseBackOut::create(plume::ScaleTo::create(0.8f, 1.f)));
+    const plume::Size size = _cannon->getContentSize();
+    _cannonRect =
+        plume::Rect(place.x - size.width / 2.f, place.y - size.height / 2.f, size.width, size.height);
+    addChangeBurst(this, place);
+}
+
+std::string GameBottomLayer::getGoldDigit(int place) const {
+    if (place < 0 || place >= kGoldDigits || !_digits[static_cast<std::size_t>(place)]) {
+        return {};
+    }
+    return _digits[static_cast<std::size_t>(place)]->getString();
+}
+
+void GameBottomLayer::resetGoldNums() {
+    const unsigned gold = GameData::shareData()->gold.getValue();
+    unsigned long long modulus = 1;
+    for (int i = 0; i < kGoldDigits; ++i) {
+        modulus *= 10;
+        const unsigned digit = static_cast<unsigned>((gold % modulus) * 10 / modulus);
+        if (plume::LabelAtlas* label = _digits[static_cast<std::size_t>(i)]) {
+            const char text[2] = {static_cast<char>('0' + digit), '\0'};
+            label->setString(text);
+        }
+    }
+}
+
+void GameBottomLayer::datachangeHandler() {
+    resetGoldNums();
+    GameData* data = GameData::shareData();
+    auto& frames = plume::SpriteFrameCache::getInstance();
+    for (int id = 0; id < static_cast<int>(kCannonSheets.size()); ++id) {
+        if (isOwned(id) &&
+            !frames.isSpriteFramesWithFileLoaded(kCannonSheets[static_cast<std::size_t>(id)])) {
+            frames.addSpriteFramesWithFile(kCannonSheets[static_cast<std::size_t>(id)]);
+        }
+    }
+    if (_weaponMenu) {
+        for (int i = 0; i < kFanButtons; ++i) {
+            auto* button = dynamic_cast<plume::MenuItem*>(_weaponMenu->getChildByTag(i));
+            if (!button) {
+                continue;
+            }
+            const bool owned = isOwned(i);
+            button->setEnabled(owned);
+            if (owned) {
+                if (auto* icon = dynamic_cast<plume::Sprite*>(button->getChildByTag(kTagTransientB))) {
+                    icon->setSpriteFrame(iconFrameFor(i));
+                }
+            }
+        }
+    }
+    if (data->power >= kPowerFull) {
+        data->power = 0;
+        setOnceSuperWeapon();
+    }
+    if (_powerBar) {
+        _powerBar->setPercentage(static_cast<float>(data->power) / static_cast<float>(kPowerFull) * 100.f);
+    }
+}
+
+void GameBottomLayer::setOnceSuperWeapon() {
+    if (_lightningInUse) {
+        // The one-shot cannon is still up: this grant waits for it instead of being swallowed.
+        ++_pendingLightning;
+        return;
+    }
+    // The lightning cannon may neither open nor close the fan, so the fan must not stay open under it.
+    if (_pickerOpen) {
+        hindWeaponBtn();
+    }
+    if (_cannon) {
+        _savedLevel = _cannon->getLevel();
+    }
+    setWeapon(kLightningWeaponId, 0);
+    _lightningInUse = true;
+    if (auto* lightning = dynamic_cast<SuperWeapon*>(_cannon)) {
+        lightning->setChangeable(true);
+    }
+}
+
+void GameBottomLayer::setWeaponBackAfterPowerRelease() {
+    if (!_cannon) {
+        setWeaponBackCallback();
+        return;
+    }
+    _cannon->runAction(
+        plume::Sequence::create(plume::DelayTime::create(kWayBackSeconds),
+                                plume::CallFunc::create(this, &GameBottomLayer::setWeaponBackCallback)));
+}
+
+void GameBottomLayer::setWeaponBackCallback() {
+    _lightningInUse = false;
+    setWeapon(_previousWeaponId, _savedLevel);
+    if (_pendingLightning > 0) {
+        --_pendingLightning;
+        setOnceSuperWeapon();
+    }
+}
+
+void GameBottomLayer::moveOut() {
+    stopAllActions();
+    runAction(
+        plume::EaseBackIn::create(plume::MoveTo::create(kBarSlideSeconds, {0.f, -winSize().height / 4.f})));
+}
+
+void GameBottomLayer::moveIn() {
+    stopAllActions();
+    runAction(plume::EaseBackOut::create(plume::MoveTo::create(kBarSlideSeconds, {0.f, 0.f})));
+}
+
+void GameBottomLayer::goldCallback(plume::Ref*) {
+    if (fanBusy()) {
+        return;
+    }
+    // The store panel opens here once it exists; until then the button only answers.
+    KTSoundEngine::getInstance()->playEffect(kSoundIn);
+}
+
+void GameBottomLayer::pauseCallback(plume::Ref*) {
+    if (fanBusy()) {
+        return;
+    }
+    // The pause panel opens here once it exists; pausing already keeps the hunt safe on disk.
+    KTSoundEngine::getInstance()->playEffect(kSoundIn);
+    GameData::shareData()->saveNecessaryData();
+}
+
+void GameBottomLayer::panelExitCallback() {
+    if (GameScene* scene = GameScene::existingScene()) {
+        scene->showBar();
+    }
+}
+
+void GameBottomLayer::btnWeaponCallback() {
+    KTSoundEngine::getInstance()->playEffect(kSoundOut);
+    if (_pickerOpen) {
+        hindWeaponBtn();
+    } else {
+        showWeaponBtn();
+    }
+}
+
+void GameBottomLayer::btnPluseCallback(plume::Ref*) {
+    if (fanBusy() || !_cannon) {
+        return;
+    }
+    _cannon->levelUp();
+    KTSoundEngine::getInstance()->playEffect(kSoundIn);
+}
+
+void GameBottomLayer::btnReduceCallback(plume::Ref*) {
+    if (fanBusy() || !_cannon) {
+        return;
+    }
+    _cannon->levelDow();
+    KTSoundEngine::getInstance()->playEffect(kSoundIn);
+}
+
+void GameBottomLayer::onWeaponCallback(plume::Ref* sender) {
+    auto* button = dynamic_cast<plume::Node*>(sender);
+    // A button caught mid-flight, or one pressed under a one-shot lightning cannon, picks nothing.
+    if (!button || _pickerMoving || _lightningInUse || !isOwned(button->getTag())) {
+        return;
+    }
+    KTSoundEngine::getInstance()->playEffect(kSoundIn);
+    setWeapon(button->getTag(), 0);
+    hindWeaponBtn();
+}
+
+void GameBottomLayer::showWeaponBtn() {
+    if (_pickerOpen || !_weaponMenu) {
+        return;
+    }
+    const plume::Size win = winSize();
+    _pickerMoving = true;
+    if (plume::LayerColor* dim = plume::LayerColor::create({25, 25, 25, 200})) {
+        addChild(dim, 1, kTagTransientA);
+    }
+    const Vec2 centre = cannonPlace();
+    const float radius = 256.f * win.height / 768.f;
+    for (int i = 0; i < kFanButtons; ++i) {
+        plume::Node* button = _weaponMenu->getChildByTag(i);
+        if (!button) {
+            continue;
+        }
+        const float angle = flightAngle(i);
+        const float seconds = 0.5f + 0.05f * static_cast<float>(i);
+        const Vec2 to = centre + Vec2{radius * std::cos(angle), radius * std::sin(angle)};
+        button->stopAllActions();
+        button->setVisible(true);
+        plume::FiniteTimeAction* fly = plume::EaseBackOut::create(
+            plume::Spawn::create(plume::MoveTo::create(seconds, to), plume::RotateTo::create(seconds, 720.f),
+                                 plume::ScaleTo::create(seconds, 1.f)));
+        if (i == kFanButtons - 1) {
+            button->runAction(plume::Sequence::create(
+                fly, plume::CallFunc::create(this, &GameBottomLayer::showWeaponEndCallback)));
+        } else {
+            button->runAction(fly);
+        }
+    }
+    _pickerOpen = true;
+}
+
+void GameBottomLayer::hindWeaponBtn() {
+    if (!_pickerOpen || !_weaponMenu) {
+        return;
+    }
+    _pickerMoving = true;
+    const Vec2 centre = cannonPlace();
+    for (int i = 0; i < kFanButtons; ++i) {
+        plume::Node* button = _weaponMenu->getChildByTag(i);
+        if (!button) {
+            continue;
+        }
+        const float seconds = 0.5f + 0.05f * static_cast<float>(i);
+        button->stopAllActions();
+        plume::FiniteTimeAction* fold = plume::EaseBackIn::create(plume::Spawn::create(
+            plume::MoveTo::create(seconds, centre), plume::RotateTo::create(seconds, 720.f),
+            plume::ScaleTo::create(seconds, 0.f)));
+        if (i == kFanButtons - 1) {
+            button->runAction(plume::Sequence::create(
+                fold, plume::CallFunc::create(this, &GameBottomLayer::hindWeaponEndCallback)));
+        } else {
+            button->runAction(fold);
+        }
+    }
+    _pickerOpen = false;
+}
+
+void GameBottomLayer::showWeaponEndCallback() {
+    _pickerMoving = false;
+}
+
+void GameBottomLayer::hindWeaponEndCallback() {
+    _pickerMoving = false;
+    if (_weaponMenu) {
+        for (int i = 0; i < kFanButtons; ++i) {
+            if (plume::Node* button = _weaponMenu->getChildByTag(i)) {
+                button->setVisible(false);
+            }
+        }
+    }
+    removeChildByTag(kTagTransientA);
+}
+
+void GameBottomLayer::onTouchesBeganHandle(const std::vector<plume::Touch*>& touches, plume::Event*) {
+    if (touches.empty() || !touches.front()) {
+        return;
+    }
+    const Vec2 at = touches.front()->getLocation();
+    if (_cannonRect.containsPoint(at)) {
+        if (_pickerMoving || _lightningInUse) {
+            return;
+        }
+        btnWeaponCallback();
+        return;
+    }
+    if (_pickerMoving) {
+        return;
+    }
+    if (_pickerOpen) {
+        btnWeaponCallback();
+        return;
+    }
+    if (_cannon) {
+        _cannon->fire(at.x, at.y);
+    }
+}
+
+void GameBottomLayer::onKeyReleasedHandle(plume::EventKeyboard::KeyCode keyCode, plume::Event*) {
+    if (keyCode != plume::EventKeyboard::KEY_BACK) {
+        return;
+    }
+    plume::Scene* running = plume::Director::getInstance()->getRunningScene();
+    if (running) {
+        if (auto* panel = dynamic_cast<KTExitableLayer*>(running->getChildByTag(kTagOverlayPanel))) {
+            panel->onQuit();
+            return;
+        }
+    }
+    pauseCallback(nullptr);
+}

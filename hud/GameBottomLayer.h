@@ -1,0 +1,100 @@
+// GameBottomLayer.h -- the bar along the bottom of the field: cannon, bet, gold counter, power bar,
+// store and pause buttons, and the fan of weapon buttons that opens from the cannon.
+//
+// A tap on the field becomes a shot here (the cannon's fire). The bar listens to the player's data
+// while it is on the stage: it redraws the counter and the power bar, and when the power counter
+// is full it mounts the lightning cannon for one free shot and later gives the previous cannon back.
+// Mounting the lightning cannon closes an open fan, so the fan can never stay open over a cannon
+// that may neither open nor close it.
+#pragma once
+
+#include "data/KTDataChangeListener.h"
+#include "engine/core/input/EventListenerKeyboard.h"
+#include "engine/core/scene/Layer.h"
+
+#include <array>
+
+namespace plume {
+class Event;
+class LabelAtlas;
+class Menu;
+class ProgressTimer;
+class Touch;
+} // namespace plume
+
+class Weapon;
+
+class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
+  public:
+    static GameBottomLayer* create();
+    ~GameBottomLayer() override;
+
+    void onEnter() override;
+    void onExit() override;
+
+    void setWeapon(int weaponId, int level);
+    void resetGoldNums();
+    void setOnceSuperWeapon();
+    void setWeaponBackAfterPowerRelease();
+    void setWeaponBackCallback();
+    void moveOut();
+    void moveIn();
+
+    virtual void goldCallback(plume::Ref* sender);
+    virtual void pauseCallback(plume::Ref* sender);
+    virtual void btnWeaponCallback();
+    virtual void btnPluseCallback(plume::Ref* sender);
+    virtual void btnReduceCallback(plume::Ref* sender);
+    virtual void onWeaponCallback(plume::Ref* sender);
+    void datachangeHandler() override;
+
+    void panelExitCallback();
+    void showWeaponBtn();
+    void hindWeaponBtn();
+    void showWeaponEndCallback();
+    void hindWeaponEndCallback();
+    void onTouchesBeganHandle(const std::vector<plume::Touch*>& touches, plume::Event* event);
+    void onKeyReleasedHandle(plume::EventKeyboard::KeyCode keyCode, plume::Event* event);
+
+    Weapon* getWeapon() const { return _cannon; }
+    int getCurrentWeaponId() const { return _currentWeaponId; }
+    int getPreviousWeaponId() const { return _previousWeaponId; }
+    bool isPickerOpen() const { return _pickerOpen; }
+    bool isPickerMoving() const { return _pickerMoving; }
+    bool isLightningInUse() const { return _lightningInUse; }
+    plume::Rect getCannonRect() const { return _cannonRect; }
+    plume::ProgressTimer* getPowerBar() const { return _powerBar; }
+    plume::Menu* getWeaponMenu() const { return _weaponMenu; }
+    // The digit shown at place i (0 = units), or "" before the counter exists.
+    std::string getGoldDigit(int place) const;
+
+    static constexpr int kPowerFull = 5000;
+    static constexpr int kGoldDigits = 7;
+    static constexpr int kFanButtons = 5;
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+    GameBottomLayer() = default;
+    bool init() override;
+    void buildButtons();
+    void buildWeaponFan();
+    void buildGoldCounter();
+    void buildPowerBar();
+    bool fanBusy() const { return _pickerOpen || _pickerMoving; }
+    plume::Vec2 cannonPlace() const;
+
+    Weapon* _cannon = nullptr; // a child, held by the child list
+    int _currentWeaponId = 0;
+    std::array<plume::LabelAtlas*, kGoldDigits> _digits{};
+    bool _pickerOpen = false;
+    bool _pickerMoving = false;
+    plume::Menu* _weaponMenu = nullptr;
+    plume::Rect _cannonRect;
+    plume::ProgressTimer* _powerBar = nullptr;
+    int _previousWeaponId = 0;
+    int _savedLevel = 0;
+    bool _lightningInUse = false;
+    // Lightning granted while a one-shot lightning cannon was still mounted; mounted in turn.
+    int _pendingLightning = 0;
+    bool _registered = false;
+};
