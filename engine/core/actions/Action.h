@@ -45,6 +45,8 @@ class Action : public Ref {
 
   protected:
     Action() = default;
+    // True while the ActionManager runs this action as a top-level action of its target.
+    bool isManaged() const { return _inManager; }
 
     Node* _target = nullptr;
     Node* _originalTarget = nullptr;
@@ -55,6 +57,7 @@ class Action : public Ref {
     // Frame serial of the ActionManager update during which it was added; such an action first
     // steps on the following frame.
     std::uint64_t _addedDuringUpdate = 0;
+    bool _inManager = false;
 };
 
 // An action with a known length in seconds (zero for instant actions).

@@ -35,8 +35,9 @@ class ActionInterval : public FiniteTimeAction {
 
   protected:
     ActionInterval() = default;
+    // Progress for the elapsed time: 1 once the duration has (nearly) passed.
+    float progress() const;
     float _elapsed = 0.f;
-    bool _firstStep = true;
 };
 
 class DelayTime : public ActionInterval {

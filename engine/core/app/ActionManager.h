@@ -51,11 +51,15 @@ class ActionManager {
   private:
     struct Entry;
     Entry* find(const Node* target) const;
-    void dropEntry(Entry* entry);
+    void removeAt(Entry& entry, std::size_t index);
+    void dropEntry(const Node* target);
     void sweep();
 
     std::unordered_map<const Node*, std::unique_ptr<Entry>> _byTarget;
+    // Targets in the order they got their first action; dropped entries wait in _dropped until the
+    // update that may be walking them has finished.
     std::vector<Entry*> _order;
+    std::vector<std::unique_ptr<Entry>> _dropped;
     std::uint64_t _frameSerial = 0;
     bool _updating = false;
     bool _needsSweep = false;

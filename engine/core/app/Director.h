@@ -92,6 +92,7 @@ class Director {
     Director();
     ~Director() = default;
     void applyPendingScene();
+    void purgeScenes();
     View& viewOrDefault();
 
     RefPtr<Scene> _runningScene;

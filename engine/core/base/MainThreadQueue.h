@@ -11,15 +11,17 @@
 namespace plume {
 
 class MainThreadQueue {
-public:
+  public:
     static MainThreadQueue& getInstance();
     // Thread-safe.
     void post(std::function<void()> task);
     // Runs everything posted so far, in order; tasks posted while running wait for the next call.
     void runPending();
     bool empty() const;
+    // Drops everything not yet run (tests, shutdown).
+    void clear();
 
-private:
+  private:
     mutable std::mutex _mutex;
     std::vector<std::function<void()>> _pending;
     std::vector<std::function<void()>> _running;

@@ -65,19 +65,20 @@ class EventDispatcher {
     std::size_t activeTouchCount() const { return _activeTouches.size(); }
 
   private:
-    void registerListener(EventListener* listener);
-    void collectInOrder(std::vector<RefPtr<EventListener>>& out, EventListener::Type type) const;
-    void collectSceneGraph(Node* node, std::vector<RefPtr<EventListener>>& out,
-                           EventListener::Type type) const;
-    void dispatchTouchEvent(EventTouch& event, std::vector<Touch*>& touches);
+    bool registerListener(EventListener* listener);
     void unregister(EventListener* listener);
+    bool isAvailable(const EventListener& listener) const;
+    // Listeners of one family (touch or keyboard) in the order they are asked.
+    void collectInOrder(std::vector<RefPtr<EventListener>>& out, bool keyboard) const;
+    void collectNodesInDrawOrder(const Node* node, std::vector<const Node*>& out) const;
+    void dispatchTouchEvent(EventTouch& event);
+    void forgetTouch(const Touch* touch);
 
     std::vector<RefPtr<EventListener>> _listeners; // every registered listener, in order of arrival
     std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
     std::unordered_map<int, RefPtr<Touch>> _activeTouches;
     unsigned long long _arrivalCounter = 0;
     bool _enabled = true;
-    int _dispatchDepth = 0;
 };
 
 } // namespace plume

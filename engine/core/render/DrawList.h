@@ -11,11 +11,11 @@
 // Consecutive triangles with the same texture and blend mode share one batch.
 #pragma once
 
+#include "engine/core/base/Types.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "engine/core/base/Types.h"
 
 namespace plume {
 
@@ -35,7 +35,7 @@ struct DrawBatch {
 };
 
 class DrawList {
-public:
+  public:
     DrawList();
 
     // Starts a new frame; keeps the buffers' capacity. The visible area is the design rectangle.
@@ -50,28 +50,35 @@ public:
     // Clip to a convex polygon (design points, either winding) until the matching popClip.
     void pushClip(std::span<const Vec2> convexPolygon);
     void popClip();
-    bool isClipping() const { return !_clipStack.empty(); }
+    bool isClipping() const { return _clipDepth > 0; }
+    std::size_t clipDepth() const { return _clipDepth; }
 
     const std::vector<DrawVertex>& vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& indices() const { return _indices; }
     const std::vector<DrawBatch>& batches() const { return _batches; }
     std::size_t triangleCount() const { return _indices.size() / 3; }
 
-private:
-    void addTriangle(const Texture2D* texture, BlendMode blend, const DrawVertex& a, const DrawVertex& b,
-                     const DrawVertex& c);
+    const Size& designSize() const { return _designSize; }
+
+  private:
+    void addClippedTriangle(const Texture2D* texture, BlendMode blend, const DrawVertex& a,
+                            const DrawVertex& b, const DrawVertex& c);
+    // Appends a convex polygon as a triangle fan.
     void emit(const Texture2D* texture, BlendMode blend, std::span<const DrawVertex> polygon);
     DrawBatch& batchFor(const Texture2D* texture, BlendMode blend);
+    bool outsideView(float minX, float minY, float maxX, float maxY) const;
 
     Size _designSize;
     std::vector<DrawVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<DrawBatch> _batches;
-    // Each pushed clip is stored as the intersection with the one below it.
+    // Each pushed clip is stored (counter-clockwise) as its intersection with the one below it. The
+    // vectors stay allocated when popped, so nested clips reuse them next frame.
     std::vector<std::vector<Vec2>> _clipStack;
     std::size_t _clipDepth = 0;
     std::vector<DrawVertex> _scratchA;
     std::vector<DrawVertex> _scratchB;
+    std::vector<Vec2> _scratchPolygon;
 };
 
 } // namespace plume

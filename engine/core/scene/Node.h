@@ -193,7 +193,10 @@ class Node : public Ref {
     virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
     virtual void updateDisplayedColor(Color3B parentColor);
     // Called when position, anchor, size, scale or rotation changed.
-    void markTransformDirty() { _transformDirty = true; }
+    void markTransformDirty() {
+        _transformDirty = true;
+        _visitDirty = true;
+    }
     // Children are sorted lazily (by z, then order of arrival) before they are drawn or listed.
     void sortChildrenIfNeeded() const;
 
@@ -217,6 +220,8 @@ class Node : public Ref {
     void setParent(Node* parent) { _parent = parent; }
     void insertChild(Node* child, int z);
     void detachChild(std::size_t index, bool cleanup);
+    TimerCallback keepingAlive(TimerCallback callback);
+    bool timersStartPaused() const { return !_running || _paused; }
     template <typename T> TimerCallback boundMethod(void (T::*method)(float)) {
         T* self = static_cast<T*>(this);
         return [self, method](float dt) { (self->*method)(dt); };
@@ -241,6 +246,9 @@ class Node : public Ref {
     bool _paused = false;
     mutable bool _transformDirty = true;
     mutable AffineTransform _transform;
+    // World transform as of the last visit, and whether it must be recomputed at the next one.
+    AffineTransform _worldTransform;
+    bool _visitDirty = true;
 };
 
 } // namespace plume

@@ -1,0 +1,380 @@
+#include "engine/core/input/EventDispatcher.h"
+
+#include "engine/core/app/Director.h"
+#include "engine/core/base/Log.h"
+#include "engine/core/input/EventListenerKeyboard.h"
+#include "engine/core/input/EventListenerTouch.h"
+#include "engine/core/scene/Node.h"
+#include "engine/core/scene/Scene.h"
+
+#include <algorithm>
+
+namespace plume {
+
+namespace {
+bool isKeyboard(const EventListener& l) {
+    return l.getType() == EventListener::Type::KEYBOARD;
+}
+
+const char* phaseName(EventTouch::EventCode phase) {
+    switch (phase) {
+    case EventTouch::EventCode::BEGAN:
+        return "began";
+    case EventTouch::EventCode::MOVED:
+        return "moved";
+    case EventTouch::EventCode::ENDED:
+        return "ended";
+    case EventTouch::EventCode::CANCELLED:
+        return "cancelled";
+    }
+    return "?";
+}
+} // namespace
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() = default;
+
+bool EventDispatcher::registerListener(EventListener* listener) {
+    if (!listener) {
+        log("EventDispatcher: null listener ignored");
+        return false;
+    }
+    if (listener->_registered) {
+        log("EventDispatcher: listener is already registered (ignored)");
+        return false;
+    }
+    listener->_registered = true;
+    listener->_arrival = ++_arrivalCounter;
+    _listeners.emplace_back(listener);
+    return true;
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!node) {
+        log("EventDispatcher: scene-graph listener without a node ignored");
+        return;
+    }
+    if (!registerListener(listener)) {
+        return;
+    }
+    listener->_node = node;
+    listener->_fixedPriority = 0;
+    listener->_paused = node->isPaused();
+    _byNode[node].push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (priority == 0) {
+        log("EventDispatcher: fixed priority 0 belongs to the scene graph; listener ignored");
+        return;
+    }
+    if (!registerListener(listener)) {
+        return;
+    }
+    listener->_node = nullptr;
+    listener->_fixedPriority = priority;
+    listener->_paused = false;
+}
+
+void EventDispatcher::unregister(EventListener* listener) {
+    listener->_registered = false;
+    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+        static_cast<EventListenerTouchOneByOne*>(listener)->_claimed.clear();
+    }
+    if (const Node* node = listener->_node) {
+        auto it = _byNode.find(node);
+        if (it != _byNode.end()) {
+            std::erase(it->second, listener);
+            if (it->second.empty()) {
+                _byNode.erase(it);
+            }
+        }
+        listener->_node = nullptr;
+    }
+    // Last: this may drop the final reference (a dispatch in progress holds its own).
+    auto it = std::find(_listeners.begin(), _listeners.end(), listener);
+    if (it != _listeners.end()) {
+        _listeners.erase(it);
+    }
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (listener && listener->_registered) {
+        unregister(listener);
+    }
+}
+
+void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recursive) {
+    if (!node) {
+        return;
+    }
+    auto it = _byNode.find(node);
+    if (it != _byNode.end()) {
+        const std::vector<EventListener*> listeners = it->second;
+        for (EventListener* listener : listeners) {
+            if (listener->_registered) {
+                unregister(listener);
+            }
+        }
+    }
+    if (recursive) {
+        for (const auto& child : node->getChildren()) {
+            removeEventListenersForTarget(child.get(), true);
+        }
+    }
+}
+
+void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
+    std::vector<RefPtr<EventListener>> listeners = _listeners;
+    for (auto& listener : listeners) {
+        if (listener->getType() == type && listener->_registered) {
+            unregister(listener.get());
+        }
+    }
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    std::vector<RefPtr<EventListener>> listeners = _listeners;
+    for (auto& listener : listeners) {
+        if (listener->_registered) {
+            unregister(listener.get());
+        }
+    }
+}
+
+void EventDispatcher::pauseEventListenersForTarget(const Node* node) {
+    auto it = _byNode.find(node);
+    if (it != _byNode.end()) {
+        for (EventListener* listener : it->second) {
+            listener->_paused = true;
+        }
+    }
+}
+
+void EventDispatcher::resumeEventListenersForTarget(const Node* node) {
+    auto it = _byNode.find(node);
+    if (it != _byNode.end()) {
+        for (EventListener* listener : it->second) {
+            listener->_paused = false;
+        }
+    }
+}
+
+bool EventDispatcher::isAvailable(const EventListener& listener) const {
+    if (!listener._registered || !listener._enabled) {
+        return false;
+    }
+    if (listener._node) {
+        return !listener._paused && listener._node->isRunning();
+    }
+    return true;
+}
+
+void EventDispatcher::collectNodesInDrawOrder(const Node* node, std::vector<const Node*>& out) const {
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        collectNodesInDrawOrder(children[i].get(), out);
+    }
+    if (_byNode.count(node)) {
+        out.push_back(node);
+    }
+    for (; i < children.size(); ++i) {
+        collectNodesInDrawOrder(children[i].get(), out);
+    }
+}
+
+void EventDispatcher::collectInOrder(std::vector<RefPtr<EventListener>>& out, bool keyboard) const {
+    std::vector<EventListener*> fixed;
+    for (const auto& listener : _listeners) {
+        if (!listener->_node && isKeyboard(*listener) == keyboard) {
+            fixed.push_back(listener.get());
+        }
+    }
+    std::stable_sort(fixed.begin(), fixed.end(), [](const EventListener* a, const EventListener* b) {
+        return a->_fixedPriority < b->_fixedPriority;
+    });
+    auto firstPositive = std::find_if(fixed.begin(), fixed.end(),
+                                      [](const EventListener* l) { return l->_fixedPriority > 0; });
+    for (auto it = fixed.begin(); it != firstPositive; ++it) {
+        out.emplace_back(*it);
+    }
+
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (scene && !_byNode.empty()) {
+        std::vector<const Node*> nodes;
+        collectNodesInDrawOrder(scene, nodes);
+        // The node drawn last is on top and is asked first.
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            for (EventListener* listener : _byNode.at(*node)) {
+                if (isKeyboard(*listener) == keyboard) {
+                    out.emplace_back(listener);
+                }
+            }
+        }
+    }
+
+    for (auto it = firstPositive; it != fixed.end(); ++it) {
+        out.emplace_back(*it);
+    }
+}
+
+void EventDispatcher::dispatchTouches(EventTouch::EventCode phase, std::span<const TouchPoint> points) {
+    using Code = EventTouch::EventCode;
+    std::vector<Touch*> touches;
+    std::vector<RefPtr<Touch>> keep;
+    for (const TouchPoint& point : points) {
+        auto it = _activeTouches.find(point.id);
+        if (phase == Code::BEGAN) {
+            if (it != _activeTouches.end()) {
+                log("EventDispatcher: touch %d began again while down; the earlier one is cancelled",
+                    point.id);
+                const TouchPoint old{point.id, it->second->getLocation()};
+                dispatchTouches(Code::CANCELLED, std::span<const TouchPoint>(&old, 1));
+            }
+            Touch* touch = Touch::create(point.id, point.location);
+            _activeTouches[point.id] = touch;
+            touches.push_back(touch);
+            keep.emplace_back(touch);
+            continue;
+        }
+        if (it == _activeTouches.end()) {
+            log("EventDispatcher: touch %d %s without having begun (ignored)", point.id, phaseName(phase));
+            continue;
+        }
+        it->second->setTouchInfo(point.id, point.location);
+        touches.push_back(it->second.get());
+        keep.push_back(it->second);
+        if (phase == Code::ENDED || phase == Code::CANCELLED) {
+            _activeTouches.erase(it);
+        }
+    }
+    if (touches.empty()) {
+        return;
+    }
+    if (_enabled) {
+        EventTouch event(phase);
+        event.setTouches(touches);
+        dispatchTouchEvent(event);
+    }
+    if (phase == Code::ENDED || phase == Code::CANCELLED) {
+        for (Touch* touch : touches) {
+            forgetTouch(touch);
+        }
+    }
+}
+
+void EventDispatcher::forgetTouch(const Touch* touch) {
+    for (auto& listener : _listeners) {
+        if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+            std::erase(static_cast<EventListenerTouchOneByOne*>(listener.get())->_claimed, touch);
+        }
+    }
+}
+
+void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
+    using Code = EventTouch::EventCode;
+    const Code phase = event.getEventCode();
+    std::vector<RefPtr<EventListener>> order;
+    collectInOrder(order, false);
+    // Touches not yet swallowed by a listener asked earlier.
+    std::vector<Touch*> remaining = event.getTouches();
+
+    for (auto& listener : order) {
+        if (remaining.empty() || event.isStopped()) {
+            break;
+        }
+        if (!isAvailable(*listener)) {
+            continue;
+        }
+        RefPtr<Node> keepNode(listener->_node);
+        event.setCurrentTarget(listener->_node);
+
+        if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+            auto* one = static_cast<EventListenerTouchOneByOne*>(listener.get());
+            for (std::size_t i = 0; i < remaining.size() && !event.isStopped();) {
+                Touch* touch = remaining[i];
+                bool swallowed = false;
+                if (phase == Code::BEGAN) {
+                    if (one->onTouchBegan && one->onTouchBegan(touch, &event) && one->_registered) {
+                        one->_claimed.push_back(touch);
+                        swallowed = one->_swallow;
+                    }
+                } else if (one->hasClaimed(touch)) {
+                    if (phase == Code::ENDED || phase == Code::CANCELLED) {
+                        std::erase(one->_claimed, touch);
+                    }
+                    swallowed = one->_swallow;
+                    const auto& handler = phase == Code::MOVED   ? one->onTouchMoved
+                                          : phase == Code::ENDED ? one->onTouchEnded
+                                                                 : one->onTouchCancelled;
+                    if (handler) {
+                        handler(touch, &event);
+                    }
+                }
+                if (!one->_registered || !isAvailable(*one)) {
+                    // Removed or paused by its own call-back: it asks nothing more of this event.
+                    if (swallowed) {
+                        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+                    }
+                    break;
+                }
+                if (swallowed) {
+                    remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+                } else {
+                    ++i;
+                }
+            }
+        } else {
+            auto* all = static_cast<EventListenerTouchAllAtOnce*>(listener.get());
+            const auto& handler = phase == Code::BEGAN   ? all->onTouchesBegan
+                                  : phase == Code::MOVED ? all->onTouchesMoved
+                                  : phase == Code::ENDED ? all->onTouchesEnded
+                                                         : all->onTouchesCancelled;
+            if (handler) {
+                const std::vector<Touch*> passed = remaining;
+                handler(passed, &event);
+            }
+        }
+    }
+    event.setCurrentTarget(nullptr);
+}
+
+void EventDispatcher::dispatchKey(EventKeyboard::KeyCode code, bool pressed) {
+    if (!_enabled) {
+        return;
+    }
+    EventKeyboard event(code, pressed);
+    std::vector<RefPtr<EventListener>> order;
+    collectInOrder(order, true);
+    for (auto& listener : order) {
+        if (event.isStopped()) {
+            break;
+        }
+        if (!isAvailable(*listener)) {
+            continue;
+        }
+        RefPtr<Node> keepNode(listener->_node);
+        event.setCurrentTarget(listener->_node);
+        auto* keyboard = static_cast<EventListenerKeyboard*>(listener.get());
+        const auto& handler = pressed ? keyboard->onKeyPressed : keyboard->onKeyReleased;
+        if (handler) {
+            handler(code, &event);
+        }
+    }
+}
+
+void EventDispatcher::cancelAllTouches() {
+    std::vector<TouchPoint> points;
+    for (const auto& [id, touch] : _activeTouches) {
+        points.push_back({id, touch->getLocation()});
+    }
+    std::sort(points.begin(), points.end(),
+              [](const TouchPoint& a, const TouchPoint& b) { return a.id < b.id; });
+    if (!points.empty()) {
+        dispatchTouches(EventTouch::EventCode::CANCELLED, points);
+    }
+}
+
+} // namespace plume
