@@ -66,6 +66,8 @@ class ParticleSystem : public Node {
     // A particle file (keys documented in ParticleSystemQuad.h); false (logged) when unusable.
     bool initWithFile(const std::string& plistFile);
     bool initWithDictionary(const ValueMap& dictionary, const std::string& textureDirectory);
+    // Pools larger than this are refused (a damaged file must not take all memory).
+    static constexpr int kMaxParticles = 10000;
 
     // Emission.
     int getTotalParticles() const { return _totalParticles; }
@@ -150,14 +152,12 @@ class ParticleSystem : public Node {
     bool isActive() const { return _active; }
     bool isFull() const { return _particleCount >= _totalParticles; }
     int getParticleCount() const { return _particleCount; }
-    float getElapsed() const { return _elapsed; }
+    float getElapsed() const { return static_cast<float>(_elapsed); }
     const Particle* getParticles() const { return _particles.data(); }
 
     void setRandomSeed(std::uint32_t seed) { _random = seed ? seed : 0x9E3779B9u; }
 
     void update(float dt) override;
-    void onEnter() override;
-    void onExit() override;
 
   protected:
     ParticleSystem();
@@ -178,10 +178,12 @@ class ParticleSystem : public Node {
 
   private:
     void resetParameters();
+    bool loadDictionary(const ValueMap& dictionary, const std::string& textureDirectory,
+                        const std::string& nameForLog);
 
     bool _active = true;
     bool _autoRemoveOnFinish = false;
-    float _elapsed = 0.f;
+    double _elapsed = 0.0;
     double _emitCounter = 0.0;
     std::uint32_t _random;
 

@@ -83,7 +83,6 @@ class ScrollView : public Layer {
 
     void update(float dt) override;
     void visit(DrawList& drawList, const AffineTransform& parentToWorld, bool parentTransformDirty) override;
-    void onEnter() override;
     void onExit() override;
 
   protected:
