@@ -9,7 +9,7 @@ namespace {
 
 void achievementPanel(cairo_t* cr, double w, double h) {
     woodPanel(cr, 6, 16, w - 12, h - 24, 30);
-    ribbon(cr, w * 0.22, 12, w * 0.56, 60, palette::kCoral, palette::kRedDeep);
+    headerPlank(cr, w * 0.12, 12, w * 0.76, 64);
     // The list view covers 8 % to 80 % of the height from the bottom, 94 % of the width.
     const double x0 = w * 0.029 - 2;
     const double y0 = h * (1 - 0.80) - 6;

@@ -383,7 +383,7 @@ void registerMenuArt() {
     addImage("imgs/menu_bg.png", 1136, 640, menuSky);
     addImage("imgs/title_en.png", 860, 260, titleEnglish);
     for (int i = 0; i < 4; ++i) {
-        addFrame("title_char_" + std::to_string(i) + ".png", 130, 130,
+        addFrame("title_char_" + std::to_string(i) + ".png", 150, 150,
                  [i](cairo_t* cr, double w, double h) { titleChar(cr, w, h, i); });
     }
     addFrame("title_bubble.png", 200, 200, titleBubble);

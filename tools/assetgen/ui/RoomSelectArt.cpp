@@ -190,11 +190,38 @@ void lockShade(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
-// The padlock fills the upper half of its picture: the picture's centre, where the game also
-// puts the unlock label just below, is the foot of the lock.
+// A wide padlock whose body is a plaque: the game writes the unlock level a little below the
+// picture's centre, which is where the plaque sits, and shakes the whole lock about that centre.
 void lockPicture(cairo_t* cr, double w, double h) {
-    softGlow(cr, w / 2, h * 0.3, w * 0.5, palette::kGoldLight.withAlpha(0.35));
-    icon::padlock(cr, w / 2, h * 0.26, w * 0.88);
+    const double bodyTop = h * 0.34;
+    const double bodyBottom = h * 0.9;
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, bodyTop + 2, h * 0.28, kPi, 2 * kPi);
+    setColor(cr, palette::kOutline);
+    cairo_set_line_width(cr, 15);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* steel = cairo_pattern_create_linear(0, 0, 0, bodyTop);
+    cairo_pattern_add_color_stop_rgb(steel, 0, 0.96, 0.97, 1.0);
+    cairo_pattern_add_color_stop_rgb(steel, 1, 0.55, 0.6, 0.7);
+    cairo_set_source(cr, steel);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(steel);
+    dropShadow(cr, [&] { roundedRect(cr, 6, bodyTop, w - 12, bodyBottom - bodyTop, 16); }, 0, 3, 3, 0.4);
+    cairo_new_path(cr);
+    roundedRect(cr, 6, bodyTop, w - 12, bodyBottom - bodyTop, 16);
+    fillLinear(cr, 0, bodyTop, 0, bodyBottom, palette::kGoldLight, palette::kGoldDeep);
+    outline(cr, 4);
+    cairo_new_path(cr);
+    roundedRect(cr, 16, bodyTop + 7, w - 32, bodyBottom - bodyTop - 14, 10);
+    fillLinear(cr, 0, bodyTop, 0, bodyBottom, hex(0x6a3a1c), hex(0x3e1c0a));
+    outline(cr, 2.5, palette::kGoldDeep);
+    for (double x : {24.0, w - 24.0}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, (bodyTop + bodyBottom) / 2, 4, 0, 2 * kPi);
+        fillRadial(cr, x - 1, (bodyTop + bodyBottom) / 2 - 1, 6, palette::kWhite, palette::kGold);
+    }
+    glossyHighlight(cr, 6, bodyTop, w - 12, bodyBottom - bodyTop, 0.35);
 }
 
 void pageDot(cairo_t* cr, double w, double h, bool current) {
@@ -227,10 +254,10 @@ void registerRoomSelectArt() {
     }
     addFrame("map_none.png", 400, 400, closingPage);
     addFrame("content_bg.png", 380, 150, contentPlate);
-    addFrame("lock_bg.png", 320, 170, lockShade);
-    addFrame("lock.png", 110, 200, lockPicture);
-    addFrame("dot_positive.png", 26, 26, [](cairo_t* cr, double w, double h) { pageDot(cr, w, h, true); });
-    addFrame("dot_negitive.png", 26, 26, [](cairo_t* cr, double w, double h) { pageDot(cr, w, h, false); });
+    addFrame("lock_bg.png", 340, 150, lockShade);
+    addFrame("lock.png", 280, 100, lockPicture);
+    addFrame("dot_positive.png", 30, 30, [](cairo_t* cr, double w, double h) { pageDot(cr, w, h, true); });
+    addFrame("dot_negitive.png", 30, 30, [](cairo_t* cr, double w, double h) { pageDot(cr, w, h, false); });
 }
 
 } // namespace assetgen::ui

@@ -13,7 +13,7 @@ namespace {
 
 void storePanel(cairo_t* cr, double w, double h) {
     woodPanel(cr, 6, 18, w - 12, h - 28, 30);
-    ribbon(cr, w * 0.2, 14, w * 0.6, 62, palette::kCoral, palette::kRedDeep);
+    headerPlank(cr, w * 0.17, 14, w * 0.66, 64);
     // The card row sits in a sunken tray, from 12 % to 64 % of the height counted from the bottom.
     const double y0 = h * (1 - 0.64) - 8;
     const double y1 = h * (1 - 0.12) + 8;
@@ -25,8 +25,8 @@ void storePanel(cairo_t* cr, double w, double h) {
     roundedRect(cr, w * 0.04 + 3, y0 + 3, w * 0.92 - 6, 14, 10);
     setColor(cr, palette::kWoodDark.withAlpha(0.18));
     cairo_fill(cr);
-    icon::coin(cr, w * 0.1, 48, 18);
-    icon::coin(cr, w * 0.9 - 6, 52, 14);
+    icon::coin(cr, w * 0.11, 50, 18);
+    icon::coin(cr, w * 0.16, 62, 12);
 }
 
 void tab(cairo_t* cr, double w, double h, bool active) {
@@ -75,10 +75,10 @@ void detailPanel(cairo_t* cr, double w, double h) {
     const double px = w * 0.25;
     const double py = h * (1 - 0.47);
     cairo_new_path(cr);
-    roundedRect(cr, px - 92, py - 92, 184, 184, 24);
-    fillLinear(cr, 0, py - 92, 0, py + 92, hex(0xe8d0a4), hex(0xf8e8c6));
+    roundedRect(cr, px - 80, py - 76, 160, 160, 24);
+    fillLinear(cr, 0, py - 76, 0, py + 84, hex(0xe8d0a4), hex(0xf8e8c6));
     outline(cr, 3, palette::kWoodDark);
-    softGlow(cr, px, py, 84, palette::kWhite.withAlpha(0.8));
+    softGlow(cr, px, py, 76, palette::kWhite.withAlpha(0.8));
     cairo_new_path(cr);
     cairo_move_to(cr, w * 0.43, h * (1 - 0.45));
     cairo_line_to(cr, w * 0.92, h * (1 - 0.45));
@@ -87,8 +87,24 @@ void detailPanel(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
+// The name is written 5 % of the panel height above the banner's centre, so the ribbon's body
+// rides in the upper half of the picture and its tails hang below.
 void nameBanner(cairo_t* cr, double w, double h) {
-    ribbon(cr, 4, 6, w - 8, h - 20, hex(0xfff6d0), palette::kGold);
+    const double top = 4;
+    const double body = h * 0.48;
+    for (double dir : {-1.0, 1.0}) {
+        const double x = dir < 0 ? 26.0 : w - 26.0;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 16, top + body * 0.5);
+        cairo_line_to(cr, x + 16, top + body * 0.5);
+        cairo_line_to(cr, x + 16, h - 6);
+        cairo_line_to(cr, x, h - 16);
+        cairo_line_to(cr, x - 16, h - 6);
+        cairo_close_path(cr);
+        fillLinear(cr, 0, top, 0, h, palette::kCoral, palette::kRedDeep);
+        outline(cr, 3);
+    }
+    glossySlab(cr, 4, top, w - 8, body, 10, hex(0xfff6d0), palette::kGold, 3);
 }
 
 void buyButton(cairo_t* cr, double w, double h, const ButtonLook& look) {
@@ -140,7 +156,7 @@ void registerStoreArt() {
     addFrame("item_bg.png", 180, 250, [](cairo_t* cr, double w, double h) { card(cr, w, h, false); });
     addFrame("item_bg_dow.png", 180, 250, [](cairo_t* cr, double w, double h) { card(cr, w, h, true); });
     addFrame("item_info_bg.png", 580, 370, detailPanel);
-    addFrame("banner_item.png", 320, 64, nameBanner);
+    addFrame("banner_item.png", 320, 84, nameBanner);
     addButton("btn_purchase", 190, 66, false, buyButton);
     addFrame("sp_purchase_done.png", 190, 66, purchasedMark);
     addFrame("sign_gold.png", 36, 36,

@@ -159,8 +159,8 @@ void birdChart(cairo_t* cr, double w, double h) {
         int fh = 0;
         frameSize(frame, fw, fh);
         // Bigger kinds get a bigger box, so the chart keeps a sense of their sizes.
-        const double f = 0.55 + 0.45 * std::hypot(fw, fh) / largest;
-        paintFrame(cr, frame, cx - cw * 0.12, cy - ch * 0.08, cw * 0.7 * f, ch * 0.78 * f, 90);
+        const double f = 0.65 + 0.35 * std::hypot(fw, fh) / largest;
+        paintFrame(cr, frame, cx - cw * 0.1, cy - ch * 0.06, cw * 0.8 * f, ch * 0.92 * f, 90);
         const std::string text = "x" + std::to_string(animalKind(k).value);
         double tw = 0;
         double th = 0;

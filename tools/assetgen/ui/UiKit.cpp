@@ -117,6 +117,20 @@ void woodPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
     stud(cr, x + w - rim * 0.5 - 2, y + h - rim * 0.5 - 2, sr);
 }
 
+void headerPlank(cairo_t* cr, double x, double y, double w, double h) {
+    dropShadow(cr, [&] { roundedRect(cr, x, y, w, h, h * 0.3); }, 0, 4, 4, 0.35);
+    cairo_new_path(cr);
+    roundedRect(cr, x, y, w, h, h * 0.3);
+    fillLinear3(cr, 0, y, 0, y + h, hex(0xd8985a), palette::kWood, palette::kWoodDark);
+    outline(cr, 3.5);
+    cairo_new_path(cr);
+    roundedRect(cr, x + 5, y + 4, w - 10, h - 8, h * 0.25);
+    setColor(cr, palette::kGold.withAlpha(0.75));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    glossyHighlight(cr, x, y, w, h, 0.25);
+}
+
 void glassPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
     dropShadow(
         cr, [&] { roundedRect(cr, x, y, w, h, radius); }, 0, 6, 8, 0.4);

@@ -47,6 +47,9 @@ void glossySlab(cairo_t* cr, double x, double y, double w, double h, double radi
 // A framed panel: a wooden rim around a warm parchment field, with studs in the corners.
 void woodPanel(cairo_t* cr, double x, double y, double w, double h, double radius);
 
+// A wooden header plank across the top of a wood panel, for a title written on it.
+void headerPlank(cairo_t* cr, double x, double y, double w, double h);
+
 // A sky-blue glass panel with a gold rim, used where the text on it is light.
 void glassPanel(cairo_t* cr, double x, double y, double w, double h, double radius);
 
