@@ -150,6 +150,7 @@ bool GameHarness::launch() {
     }
     _app = std::make_unique<AppDelegate>();
     _app->setCurrentLanguage(_language);
+    _app->setStartScene(static_cast<SCENE_ID>(_startScene));
     _app->initGLContextAttrs();
     if (!_app->applicationDidFinishLaunching()) {
         return false;
@@ -257,6 +258,8 @@ void GameHarness::writeTextFile(const std::string& fileName,
     plist << "</dict></plist>\n";
     writeFile(_dataFolder / fileName, plist.str());
     plume::FileUtils::getInstance().purgeCachedEntries();
+    // The next look-up reads the files again.
+    KTTextManager::releaseInstance();
 }
 
 } // namespace plumewing::test

@@ -47,6 +47,7 @@ class GameHarness {
 
     // Before launch(): the language the device reports, and a scene to go to after the first menu.
     void setLanguage(plume::LanguageType language) { _language = language; }
+    void setStartScene(int sceneId) { _startScene = sceneId; }
 
     // The shell's start-up (initGLContextAttrs, applicationDidFinishLaunching) and one frame.
     bool launch();
@@ -81,7 +82,8 @@ class GameHarness {
     void addFixtureFrames(const std::vector<FixtureFrame>& frames);
     // The frames the dialogs and notices draw from, at their usual sizes.
     void addDialogFixtureFrames();
-    // Writes a language file (key -> text) into the data folder, which is searched first.
+    // Writes a language file (key -> text) into the data folder, which is searched first; the text
+    // table reads the files again at its next look-up.
     void writeTextFile(const std::string& fileName, const std::map<std::string, std::string>& texts);
 
   private:
@@ -96,6 +98,7 @@ class GameHarness {
     std::unique_ptr<AppDelegate> _app;
     plume::LanguageType _language = plume::LanguageType::ENGLISH;
     int _fixtureSheets = 0;
+    int _startScene = -1;
 };
 
 // A minimal PNG file of the given size: a signature, a valid header chunk and an end chunk (the
