@@ -1,0 +1,348 @@
+// The key-value store's file scheme (round trip, previous save, damaged files, crashes) and the
+// recording audio engine.
+#include "engine/core/audio/AudioEngine.h"
+#include "engine/core/audio/RecordingAudioEngine.h"
+#include "engine/core/storage/UserDefault.h"
+#include "widgets_fixtures.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace plume::test {
+namespace {
+
+class StorageTest : public ::testing::Test {
+  protected:
+    StorageTest() {
+        UserDefault::resetForTests();
+        UserDefault::setStorageDirectory(folder.path().string());
+    }
+    ~StorageTest() override {
+        UserDefault::resetForTests();
+        UserDefault::setFileSystem(nullptr);
+        UserDefault::setStorageDirectory("");
+    }
+    UserDefault& reload() {
+        UserDefault::resetForTests();
+        return UserDefault::getInstance();
+    }
+    std::vector<std::string> brokenFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".broken-") != std::string::npos) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
+    EngineHarness harness;
+    TempFolder folder;
+};
+
+TEST_F(StorageTest, EntriesSurviveAFlushAndAReload) {
+    const std::string tricky[] = {
+        "",
+        "plain",
+        "  spaced  ",
+        "a < b & c > \"d\" 'e'",
+        "line\nbreak\r\nand\ttab",
+        "\x01\x02 control",
+        "金币 ✓",
+        "ABCD+/==",
+    };
+    UserDefault& store = UserDefault::getInstance();
+    for (std::size_t i = 0; i < std::size(tricky); ++i) {
+        store.setStringForKey("s" + std::to_string(i), tricky[i]);
+    }
+    store.setBoolForKey("isSaveFileXml_marshlights", true);
+    store.setBoolForKey("off", false);
+    store.setStringForKey("key with \"quotes\" & <angles>\n", "v");
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(folder.exists("UserDefault.xml"));
+    EXPECT_FALSE(folder.exists("UserDefault.xml.tmp"));
+
+    UserDefault& again = reload();
+    for (std::size_t i = 0; i < std::size(tricky); ++i) {
+        EXPECT_EQ(again.getStringForKey("s" + std::to_string(i), "default"), tricky[i]) << i;
+    }
+    EXPECT_TRUE(again.getBoolForKey("isSaveFileXml_marshlights", false));
+    EXPECT_FALSE(again.getBoolForKey("off", true));
+    EXPECT_EQ(again.getStringForKey("key with \"quotes\" & <angles>\n"), "v");
+    // Missing keys and keys of the other type give the default.
+    EXPECT_TRUE(again.getBoolForKey("missing", true));
+    EXPECT_EQ(again.getStringForKey("missing", "fallback"), "fallback");
+    EXPECT_TRUE(again.getBoolForKey("s1", true));
+    EXPECT_EQ(again.getStringForKey("off", "x"), "x");
+    EXPECT_TRUE(harness.logLines().empty());
+}
+
+TEST_F(StorageTest, AFlushKeepsThePreviousSave) {
+    UserDefault& store = UserDefault::getInstance();
+    store.setStringForKey("gold", "first");
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(folder.exists("UserDefault.xml.bak"));
+    store.setStringForKey("gold", "second");
+    ASSERT_TRUE(store.flush());
+    EXPECT_NE(folder.read("UserDefault.xml.bak").find("first"), std::string::npos);
+    EXPECT_NE(folder.read("UserDefault.xml").find("second"), std::string::npos);
+    // Nothing changed: nothing is written, so the previous save stays the one before.
+    ASSERT_TRUE(store.flush());
+    EXPECT_NE(folder.read("UserDefault.xml.bak").find("first"), std::string::npos);
+}
+
+TEST_F(StorageTest, ADamagedSaveIsKeptAsideAndThePreviousOneIsUsed) {
+    UserDefault& store = UserDefault::getInstance();
+    store.setStringForKey("gold", "older");
+    ASSERT_TRUE(store.flush());
+    store.setStringForKey("gold", "newer");
+    ASSERT_TRUE(store.flush());
+    const std::string damaged = "<userDefault version=\"1\"><entry key=\"gold\" type=\"str";
+    folder.write("UserDefault.xml", damaged);
+
+    harness.clearLog();
+    EXPECT_EQ(reload().getStringForKey("gold"), "older");
+    const auto broken = brokenFiles();
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(folder.read(broken[0]), damaged); // nothing the player had is destroyed
+    EXPECT_TRUE(harness.logContains(broken[0]));
+    EXPECT_TRUE(harness.logContains("previous save"));
+}
+
+TEST_F(StorageTest, WithNothingReadableTheStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        const char* contents;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"not xml", "gold=100"},
+        {"wrong root", "<plist><dict/></plist>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            std::filesystem::remove(entry.path());
+        }
+        folder.write("UserDefault.xml", c.contents);
+        folder.write("UserDefault.xml.bak", c.contents);
+        harness.clearLog();
+        harness.clock().advanceMillis(1);
+        UserDefault& store = reload();
+        EXPECT_FALSE(store.hasKey("gold"));
+        EXPECT_EQ(brokenFiles().size(), 2u);
+        EXPECT_TRUE(harness.logContains("starting empty"));
+        store.setStringForKey("gold", "10");
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(reload().getStringForKey("gold"), "10");
+    }
+}
+
+TEST_F(StorageTest, OddEntriesAreSkippedNotFatal) {
+    folder.write("UserDefault.xml", "<userDefault version=\"1\">"
+                                    "<entry key=\"a\" type=\"bool\">true</entry>"
+                                    "<entry key=\"b\" type=\"bool\">maybe</entry>"
+                                    "<entry type=\"string\">no key</entry>"
+                                    "<entry key=\"c\" type=\"float\">1.5</entry>"
+                                    "<entry key=\"d\" type=\"string\">kept</entry>"
+                                    "</userDefault>");
+    UserDefault& store = reload();
+    EXPECT_TRUE(store.getBoolForKey("a"));
+    EXPECT_FALSE(store.hasKey("b"));
+    EXPECT_FALSE(store.hasKey("c"));
+    EXPECT_EQ(store.getStringForKey("d"), "kept");
+    EXPECT_TRUE(brokenFiles().empty());
+    EXPECT_EQ(harness.logLines().size(), 3u);
+}
+
+TEST_F(StorageTest, ALeftoverTemporaryFileIsRemovedAtLoad) {
+    UserDefault& store = UserDefault::getInstance();
+    store.setStringForKey("gold", "saved");
+    ASSERT_TRUE(store.flush());
+    folder.write("UserDefault.xml.tmp", "<userDefault><entry key=\"gold\" type=\"string\">half");
+    EXPECT_EQ(reload().getStringForKey("gold"), "saved");
+    EXPECT_FALSE(folder.exists("UserDefault.xml.tmp"));
+    EXPECT_TRUE(brokenFiles().empty());
+}
+
+TEST_F(StorageTest, ACrashBetweenTheTwoRenamesLeavesThePreviousSave) {
+    UserDefault& store = UserDefault::getInstance();
+    store.setStringForKey("gold", "previous");
+    ASSERT_TRUE(store.flush());
+    std::filesystem::rename(folder.path() / "UserDefault.xml", folder.path() / "UserDefault.xml.bak");
+    folder.write("UserDefault.xml.tmp", "<userDefault version=\"1\"></userDefault>");
+    EXPECT_EQ(reload().getStringForKey("gold"), "previous");
+}
+
+// An in-memory file system that can lose power: file contents not synced and renames not followed
+// by a folder sync are forgotten, as on a real disk.
+class PowerCutFileSystem final : public StorageFileSystem {
+  public:
+    // After `n` more operations every operation fails (the power is gone).
+    void cutPowerAfter(int n) { _budget = n; }
+    // The disk as it is found after the cut.
+    void reboot() {
+        _names = _durableNames;
+        for (auto& [id, inode] : _inodes) {
+            inode.data = inode.synced;
+        }
+        _budget = -1;
+    }
+
+    bool writeFile(const std::string& path, std::string_view data) override {
+        if (!spend()) {
+            return false;
+        }
+        auto it = _names.find(path);
+        int id = it != _names.end() ? it->second : newInode(path);
+        _inodes[id].data = std::string(data);
+        return true;
+    }
+    bool syncFile(const std::string& path) override {
+        if (!spend() || !_names.count(path)) {
+            return false;
+        }
+        Inode& inode = _inodes[_names[path]];
+        inode.synced = inode.data;
+        return true;
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        if (!spend() || !_names.count(from)) {
+            return false;
+        }
+        _names[to] = _names[from];
+        _names.erase(from);
+        return true;
+    }
+    bool syncDirectory(const std::string&) override {
+        if (!spend()) {
+            return false;
+        }
+        _durableNames = _names;
+        return true;
+    }
+    bool readFile(const std::string& path, std::string& out) override {
+        if (!spend() || !_names.count(path)) {
+            return false;
+        }
+        out = _inodes[_names[path]].data;
+        return true;
+    }
+    bool removeFile(const std::string& path) override { return spend() && _names.erase(path) > 0; }
+    bool exists(const std::string& path) override { return spend() && _names.count(path) > 0; }
+    bool createDirectories(const std::string&) override { return spend(); }
+
+  private:
+    struct Inode {
+        std::string data;
+        std::string synced;
+    };
+    bool spend() {
+        if (_budget == 0) {
+            return false;
+        }
+        if (_budget > 0) {
+            --_budget;
+        }
+        return true;
+    }
+    int newInode(const std::string& path) {
+        const int id = _nextInode++;
+        _inodes[id] = {};
+        _names[path] = id;
+        return id;
+    }
+    std::map<std::string, int> _names;
+    std::map<std::string, int> _durableNames;
+    std::map<int, Inode> _inodes;
+    int _nextInode = 1;
+    int _budget = -1;
+};
+
+TEST_F(StorageTest, APowerCutAtAnyPointOfAFlushLeavesTheOldOrTheNewSave) {
+    for (int cut = 0; cut < 16; ++cut) {
+        SCOPED_TRACE("power cut after " + std::to_string(cut) + " operations");
+        PowerCutFileSystem disk;
+        UserDefault::setFileSystem(&disk);
+        UserDefault& store = reload();
+        store.setStringForKey("gold", "old");
+        store.setBoolForKey("firstPlay", true);
+        ASSERT_TRUE(store.flush());
+        store.setStringForKey("gold", "new");
+        store.setBoolForKey("firstPlay", false);
+
+        disk.cutPowerAfter(cut);
+        const bool flushed = store.flush();
+        disk.reboot();
+        harness.clearLog();
+        UserDefault& after = reload();
+        const std::string gold = after.getStringForKey("gold", "lost");
+        ASSERT_TRUE(gold == "old" || gold == "new") << gold;
+        EXPECT_EQ(after.getBoolForKey("firstPlay", true), gold == "old"); // never half of each
+        if (flushed) {
+            EXPECT_EQ(gold, "new"); // a flush that reported success is durable
+        }
+        EXPECT_FALSE(harness.logContains("unreadable"))
+            << (harness.logLines().empty() ? "" : harness.logLines()[0]);
+    }
+}
+
+TEST_F(StorageTest, AFailedFlushReportsFailureAndKeepsEverything) {
+    PowerCutFileSystem disk;
+    UserDefault::setFileSystem(&disk);
+    UserDefault& store = reload();
+    store.setStringForKey("gold", "100");
+    ASSERT_TRUE(store.flush());
+    store.setStringForKey("gold", "200");
+    disk.cutPowerAfter(1); // the folder check passes, the write of the new save fails
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(harness.logContains("cannot write"));
+    EXPECT_EQ(store.getStringForKey("gold"), "200");
+    disk.cutPowerAfter(-1);
+    EXPECT_TRUE(store.flush()); // still marked as changed, so the next flush writes it
+    EXPECT_EQ(reload().getStringForKey("gold"), "200");
+}
+
+TEST(AudioEngineTest, RecordsEveryCallAndKeepsIdsUnique) {
+    RecordingAudioEngine audio;
+    AudioEngine::install(&audio);
+    AudioEngine& engine = AudioEngine::get();
+    const int music = engine.play2d("sound/bgm_menu.mp3", true, 1.0f);
+    const int effect = engine.play2d("sound/effect_fire.mp3");
+    EXPECT_NE(music, effect);
+    EXPECT_NE(music, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_EQ(engine.getState(effect), AudioEngine::AudioState::PLAYING);
+    engine.pauseAll();
+    EXPECT_EQ(engine.getState(music), AudioEngine::AudioState::PAUSED);
+    engine.resumeAll();
+    engine.setVolume(music, 3.f);
+    engine.stop(effect);
+    EXPECT_EQ(engine.getState(effect), AudioEngine::AudioState::ERROR);
+    engine.stop(effect); // a stopped id is harmless
+    engine.stopAll();
+    EXPECT_EQ(audio.activeCount(), 0u);
+    const int later = engine.play2d("sound/effect_fire.mp3");
+    EXPECT_GT(later, effect);
+    EXPECT_EQ(engine.play2d(""), AudioEngine::INVALID_AUDIO_ID);
+
+    using Kind = RecordingAudioEngine::CallKind;
+    const auto& calls = audio.calls();
+    ASSERT_EQ(calls.size(), 10u);
+    EXPECT_EQ(calls[0].kind, Kind::PLAY);
+    EXPECT_EQ(calls[0].file, "sound/bgm_menu.mp3");
+    EXPECT_TRUE(calls[0].loop);
+    EXPECT_FALSE(calls[1].loop);
+    EXPECT_EQ(calls[2].kind, Kind::PAUSE_ALL);
+    EXPECT_EQ(calls[4].kind, Kind::SET_VOLUME);
+    EXPECT_FLOAT_EQ(calls[4].volume, 1.f);
+    EXPECT_EQ(calls[5].kind, Kind::STOP);
+    EXPECT_EQ(calls[5].id, effect);
+    EXPECT_EQ(audio.playCount("sound/effect_fire.mp3"), 2u);
+    AudioEngine::install(nullptr);
+    EXPECT_NE(&AudioEngine::get(), &audio);
+}
+
+} // namespace
+} // namespace plume::test
