@@ -16,11 +16,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// The lightning cannon has a single level; the others are shown at the given bet level.
-std::string cannonFrame(int weapon, int level) {
-    return "weapon_" + std::to_string(weapon) + "_" + std::to_string(weapon == 4 ? 0 : level) + "_0.png";
-}
-
 // Ten glyphs 0-9 in cells of equal width; each glyph is stretched to fill its cell so the label
 // atlas reads a crisp, even row.
 void digitStrip(cairo_t* cr, double w, double h, const Lettering& l, double inset) {
@@ -128,12 +123,13 @@ void weaponSocket(cairo_t* cr, double w, double h, const ButtonLook& look) {
 
 void weaponIcon(cairo_t* cr, double w, double h, int weapon) {
     softGlow(cr, w / 2, h / 2, w * 0.48, palette::kSkyLight.withAlpha(0.35));
-    paintFrame(cr, cannonFrame(weapon, 2), w / 2, h / 2, w * 0.92, h * 0.92, 0);
+    // Each cannon is shown in the metal of its own number's bet level, so the five read apart.
+    paintFrame(cr, cannonFrame(weapon, weapon), w / 2, h / 2, w * 1.2, h * 1.2, 32);
 }
 
 void weaponLocked(cairo_t* cr, double w, double h) {
-    paintSilhouette(cr, cannonFrame(0, 2), w / 2, h / 2, w * 0.86, h * 0.86, hex(0x101830, 0.55));
-    icon::padlock(cr, w / 2, h * 0.55, w * 0.5);
+    paintSilhouette(cr, cannonFrame(2, 0), w / 2, h / 2, w, h, palette::kSkyLight.withAlpha(0.3), 32);
+    icon::padlock(cr, w / 2, h * 0.52, w * 0.58);
 }
 
 void counterCell(cairo_t* cr, double w, double h) {

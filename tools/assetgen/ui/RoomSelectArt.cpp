@@ -207,7 +207,8 @@ void lockPicture(cairo_t* cr, double w, double h) {
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
     cairo_pattern_destroy(steel);
-    dropShadow(cr, [&] { roundedRect(cr, 6, bodyTop, w - 12, bodyBottom - bodyTop, 16); }, 0, 3, 3, 0.4);
+    dropShadow(
+        cr, [&] { roundedRect(cr, 6, bodyTop, w - 12, bodyBottom - bodyTop, 16); }, 0, 3, 3, 0.4);
     cairo_new_path(cr);
     roundedRect(cr, 6, bodyTop, w - 12, bodyBottom - bodyTop, 16);
     fillLinear(cr, 0, bodyTop, 0, bodyBottom, palette::kGoldLight, palette::kGoldDeep);

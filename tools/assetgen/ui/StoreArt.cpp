@@ -129,7 +129,7 @@ void purchasedMark(cairo_t* cr, double w, double h) {
 
 void cannonPicture(cairo_t* cr, double w, double h, int weapon) {
     softGlow(cr, w / 2, h * 0.55, w * 0.5, palette::kGoldLight.withAlpha(0.55));
-    paintFrame(cr, "weapon_" + std::to_string(weapon) + "_4_0.png", w / 2, h / 2, w * 0.9, h * 0.92, 35);
+    paintFrame(cr, cannonFrame(weapon, weapon), w / 2, h / 2, w, h, 35);
 }
 
 void goldPack(cairo_t* cr, double w, double h, int pack) {

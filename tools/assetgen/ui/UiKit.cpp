@@ -118,7 +118,8 @@ void woodPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
 }
 
 void headerPlank(cairo_t* cr, double x, double y, double w, double h) {
-    dropShadow(cr, [&] { roundedRect(cr, x, y, w, h, h * 0.3); }, 0, 4, 4, 0.35);
+    dropShadow(
+        cr, [&] { roundedRect(cr, x, y, w, h, h * 0.3); }, 0, 4, 4, 0.35);
     cairo_new_path(cr);
     roundedRect(cr, x, y, w, h, h * 0.3);
     fillLinear3(cr, 0, y, 0, y + h, hex(0xd8985a), palette::kWood, palette::kWoodDark);
@@ -264,6 +265,10 @@ const ArtItem* findFrame(const std::string& name) {
     return nullptr;
 }
 } // namespace
+
+std::string cannonFrame(int weapon, int level) {
+    return "weapon_" + std::to_string(weapon) + "_" + std::to_string(level) + "_0.png";
+}
 
 void frameSize(const std::string& frameName, int& w, int& h) {
     const ArtItem* item = findFrame(frameName);

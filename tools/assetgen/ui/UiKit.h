@@ -87,6 +87,9 @@ void paintFrame(cairo_t* cr, const std::string& frameName, double cx, double cy,
 void paintSilhouette(cairo_t* cr, const std::string& frameName, double cx, double cy, double maxW,
                      double maxH, Rgba colour, double degrees = 0);
 
+// The field's picture of a cannon at a bet level.
+std::string cannonFrame(int weapon, int level);
+
 // The canvas size of a registered frame or image; throws when there is none.
 void frameSize(const std::string& frameName, int& w, int& h);
 
