@@ -3,7 +3,6 @@
 #include "app/PlatformHandler.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
-#include "engine/core/base/MainThreadQueue.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/scene/DrawNode.h"
 #include "engine/core/scene/Label.h"
@@ -266,11 +265,8 @@ void DesktopPlatform::openReward() {
 
 void DesktopPlatform::finishReward(bool success) {
     closeModal();
-    // A phone reports from its own thread; the entry point is reached the same way here, from the
-    // main-thread queue at the start of the next frame.
-    plume::MainThreadQueue::getInstance().post([success] {
-        Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(nullptr, nullptr, success ? 1 : 0);
-    });
+    // The entry point a phone's platform side calls; it queues the game's work onto the main thread.
+    Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(nullptr, nullptr, success ? 1 : 0);
 }
 
 DesktopPlatform::Button DesktopPlatform::buttonAt(Vec2 point) const {

@@ -14,6 +14,7 @@
 #include "engine/sdl/render/SdlTextureStore.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
@@ -22,6 +23,7 @@ struct SDL_Vertex;
 namespace plume {
 
 class DrawList;
+struct DrawBatch;
 
 class SdlRenderer {
   public:
@@ -41,7 +43,10 @@ class SdlRenderer {
     SDL_Renderer* sdlRenderer() const { return _renderer; }
 
   private:
+    void keepTurnedQuadsOffTheBlitPath(const std::vector<std::uint32_t>& indices, const DrawBatch& batch);
+
     SDL_Renderer* _renderer;
+    bool _software = false;
     SdlTextureStore _textures;
     std::vector<SDL_Vertex> _vertices; // kept from frame to frame
     std::size_t _geometryCalls = 0;
