@@ -363,8 +363,8 @@ void taskHint(cairo_t* cr, double w, double h) {
 }
 
 void taskHuntIcon(cairo_t* cr, double w, double h) {
-    icon::birdBadge(cr, w * 0.5, h * 0.48, w * 0.7, palette::kSky);
     icon::net(cr, w / 2, h / 2, w * 0.95);
+    icon::birdBadge(cr, w * 0.52, h * 0.5, w * 0.72, palette::kSky);
 }
 
 void taskGameIcon(cairo_t* cr, double w, double h) {

@@ -14,7 +14,7 @@ Rgba tint(Rgba c, Look look) {
     case Look::Normal:
         return c;
     case Look::Pressed:
-        return darken(c, 0.18);
+        return darken(c, 0.13);
     case Look::Disabled: {
         const double l = 0.3 * c.r + 0.55 * c.g + 0.15 * c.b;
         const Rgba slate{0.50 + 0.30 * l, 0.53 + 0.32 * l, 0.60 + 0.30 * l, c.a};
