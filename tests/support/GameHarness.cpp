@@ -208,8 +208,7 @@ std::filesystem::path GameHarness::saveFile() const {
     return _dataFolder / plume::UserDefault::kFileName;
 }
 
-void GameHarness::addFixtureFrames(const std::vector<FixtureFrame>& frames) {
-    const std::string base = "fixture_" + std::to_string(_fixtureSheets++);
+std::string GameHarness::writeFixtureSheet(const std::string& name, const std::vector<FixtureFrame>& frames) {
     float width = 0.f;
     float height = 0.f;
     std::ostringstream dict;
@@ -229,12 +228,18 @@ void GameHarness::addFixtureFrames(const std::vector<FixtureFrame>& frames) {
     plist
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
         << dict.str() << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-        << "<key>textureFileName</key><string>" << base << ".png</string><key>size</key><string>"
+        << "<key>textureFileName</key><string>" << name << ".png</string><key>size</key><string>"
         << sizeText(width, height) << "</string></dict></dict></plist>\n";
-    writeFile(_dataFolder / "fixtures" / (base + ".png"),
-              makePngHeaderFile(static_cast<int>(width), static_cast<int>(height)));
-    writeFile(_dataFolder / "fixtures" / (base + ".plist"), plist.str());
-    plume::SpriteFrameCache::getInstance().addSpriteFramesWithFile("fixtures/" + base + ".plist");
+    writeFile(_dataFolder / "fixtures" / (name + ".png"),
+              makePngHeaderFile(std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height))));
+    writeFile(_dataFolder / "fixtures" / (name + ".plist"), plist.str());
+    plume::FileUtils::getInstance().purgeCachedEntries();
+    return "fixtures/" + name + ".plist";
+}
+
+void GameHarness::addFixtureFrames(const std::vector<FixtureFrame>& frames) {
+    const std::string sheet = writeFixtureSheet("fixture_" + std::to_string(_fixtureSheets++), frames);
+    plume::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
 }
 
 void GameHarness::addDialogFixtureFrames() {

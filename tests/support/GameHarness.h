@@ -78,7 +78,10 @@ class GameHarness {
     // The store's file in the data folder.
     std::filesystem::path saveFile() const;
 
-    // Writes a sheet holding the named frames into the data folder and loads it into the frame cache.
+    // Writes a sheet holding the named frames (and its texture's PNG header) into the data folder;
+    // returns its name as the game would ask for it ("fixtures/<name>.plist").
+    std::string writeFixtureSheet(const std::string& name, const std::vector<FixtureFrame>& frames);
+    // Writes a sheet holding the named frames and loads it into the frame cache.
     void addFixtureFrames(const std::vector<FixtureFrame>& frames);
     // The frames the dialogs and notices draw from, at their usual sizes.
     void addDialogFixtureFrames();
