@@ -63,7 +63,8 @@ void ScrollView::setContainer(Node* container) {
     _container = container;
     _container->setIgnoreAnchorPointForPosition(false);
     _container->setAnchorPoint({0.f, 0.f});
-    Layer::addChild(_container);
+    // The three-argument form: the shorter ones would come back to this view's own overrides.
+    Layer::addChild(_container, 0, Node::INVALID_TAG);
     applyOffset(clampOffset(Vec2{0.f, _viewSize.height - _container->getContentSize().height}));
 }
 
