@@ -1,4 +1,4 @@
-// assetgen OUTPUT_DIR [--contact-sheet FILE.png]
+// assetgen OUTPUT_DIR [--contact-sheet FILE.png] [--only sound,text]
 //
 // Draws, packs and writes every asset of the game under OUTPUT_DIR. Everything is produced in a
 // scratch folder first and moved into place only when the whole run has succeeded, so a fault in
@@ -32,7 +32,27 @@ namespace {
 struct Options {
     fs::path outDir;
     fs::path contactSheet;
+    // "--only sound,text": regenerate just those parts, leaving the art in place (redrawing every
+    // picture is slow while one is tuning a sound or a text).
+    bool onlySound = false;
+    bool onlyText = false;
 };
+
+void parseOnly(const std::string& list, Options& o) {
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string part = list.substr(start, comma - start);
+        if (part == "sound") {
+            o.onlySound = true;
+        } else if (part == "text") {
+            o.onlyText = true;
+        } else {
+            throw std::invalid_argument("--only takes sound and/or text, not '" + part + "'");
+        }
+        start = comma + 1;
+    }
+}
 
 Options parseArgs(int argc, char** argv) {
     Options o;
@@ -40,6 +60,8 @@ Options parseArgs(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--contact-sheet" && i + 1 < argc) {
             o.contactSheet = argv[++i];
+        } else if (a == "--only" && i + 1 < argc) {
+            parseOnly(argv[++i], o);
         } else if (!a.empty() && a[0] != '-' && o.outDir.empty()) {
             o.outDir = a;
         } else {
@@ -92,7 +114,33 @@ double secondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The sounds and texts alone, moved into place like a full run (only their entries are replaced).
+void runSoundAndText(const Options& opt) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const fs::path outDir = fs::absolute(opt.outDir).lexically_normal();
+    const fs::path scratch = fs::path(outDir.string() + ".assetgen-scratch");
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    try {
+        if (opt.onlySound) {
+            generateSounds(scratch);
+        }
+        if (opt.onlyText) {
+            generateTextTables(scratch);
+        }
+    } catch (...) {
+        fs::remove_all(scratch);
+        throw;
+    }
+    moveIntoPlace(scratch, outDir);
+    std::printf("assetgen: wrote %s in %.1f s\n", outDir.c_str(), secondsSince(t0));
+}
+
 void run(const Options& opt) {
+    if (opt.onlySound || opt.onlyText) {
+        runSoundAndText(opt);
+        return;
+    }
     const auto t0 = std::chrono::steady_clock::now();
     registerFieldArt();
     registerUiArt();
@@ -171,7 +219,7 @@ int main(int argc, char** argv) {
         run(parseArgs(argc, argv));
         return 0;
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "assetgen: %s\nusage: assetgen OUTPUT_DIR [--contact-sheet FILE.png]\n",
+        std::fprintf(stderr, "assetgen: %s\nusage: assetgen OUTPUT_DIR [--contact-sheet FILE.png] [--only sound,text]\n",
                      e.what());
         return 2;
     } catch (const std::exception& e) {
