@@ -45,6 +45,12 @@ void KTExitableLayer::onQuit() {
                                       plume::CallFunc::create(this, &KTExitableLayer::quitCallback)));
 }
 
+void KTExitableLayer::cleanup() {
+    _exitTarget.reset();
+    _exitFunction = nullptr;
+    plume::Layer::cleanup();
+}
+
 void KTExitableLayer::quitCallback() {
     removeFromParentAndCleanup(true);
 }

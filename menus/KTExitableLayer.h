@@ -4,6 +4,7 @@
 // the screen below does not see them, and it closes with a shrinking animation. The opener is told
 // at the start of closing, so its screen comes back while the overlay shrinks. The back key of the
 // screen below closes an open overlay (tag kOverlayTag in the running scene) through onQuit().
+// The opener is held (counted) from setExitCallback until the layer is cleaned up.
 #pragma once
 
 #include "engine/core/base/Ref.h"
@@ -30,6 +31,8 @@ class KTExitableLayer : public plume::Layer {
     virtual void quitCallback();
     virtual void setExitCallback(plume::Ref* target, KTExitFunction function);
     virtual bool onTouchBeganHandler(plume::Touch* touch, plume::Event* event);
+    // Also lets go of the opener, so that a panel added under its own opener does not keep both alive.
+    void cleanup() override;
 
     template <typename T> void setExitCallback(T* target, void (T::*function)()) {
         setExitCallback(static_cast<plume::Ref*>(target), static_cast<KTExitFunction>(function));

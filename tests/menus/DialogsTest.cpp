@@ -192,6 +192,22 @@ TEST_F(DialogsTest, AnExitableLayerBlocksTheScreenBelowAndTellsItsOpenerAsItStar
     EXPECT_EQ(1, tapsBelow);
 }
 
+TEST_F(DialogsTest, APanelUnderItsOwnOpenerDiesWithIt) {
+    game.stepFrames(1);
+    const std::size_t before = plume::Ref::liveObjectCount();
+    {
+        Opener* opener = Opener::create();
+        KTExitableLayer* overlay = KTExitableLayer::create();
+        overlay->setExitCallback(opener, &Opener::overlayClosed);
+        opener->addChild(overlay);
+        scene->addChild(opener);
+        game.stepFrames(1);
+        opener->removeFromParentAndCleanup(true);
+    }
+    game.stepFrames(1);
+    EXPECT_EQ(before, plume::Ref::liveObjectCount());
+}
+
 TEST_F(DialogsTest, TheWaitingCurtainCountsSecondsWhileShownAndSwallowsTouches) {
     int tapsBelow = 0;
     auto* below = plume::EventListenerTouchOneByOne::create();
