@@ -6,7 +6,6 @@
 #include "support/GameHarness.h"
 
 #include <fstream>
-
 #include <gtest/gtest.h>
 
 namespace {
