@@ -141,16 +141,17 @@ void titleEnglish(cairo_t* cr, double w, double h) {
     l.size *= fit;
     cairo_set_font_size(cr, l.size);
     cairo_text_extents(cr, word.c_str(), &whole);
-    // A feather swept under the word ties the name to the birds.
-    withSaved(cr, [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, w * 0.06, h * 0.86);
-        cairo_curve_to(cr, w * 0.3, h * 0.98, w * 0.7, h * 0.98, w * 0.96, h * 0.70);
-        cairo_curve_to(cr, w * 0.7, h * 0.88, w * 0.3, h * 0.88, w * 0.06, h * 0.86);
-        cairo_close_path(cr);
-        fillLinear(cr, 0, 0, w, 0, palette::kSkyDeep, palette::kViolet);
-        outline(cr, 4, hex(0x1e2a5a));
-    });
+    // Two long feathers swept behind the word tie the name to the birds.
+    const auto longFeather = [&](double cx, double cy, double length, double degrees, double slim, Rgba c) {
+        withSaved(cr, [&] {
+            cairo_translate(cr, cx, cy);
+            cairo_rotate(cr, degrees * kPi / 180);
+            cairo_scale(cr, slim, 1);
+            icon::feather(cr, 0, 0, length, 0, c);
+        });
+    };
+    longFeather(w * 0.55, h * 0.74, w * 0.86, 83, 0.32, palette::kTeal);
+    longFeather(w * 0.62, h * 0.8, w * 0.56, 97, 0.26, palette::kGold);
     double x = w / 2 - whole.x_advance / 2;
     const double baseY = h * 0.64;
     for (size_t i = 0; i < word.size(); ++i) {
