@@ -108,8 +108,8 @@ void windowFrame(cairo_t* cr, double w, double h) {
                              palette::kTeal};
     for (int i = 0; i < 5; ++i) {
         const double a = -kPi / 2 + (i - 2) * 0.22;
-        icon::feather(cr, cx + outer * std::cos(a), cy + outer * std::sin(a) + 6, 54, (i - 2) * 14.0,
-                      colours[i]);
+        const double r = outer - 14;
+        icon::feather(cr, cx + r * std::cos(a), cy + r * std::sin(a), 48, (i - 2) * 14.0, colours[i]);
     }
     icon::sparkle(cr, cx - outer * 0.72, cy + outer * 0.7, 12, palette::kGoldLight);
     icon::sparkle(cr, cx + outer * 0.72, cy + outer * 0.7, 12, palette::kGoldLight);
