@@ -2,7 +2,12 @@
 add_library(plume_warnings INTERFACE)
 target_compile_options(plume_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align
-  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+  -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+# With optimisation, GCC 12 reports "potential null pointer dereference" and overlapping copies
+# (-Wrestrict) inside the standard library's own string and stream code; both checks are kept in
+# the unoptimised build, where they speak about our code.
+target_compile_options(plume_warnings INTERFACE $<$<CONFIG:Debug>:-Wnull-dereference>
+  $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
 if(PLUME_WERROR)
   target_compile_options(plume_warnings INTERFACE -Werror)
 endif()
