@@ -42,6 +42,10 @@ void SdlRenderer::drawFrame(const DrawList& list, Size designSize, Color4B backg
     drawList(list, designSize);
 }
 
+void SdlRenderer::flush() {
+    SDL_RenderFlush(_renderer);
+}
+
 void SdlRenderer::drawList(const DrawList& list, Size designSize) {
     _geometryCalls = 0;
     const auto& source = list.vertices();

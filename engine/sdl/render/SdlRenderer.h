@@ -37,6 +37,9 @@ class SdlRenderer {
     // Draws `list` over what is already there (an overlay after the scene).
     void drawList(const DrawList& list, Size designSize);
 
+    // Carries out every queued drawing command now (SDL may hold them until present).
+    void flush();
+
     // Geometry calls issued by the last drawFrame / drawList.
     std::size_t lastGeometryCalls() const { return _geometryCalls; }
     SdlTextureStore& textures() { return _textures; }

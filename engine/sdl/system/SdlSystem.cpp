@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
@@ -81,6 +79,10 @@ SdlSystem::~SdlSystem() {
 bool SdlSystem::startVideo(std::string& error) {
     if (_videoStarted) {
         return true;
+    }
+    // With no Wayland session, probing for one only prints a warning about XDG_RUNTIME_DIR.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";

@@ -37,8 +37,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
     // back to software, so ask for batching explicitly.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = nullptr;
+    if (options.vsync) {
+        renderer =
+            SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!renderer) {
         renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
     }
@@ -74,6 +77,40 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::present() {
     SDL_RenderPresent(_sdlRenderer);
+}
+
+void SdlWindow::freezeFrame(const DrawList& list, Size designSize) {
+    thaw();
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(_sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        return;
+    }
+    _frozen = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!_frozen) {
+        return;
+    }
+    if (SDL_SetRenderTarget(_sdlRenderer, _frozen) != 0) {
+        thaw();
+        return;
+    }
+    _renderer->drawFrame(list, designSize);
+    SDL_SetRenderTarget(_sdlRenderer, nullptr);
+}
+
+void SdlWindow::drawFrozenFrame() {
+    SDL_SetRenderDrawColor(_sdlRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(_sdlRenderer);
+    if (_frozen) {
+        SDL_RenderCopy(_sdlRenderer, _frozen, nullptr, nullptr);
+    }
+}
+
+void SdlWindow::thaw() {
+    if (_frozen) {
+        SDL_DestroyTexture(_frozen);
+        _frozen = nullptr;
+    }
 }
 
 bool SdlWindow::isFullscreen() const {

@@ -26,6 +26,7 @@ class SdlWindow {
         int width = 1136;
         int height = 640;
         bool fullscreen = false;
+        bool vsync = true; // benchmarks turn it off to see the real cost of a frame
     };
 
     // Needs the video subsystem started (SdlSystem::startVideo). Null with `error` filled on failure.
