@@ -156,8 +156,7 @@ void ParticleSystem::addParticle(const AffineTransform& nodeToWorld, Vec2 positi
     }
 
     p.rotation = _startSpin + _startSpinVar * randomMinus1To1();
-    const float endSpin =
-        _endSpin == START_SPIN_EQUAL_TO_END_SPIN ? p.rotation : _endSpin + _endSpinVar * randomMinus1To1();
+    const float endSpin = _endSpin + _endSpinVar * randomMinus1To1();
     p.deltaRotation = (endSpin - p.rotation) / life;
 
     const float angle = (_angle + _angleVar * randomMinus1To1()) * std::numbers::pi_v<float> / 180.f;

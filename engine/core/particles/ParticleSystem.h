@@ -39,7 +39,6 @@ class ParticleSystem : public Node {
   public:
     static constexpr float DURATION_INFINITY = -1.f;
     static constexpr float START_SIZE_EQUAL_TO_END_SIZE = -1.f;
-    static constexpr float START_SPIN_EQUAL_TO_END_SPIN = -1000.f; // not a real spin: end spin = start
 
     enum class PositionType : std::uint8_t { FREE, RELATIVE, GROUPED };
 

@@ -14,7 +14,7 @@
 // the store starts empty. Reading a key that is absent, or of the other type, gives the default.
 //
 // The file is XML: <userDefault version="1"><entry key=".." type="bool|string">..</entry>...</userDefault>.
-// Main thread only.
+// Keys and values keep every character except NUL (a text is cut at a NUL byte). Main thread only.
 #pragma once
 
 #include "engine/core/storage/StorageFileSystem.h"
