@@ -307,9 +307,10 @@ void taskPanel(cairo_t* cr, double w, double h) {
     cairo_stroke_preserve(cr);
     outline(cr, 1.5);
     // The icon well on the left: 30 % of the width, centred 2 % from the left edge plus its half.
+    // The game squeezes the panel to 80 % of its height, so the well is drawn tall to show round.
     const double wellX = w * 0.02 + w * 0.15;
     cairo_new_path(cr);
-    cairo_arc(cr, wellX, h / 2, h * 0.38, 0, 2 * kPi);
+    ellipsePath(cr, wellX, h / 2, w * 0.13, w * 0.13 / 0.8);
     setColor(cr, palette::kSkyLight.withAlpha(0.22));
     cairo_fill_preserve(cr);
     setColor(cr, palette::kSkyLight.withAlpha(0.5));
