@@ -158,18 +158,18 @@ bool walk(std::string_view text, std::size_t argCount, OnText onText, OnConversi
     return true;
 }
 
-std::string specFor(const Conversion& c, std::string_view length, char type) {
-    std::string spec = "%" + c.flags;
+std::string directiveFor(const Conversion& c, std::string_view length, char type) {
+    std::string directive = "%" + c.flags;
     if (c.width >= 0) {
-        spec += std::to_string(c.width);
+        directive += std::to_string(c.width);
     }
     if (c.precision >= 0) {
-        spec += '.';
-        spec += std::to_string(c.precision);
+        directive += '.';
+        directive += std::to_string(c.precision);
     }
-    spec += length;
-    spec += type;
-    return spec;
+    directive += length;
+    directive += type;
+    return directive;
 }
 
 // The integer an argument holds, reduced to the width of its caller's type.
@@ -180,11 +180,11 @@ std::uint64_t unsignedBits(const KTFormatArg& a) {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-// The spec string is built above from a conversion that passed the scan, and the argument has
+// The directive is built above from a conversion that passed the scan, and the argument has
 // exactly the type it names, so this is the one place a non-literal format is safe.
-template <typename T> void appendFormatted(std::string& out, const std::string& spec, T value) {
+template <typename T> void appendFormatted(std::string& out, const std::string& directive, T value) {
     char buffer[512];
-    const int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    const int n = std::snprintf(buffer, sizeof buffer, directive.c_str(), value);
     if (n > 0) {
         out.append(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n)
                                                                        : sizeof buffer - 1);
@@ -195,12 +195,13 @@ template <typename T> void appendFormatted(std::string& out, const std::string& 
 void appendConversion(std::string& out, const Conversion& c, const KTFormatArg& a) {
     switch (c.type) {
     case 's': {
-        std::string spec = specFor(c, "", 's');
-        appendFormatted(out, spec, a.text ? a.text : "(null)");
+        std::string directive = directiveFor(c, "", 's');
+        appendFormatted(out, directive, a.text ? a.text : "(null)");
         return;
     }
     case 'c':
-        appendFormatted(out, specFor(c, "", 'c'), static_cast<int>(static_cast<unsigned char>(a.integer)));
+        appendFormatted(out, directiveFor(c, "", 'c'),
+                        static_cast<int>(static_cast<unsigned char>(a.integer)));
         return;
     case 'd':
     case 'i':
@@ -211,19 +212,19 @@ void appendConversion(std::string& out, const Conversion& c, const KTFormatArg& 
                 a.bytes >= 8
                     ? static_cast<std::int64_t>(bits)
                     : static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
-            appendFormatted(out, specFor(c, "ll", c.type), static_cast<long long>(value));
+            appendFormatted(out, directiveFor(c, "ll", c.type), static_cast<long long>(value));
         } else {
-            appendFormatted(out, specFor(c, "ll", c.type), static_cast<long long>(a.integer));
+            appendFormatted(out, directiveFor(c, "ll", c.type), static_cast<long long>(a.integer));
         }
         return;
     case 'u':
     case 'o':
     case 'x':
     case 'X':
-        appendFormatted(out, specFor(c, "ll", c.type), static_cast<unsigned long long>(unsignedBits(a)));
+        appendFormatted(out, directiveFor(c, "ll", c.type), static_cast<unsigned long long>(unsignedBits(a)));
         return;
     default:
-        appendFormatted(out, specFor(c, "", c.type), a.floating);
+        appendFormatted(out, directiveFor(c, "", c.type), a.floating);
         return;
     }
 }
