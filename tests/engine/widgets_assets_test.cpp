@@ -282,6 +282,25 @@ TEST_F(AssetsTest, RemovingASheetKeepsFramesAnotherSheetTookOver) {
     EXPECT_EQ(cache.findSpriteFrame("only_a.png"), nullptr);
 }
 
+// A game sprite that builds itself from a picture in its own init().
+class Banner : public Sprite {
+  public:
+    static Banner* create() { return plume::createWith<Banner>(&Banner::init); }
+    bool init() override { return initWithFile("banner.png"); }
+
+  protected:
+    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+    Banner() = default;
+};
+
+TEST_F(AssetsTest, ASpriteSubclassMayBuildItselfInItsOwnInit) {
+    folder.writePng("banner.png", 64, 16);
+    Banner* banner = Banner::create();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->getContentSize(), Size(64, 16));
+    EXPECT_EQ(banner->getAnchorPoint(), Vec2(0.5f, 0.5f));
+}
+
 TEST_F(AssetsTest, AnimationCacheKeepsAnimationsByName) {
     folder.writePng("a.png", 32, 32);
     Texture2D* texture = TextureCache::getInstance().addImage("a.png");

@@ -59,8 +59,10 @@ bool Sprite::initWithTexture(Texture2D* texture) {
     return initWithTextureRect(texture, Rect(Vec2{}, texture->getContentSize()), false);
 }
 
+// The base init is called by name: a subclass whose own init() builds it from a frame must not
+// be re-entered.
 bool Sprite::initWithTextureRect(Texture2D* texture, const Rect& rect, bool rotated) {
-    if (!texture || !init()) {
+    if (!texture || !Sprite::init()) {
         return false;
     }
     _texture = texture;
@@ -69,7 +71,7 @@ bool Sprite::initWithTextureRect(Texture2D* texture, const Rect& rect, bool rota
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
-    if (!frame || !init()) {
+    if (!frame || !Sprite::init()) {
         return false;
     }
     setSpriteFrame(frame);
