@@ -37,7 +37,7 @@ void titleStar(cairo_t* cr, double w, double h, bool big) {
 } // namespace
 
 void registerAchievementArt() {
-    addFrame("achieve_bg.png", 540, 580, achievementPanel);
+    addFrame("achieve_bg.png", 600, 580, achievementPanel);
     addFrame("star0.png", 60, 60, [](cairo_t* cr, double w, double h) { titleStar(cr, w, h, true); });
     addFrame("star1.png", 44, 44, [](cairo_t* cr, double w, double h) { titleStar(cr, w, h, false); });
 }
