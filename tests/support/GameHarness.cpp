@@ -122,7 +122,12 @@ GameHarness::GameHarness(std::filesystem::path dataFolder) : _dataFolder(std::mo
 }
 
 GameHarness::~GameHarness() {
-    shutdown(false);
+    if (_app) {
+        shutdown(false);
+    } else {
+        // Even without a launch a test may have filled caches and singletons: leave none behind.
+        dropSingletons();
+    }
     plume::AudioEngine::install(nullptr);
     plume::PlatformChannel::install(nullptr);
     plume::UserDefault::resetForTests();
