@@ -1,0 +1,210 @@
+// The desktop platform side: the game's platform calls, toasts, the exit dialog and the reward
+// countdown, driven by frames and taps as the desktop program drives them.
+#include "desktop/DesktopPlatform.h"
+
+#include "app/PlatformHandler.h"
+#include "data/GameData.h"
+#include "engine/core/app/Director.h"
+#include "engine/core/base/MainThreadQueue.h"
+#include "engine/core/input/EventDispatcher.h"
+#include "engine/core/input/EventListenerTouch.h"
+#include "engine/core/scene/Scene.h"
+#include "support/EngineHarness.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace plumewing {
+namespace {
+
+using plume::Vec2;
+
+constexpr float kFrame = 1.f / 60.f;
+// Where the exit dialog puts its buttons (left: Quit, right: Cancel), and somewhere outside them.
+constexpr Vec2 kQuitButton{568.f - 20.f - 100.f, 320.f - 135.f + 34.f + 33.f};
+constexpr Vec2 kCancelButton{568.f + 20.f + 100.f, 320.f - 135.f + 34.f + 33.f};
+constexpr Vec2 kElsewhere{100.f, 600.f};
+
+struct Fixture : ::testing::Test {
+    Fixture()
+        : platform([this] { ++quits; },
+                   [this](const std::string& text) {
+                       clipboard = text;
+                       return true;
+                   }) {
+        harness.runScene(plume::Scene::create());
+        plume::PlatformChannel::install(&platform);
+    }
+    ~Fixture() override { plume::PlatformChannel::install(nullptr); }
+
+    void advance(float seconds) {
+        for (float t = 0.f; t < seconds; t += kFrame) {
+            platform.update(kFrame);
+        }
+    }
+    void tap(Vec2 point, int id = 0) {
+        platform.route(TouchPhase::Began, id, point);
+        platform.route(TouchPhase::Ended, id, point);
+    }
+
+    plume::test::EngineHarness harness;
+    int quits = 0;
+    std::string clipboard;
+    DesktopPlatform platform;
+};
+
+using DesktopPlatformTest = Fixture;
+
+TEST_F(DesktopPlatformTest, AnswersExactlyTheMethodsOfThePlatformClass) {
+    struct Case {
+        std::string className;
+        std::string method;
+        std::string signature;
+        plume::PlatformArgument argument;
+        bool found;
+    };
+    const std::string cls = PlatformHandler::kPlatformClass;
+    const std::vector<Case> cases = {
+        {cls, "showToast", "(Ljava/lang/String;)V", std::string("hi"), true},
+        {cls, "simpleShareGame", "(Ljava/lang/String;)V", std::string("https://example.org"), true},
+        {cls, "showExitView", "()V", {}, true},
+        {cls, "loadInterstitial", "()V", {}, true},
+        {cls, "showInterstitial", "()V", {}, true},
+        {cls, "loadRewardAd", "()V", {}, true},
+        {cls, "showRewardAd", "()V", {}, true},
+        {cls, "setBannerAdVisible", "(Z)V", true, true},
+        {cls, "showToast", "()V", {}, false},                         // wrong signature
+        {cls, "showToast", "(Ljava/lang/String;)V", true, false},     // argument of the wrong kind
+        {cls, "setBannerAdVisible", "(Z)V", std::string("1"), false}, // argument of the wrong kind
+        {cls, "purchaseItemByIndex", "(I)V", {}, false},              // not a method of this side
+        {"com/other/Platform", "showToast", "(Ljava/lang/String;)V", std::string("hi"), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform.call(c.className, c.method, c.signature, c.argument), c.found) << c.method;
+        platform.backKey(); // closes whatever a call opened
+    }
+}
+
+TEST_F(DesktopPlatformTest, ToastsShowForAFewSecondsOneAfterAnother) {
+    PlatformHandler::showToast("first");
+    PlatformHandler::showToast("second");
+    EXPECT_TRUE(platform.isToastShown());
+    EXPECT_EQ(platform.currentToast(), "first");
+    EXPECT_FALSE(platform.draw().batches().empty());
+    advance(DesktopPlatform::kToastSeconds - 0.1f);
+    EXPECT_EQ(platform.currentToast(), "first");
+    advance(0.2f);
+    EXPECT_EQ(platform.currentToast(), "second");
+    advance(DesktopPlatform::kToastSeconds);
+    EXPECT_FALSE(platform.isToastShown());
+    EXPECT_TRUE(platform.draw().batches().empty());
+    // A toast never takes a touch from the game.
+    PlatformHandler::showToast("third");
+    EXPECT_FALSE(platform.route(TouchPhase::Began, 0, {568.f, 96.f}));
+}
+
+TEST_F(DesktopPlatformTest, SharingCopiesTheLinkAndSaysSo) {
+    PlatformHandler::simpleShareGame("https://example.org/plumewing");
+    EXPECT_EQ(clipboard, "https://example.org/plumewing");
+    EXPECT_EQ(platform.currentToast(), "Link copied to the clipboard");
+    PlatformHandler::simpleShareGame("");
+    EXPECT_EQ(clipboard, "https://example.org/plumewing");
+}
+
+TEST_F(DesktopPlatformTest, ExitDialogIsModalAndItsButtonsQuitOrCancel) {
+    PlatformHandler::showExitView();
+    ASSERT_TRUE(platform.isExitDialogShown());
+    EXPECT_TRUE(platform.route(TouchPhase::Began, 0, kElsewhere));
+    EXPECT_TRUE(platform.route(TouchPhase::Ended, 0, kElsewhere));
+    EXPECT_TRUE(platform.isExitDialogShown());
+
+    // Pressing Cancel and sliding off to Quit activates nothing.
+    platform.route(TouchPhase::Began, 0, kCancelButton);
+    platform.route(TouchPhase::Moved, 0, kQuitButton);
+    platform.route(TouchPhase::Ended, 0, kQuitButton);
+    EXPECT_TRUE(platform.isExitDialogShown());
+    EXPECT_EQ(quits, 0);
+
+    tap(kCancelButton);
+    EXPECT_FALSE(platform.isExitDialogShown());
+    EXPECT_EQ(quits, 0);
+
+    PlatformHandler::showExitView();
+    EXPECT_TRUE(platform.backKey());
+    EXPECT_FALSE(platform.isExitDialogShown());
+
+    PlatformHandler::showExitView();
+    tap(kQuitButton);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(platform.isModal());
+    EXPECT_FALSE(platform.backKey()); // nothing of the platform's is open: the game's back key
+}
+
+TEST_F(DesktopPlatformTest, AFingerDownInTheGameIsCancelledThereWhenADialogOpens) {
+    auto* listener = plume::EventListenerTouchOneByOne::create();
+    int cancelled = 0;
+    int ended = 0;
+    listener->onTouchBegan = [](plume::Touch*, plume::Event*) { return true; };
+    listener->onTouchEnded = [&](plume::Touch*, plume::Event*) { ++ended; };
+    listener->onTouchCancelled = [&](plume::Touch*, plume::Event*) { ++cancelled; };
+    plume::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+
+    ASSERT_FALSE(platform.route(TouchPhase::Began, 3, kElsewhere));
+    harness.touchBegan(3, kElsewhere);
+    PlatformHandler::showExitView();
+    EXPECT_EQ(cancelled, 1);
+    // Its end now belongs to the dialog, even after the dialog has closed.
+    platform.backKey();
+    EXPECT_TRUE(platform.route(TouchPhase::Ended, 3, kElsewhere));
+    EXPECT_EQ(ended, 0);
+    plume::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+}
+
+TEST(DesktopRewardTest, TheCountdownSwallowsTouchesThenPaysThroughThePhoneEntryPoint) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.launch());
+    DesktopPlatform platform([] {}, [](const std::string&) { return true; });
+    plume::PlatformChannel::install(&platform);
+    const unsigned goldBefore = GameData::shareData()->gold;
+
+    PlatformHandler::showRewardAd();
+    ASSERT_TRUE(platform.isRewardShown());
+    EXPECT_TRUE(platform.route(TouchPhase::Began, 0, kElsewhere));
+    EXPECT_TRUE(platform.route(TouchPhase::Ended, 0, kElsewhere));
+    for (int frame = 0; frame < 60 * 3 - 2; ++frame) {
+        platform.update(kFrame);
+        game.stepFrames(1);
+    }
+    EXPECT_TRUE(platform.isRewardShown());
+    EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore);
+    for (int frame = 0; frame < 4; ++frame) {
+        platform.update(kFrame);
+        game.stepFrames(1);
+    }
+    EXPECT_FALSE(platform.isRewardShown());
+    EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore + 100u);
+    plume::PlatformChannel::install(nullptr);
+}
+
+TEST(DesktopRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.launch());
+    DesktopPlatform platform([] {}, [](const std::string&) { return true; });
+    plume::PlatformChannel::install(&platform);
+    const unsigned goldBefore = GameData::shareData()->gold;
+
+    PlatformHandler::showRewardAd();
+    platform.update(1.f);
+    EXPECT_TRUE(platform.backKey());
+    EXPECT_FALSE(platform.isRewardShown());
+    game.stepFrames(3);
+    platform.update(5.f);
+    game.stepFrames(3);
+    EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore);
+    plume::PlatformChannel::install(nullptr);
+}
+
+} // namespace
+} // namespace plumewing
