@@ -2,8 +2,11 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/ActionManager.h"
 #include "engine/core/app/Director.h"
+#include "engine/core/assets/SpriteFrame.h"
+#include "engine/core/render/Texture2D.h"
 #include "engine/core/scene/Node.h"
 #include "engine/core/scene/Scene.h"
+#include "engine/core/scene/Sprite.h"
 #include "support/EngineHarness.h"
 
 #include <cmath>
@@ -339,6 +342,41 @@ TEST_F(ActionsTest, ProgressActionsDriveAPercentage) {
     node->runAction(ProgressTo::create(0.1f, 50.f));
     harness.stepFrames(10);
     EXPECT_TRUE(harness.logContains("no percentage"));
+}
+
+TEST_F(ActionsTest, AnimateShowsEachFrameInTurnLoopsAndRestoresTheOriginal) {
+    Texture2D* texture = Texture2D::createWithPixels(64, 16, std::vector<std::uint8_t>(64 * 16 * 4, 255));
+    std::vector<SpriteFrame*> frames;
+    for (int i = 0; i < 4; ++i) {
+        frames.push_back(
+            SpriteFrame::createWithTexture(texture, Rect{static_cast<float>(i * 16), 0, 16, 16}));
+    }
+    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrame(frames[3]);
+    scene->addChild(sprite.get());
+    RefPtr<Animation> animation =
+        Animation::createWithSpriteFrames({frames[0], frames[1], frames[2]}, 0.1f, 2);
+    animation->setRestoreOriginalFrame(true);
+    Animate* animate = Animate::create(animation.get());
+    ASSERT_TRUE(animate);
+    EXPECT_FLOAT_EQ(animate->getDuration(), 0.6f);
+    sprite->runAction(animate);
+
+    struct Step {
+        int frames;
+        int shown;
+    };
+    // Frame counts to step, then which frame is shown (3 = the original).
+    for (const Step step : {Step{3, 0}, Step{6, 1}, Step{6, 2}, Step{6, 0}, Step{12, 2}, Step{10, 3}}) {
+        harness.stepFrames(step.frames);
+        EXPECT_EQ(sprite->getSpriteFrame(), frames[static_cast<std::size_t>(step.shown)])
+            << "after " << harness.frameCount() << " frames";
+    }
+
+    EXPECT_EQ(Animate::create(Animation::create()), nullptr);
+    EXPECT_TRUE(harness.logContains("no frames"));
+    node->runAction(Animate::create(animation.get()));
+    harness.stepFrames(1);
+    EXPECT_TRUE(harness.logContains("not a sprite"));
 }
 
 } // namespace
