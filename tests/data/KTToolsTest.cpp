@@ -138,10 +138,14 @@ TEST(KTToolsFormat, RefusesTemplatesThatDoNotMatchAndLogsEachOnce) {
         {"Gold %#d", "undefined flag combination"},
         {"Gold %999d", "absurd width"},
     };
+    // Each template is reported once per process: make them new ones on every run of this test.
+    static int run = 0;
+    const std::string tag = " #" + std::to_string(++run);
     for (const Case& c : cases) {
-        EXPECT_EQ(c.format, KTTools::getFormattedString(c.format, 5)) << c.why;
-        EXPECT_EQ(c.format, KTTools::getFormattedString(c.format, 5)) << c.why;
-        EXPECT_EQ(1u, log.count(std::string("\"") + c.format + "\"")) << c.why;
+        const std::string format = std::string(c.format).insert(5, tag);
+        EXPECT_EQ(format, KTTools::getFormattedString(format.c_str(), 5)) << c.why;
+        EXPECT_EQ(format, KTTools::getFormattedString(format.c_str(), 5)) << c.why;
+        EXPECT_EQ(1u, log.count("\"" + format + "\"")) << c.why;
     }
     EXPECT_EQ("Name %d", KTTools::getFormattedString("Name %d", "Ann"));
 }
