@@ -42,6 +42,7 @@ class AnimalItem : public plume::Node {
     MOVE_WAY getMoveWay() const { return _moveWay; }
     bool isBurning() const { return _burning; }
     bool isFrozen() const { return _frozen; }
+    bool isStraightMove() const { return _straight; }
     float getResistance() const { return _resistance; }
     // The picture's size: the node itself has none.
     plume::Size getAnimalSize() const;

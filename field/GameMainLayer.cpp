@@ -321,6 +321,9 @@ void GameMainLayer::addFlycoin(int amount, const plume::Vec2& position) {
             addChild(coin, kFlyerZ);
         }
     }
+    if (data->goldMultiplier <= 0) {
+        return; // nothing paid, nothing to show
+    }
     if (FloatNum* number = FloatNum::create(amount * data->goldMultiplier, 2.f)) {
         number->setPosition(position + plume::Vec2{40.f, 0.f});
         addChild(number);
