@@ -8,9 +8,10 @@
 namespace plume {
 
 namespace {
+// Both never destroyed: destructors of other statics may still log at exit.
 std::mutex& sinkMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static std::mutex* mutex = new std::mutex();
+    return *mutex;
 }
 LogSink& currentSink() {
     static LogSink* sink = new LogSink();
