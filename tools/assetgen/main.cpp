@@ -15,6 +15,7 @@
 #include "tools/assetgen/ui/UiArt.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -110,6 +111,39 @@ void moveIntoPlace(const fs::path& scratch, const fs::path& outDir) {
     fs::remove_all(scratch);
 }
 
+// Orders names with their numbers compared as numbers, so frame 10 follows frame 9.
+bool naturalLess(const std::string& a, const std::string& b) {
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+            std::isdigit(static_cast<unsigned char>(b[j]))) {
+            size_t ie = i;
+            size_t je = j;
+            while (ie < a.size() && std::isdigit(static_cast<unsigned char>(a[ie]))) {
+                ++ie;
+            }
+            while (je < b.size() && std::isdigit(static_cast<unsigned char>(b[je]))) {
+                ++je;
+            }
+            const long na = std::stol(a.substr(i, ie - i));
+            const long nb = std::stol(b.substr(j, je - j));
+            if (na != nb) {
+                return na < nb;
+            }
+            i = ie;
+            j = je;
+        } else {
+            if (a[i] != b[j]) {
+                return a[i] < b[j];
+            }
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
 double secondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -194,7 +228,7 @@ void run(const Options& opt) {
             for (const auto& sheet : sheets) {
                 std::vector<size_t> order = assignment.framesBySheet.at(sheet.name);
                 std::sort(order.begin(), order.end(),
-                          [&](size_t a, size_t b) { return frames[a].name < frames[b].name; });
+                          [&](size_t a, size_t b) { return naturalLess(frames[a].name, frames[b].name); });
                 for (size_t i : order) {
                     entries.push_back({sheet.name, frames[i].name, &framePictures[i]});
                 }
@@ -219,8 +253,10 @@ int main(int argc, char** argv) {
         run(parseArgs(argc, argv));
         return 0;
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "assetgen: %s\nusage: assetgen OUTPUT_DIR [--contact-sheet FILE.png] [--only sound,text]\n",
-                     e.what());
+        std::fprintf(
+            stderr,
+            "assetgen: %s\nusage: assetgen OUTPUT_DIR [--contact-sheet FILE.png] [--only sound,text]\n",
+            e.what());
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s; nothing was written\n", e.what());

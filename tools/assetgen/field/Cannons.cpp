@@ -22,7 +22,7 @@ struct CannonSize {
     int w;
     int h;
 };
-constexpr std::array<CannonSize, 5> kCannonBase = {{{80, 152}, {88, 152}, {96, 156}, {108, 152}, {96, 160}}};
+constexpr std::array<CannonSize, 5> kCannonBase = {{{80, 150}, {88, 150}, {96, 150}, {112, 150}, {96, 156}}};
 constexpr double kCannonGrowth = 0.06;
 
 // Net diameters at level 0 and their growth per level, by weapon.
@@ -143,46 +143,61 @@ void paintCannon(cairo_t* cr, double w, double h, int weapon, int level) {
     const double lw = std::max(2.0, w * 0.028);
     const double cx = w / 2;
     const double cy = h / 2; // the game turns the cannon about its centre
-    const double r = w * 0.29;
+    const double r = w * 0.23;
     const double top = h * 0.03;
+    // Trunnion blocks either side of the hub, as on a gun carriage.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        roundedRect(cr, cx + side * r * 1.05 - (side < 0 ? r * 0.55 : 0), cy - r * 0.55, r * 0.55, r * 1.1,
+                    r * 0.2);
+        fillLinear3(cr, 0, cy - r * 0.55, 0, cy + r * 0.55, lighten(palette::kWood, 0.3), palette::kWood,
+                    palette::kWoodDark);
+        outline(cr, lw);
+    }
     switch (weapon) {
     case 0:
-        barrel(cr, cx, cy, top, w * 0.38, w * 0.3, m, lw, 2);
+        barrel(cr, cx, cy, top, w * 0.4, w * 0.3, m, lw, 2);
         break;
-    case 1: {
-        // Triple shot: a ribbed barrel fed from a drum on each side.
-        for (int side = -1; side <= 1; side += 2) {
-            cairo_new_path(cr);
-            roundedRect(cr, cx + side * w * 0.2 - w * 0.1, cy - h * 0.2, w * 0.2, h * 0.2, w * 0.06);
-            metalFill(cr, cx + side * w * 0.2 - w * 0.1, cx + side * w * 0.2 + w * 0.1, m);
-            outline(cr, lw);
+    case 1:
+        // Triple shot: three barrels bound together, fired one after another.
+        for (int i = -1; i <= 1; ++i) {
+            barrel(cr, cx + i * w * 0.15, cy, top + (i == 0 ? 0 : h * 0.04), w * 0.17, w * 0.14, m, lw, 0);
         }
-        barrel(cr, cx, cy, top, w * 0.34, w * 0.3, m, lw, 3);
+        for (int band = 0; band < 2; ++band) {
+            const double y = cy - (cy - top) * (0.45 + 0.3 * band);
+            cairo_new_path(cr);
+            roundedRect(cr, cx - w * 0.27, y - lw * 1.8, w * 0.54, lw * 3.6, lw * 1.4);
+            fillLinear3(cr, cx - w * 0.27, 0, cx + w * 0.27, 0, m.trimDark, m.trimLight, m.trimDark);
+            outline(cr, lw * 0.8);
+        }
         break;
-    }
     case 2:
-        // Heavy mortar: a short wide bore with a flared bell.
-        barrel(cr, cx, cy, top + h * 0.06, w * 0.34, w * 0.4, m, lw, 1);
+        // Heavy mortar: a wide bore flaring into a bell.
+        barrel(cr, cx, cy, top + h * 0.09, w * 0.44, w * 0.46, m, lw, 2);
         cairo_new_path(cr);
-        tubePath(cr, cx, top + h * 0.1, top, w * 0.4, w * 0.52);
-        metalFill(cr, cx - w * 0.26, cx + w * 0.26, m);
+        tubePath(cr, cx, top + h * 0.12, top, w * 0.46, w * 0.62);
+        metalFill(cr, cx - w * 0.31, cx + w * 0.31, m);
         outline(cr, lw);
         cairo_new_path(cr);
-        ellipsePath(cr, cx, top, w * 0.2, lw * 1.4);
+        roundedRect(cr, cx - w * 0.34, top - lw, w * 0.68, lw * 4, lw * 2);
+        fillLinear3(cr, cx - w * 0.34, 0, cx + w * 0.34, 0, m.trimDark, m.trimLight, m.trimDark);
+        outline(cr, lw);
+        cairo_new_path(cr);
+        ellipsePath(cr, cx, top + lw, w * 0.24, lw * 1.3);
         setColor(cr, palette::kOutline);
         cairo_fill(cr);
         break;
     case 3:
-        // Fan: two side barrels turned out by 15 degrees around the hub.
+        // Fan: two side barrels splayed out about the hub, matching the spread of the shot.
         for (int side = -1; side <= 1; side += 2) {
             cairo_save(cr);
             cairo_translate(cr, cx, cy);
-            cairo_rotate(cr, side * 15 * kPi / 180);
+            cairo_rotate(cr, side * 22 * kPi / 180);
             cairo_translate(cr, -cx, -cy);
-            barrel(cr, cx, cy, top + h * 0.1, w * 0.22, w * 0.18, m, lw, 1);
+            barrel(cr, cx, cy, top + h * 0.07, w * 0.2, w * 0.16, m, lw, 1);
             cairo_restore(cr);
         }
-        barrel(cr, cx, cy, top, w * 0.28, w * 0.24, m, lw, 2);
+        barrel(cr, cx, cy, top, w * 0.26, w * 0.22, m, lw, 2);
         break;
     default: {
         // Lightning: a coil barrel with a glowing orb, and two electrodes low on each side where
@@ -223,16 +238,17 @@ void paintBullet(cairo_t* cr, double w, double h, int weapon, int level) {
     const LevelMetal& m = levelMetal(level);
     const double lw = std::max(1.5, w * 0.04);
     const double cx = w / 2;
-    const double r = w * 0.3;
-    const double cy = r + lw * 2;
+    const double r = w * 0.34;
+    const double cy = r + lw * 3;
     // Wake.
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - r * 0.9, cy);
-    cairo_curve_to(cr, cx - r * 0.6, h * 0.6, cx - r * 0.1, h * 0.85, cx, h - lw);
-    cairo_curve_to(cr, cx + r * 0.1, h * 0.85, cx + r * 0.6, h * 0.6, cx + r * 0.9, cy);
+    cairo_move_to(cr, cx - r * 0.8, cy);
+    cairo_curve_to(cr, cx - r * 0.7, h * 0.62, cx - r * 0.25, h * 0.85, cx, h - lw);
+    cairo_curve_to(cr, cx + r * 0.25, h * 0.85, cx + r * 0.7, h * 0.62, cx + r * 0.8, cy);
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, cy, 0, h);
-    cairo_pattern_add_color_stop_rgba(p, 0, m.glow.r, m.glow.g, m.glow.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.95, 0.85);
+    cairo_pattern_add_color_stop_rgba(p, 0.35, m.glow.r, m.glow.g, m.glow.b, 0.6);
     cairo_pattern_add_color_stop_rgba(p, 1, m.glow.r, m.glow.g, m.glow.b, 0);
     cairo_set_source(cr, p);
     cairo_fill(cr);
