@@ -1,0 +1,129 @@
+// Mixer audio on SDL's dummy audio device: ids, states, and silence instead of failure.
+#include "engine/sdl/audio/SdlAudioEngine.h"
+
+#include "engine/core/assets/FileUtils.h"
+#include "support/EngineHarness.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace plume {
+namespace {
+
+// A mono 16-bit WAV of `samples` samples of a quiet square wave.
+void writeWav(const std::filesystem::path& path, std::uint32_t samples) {
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(22050 * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        u16(static_cast<std::uint16_t>((i / 50) % 2 ? 2000 : -2000));
+    }
+}
+
+struct SdlAudioEngineTest : ::testing::Test {
+    SdlAudioEngineTest() {
+        folder = std::filesystem::temp_directory_path() / "plume_audio_test";
+        std::filesystem::create_directories(folder / "sound");
+        writeWav(folder / "sound/effect.wav", 22050 * 5); // long enough to still play during the test
+        writeWav(folder / "sound/bgm_loop.wav", 22050 * 5);
+        std::ofstream(folder / "sound/broken.wav") << "RIFF but not really";
+        FileUtils::getInstance().setSearchPaths({folder.string()});
+    }
+    ~SdlAudioEngineTest() override {
+        FileUtils::getInstance().resetForTests();
+        std::filesystem::remove_all(folder);
+    }
+    test::EngineHarness harness;
+    std::filesystem::path folder;
+};
+
+TEST_F(SdlAudioEngineTest, EffectsAndMusicGetIdsThatControlOnlyTheirOwnSound) {
+    SdlAudioEngine audio;
+    ASSERT_TRUE(audio.hasDevice()) << "SDL_AUDIODRIVER=dummy gives a device";
+    const int effect = audio.play2d("sound/effect.wav", false, 0.5f);
+    const int music = audio.play2d("sound/bgm_loop.wav", true, 1.f);
+    ASSERT_NE(effect, AudioEngine::INVALID_AUDIO_ID);
+    ASSERT_NE(music, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_NE(effect, music);
+    EXPECT_EQ(audio.getState(effect), AudioEngine::AudioState::PLAYING);
+    EXPECT_EQ(audio.getState(music), AudioEngine::AudioState::PLAYING);
+
+    audio.pauseAll();
+    EXPECT_EQ(audio.getState(effect), AudioEngine::AudioState::PAUSED);
+    EXPECT_EQ(audio.getState(music), AudioEngine::AudioState::PAUSED);
+    audio.resumeAll();
+    EXPECT_EQ(audio.getState(effect), AudioEngine::AudioState::PLAYING);
+
+    // A stopped effect's id stays dead even when a new sound takes its channel.
+    audio.stop(effect);
+    EXPECT_EQ(audio.getState(effect), AudioEngine::AudioState::ERROR);
+    const int next = audio.play2d("sound/effect.wav");
+    audio.stop(effect);
+    audio.pause(effect);
+    EXPECT_EQ(audio.getState(next), AudioEngine::AudioState::PLAYING);
+
+    // A new piece of music replaces the old; the old id no longer reaches it.
+    const int music2 = audio.play2d("sound/bgm_loop.wav", true);
+    EXPECT_EQ(audio.getState(music), AudioEngine::AudioState::ERROR);
+    audio.stop(music);
+    EXPECT_EQ(audio.getState(music2), AudioEngine::AudioState::PLAYING);
+
+    audio.stopAll();
+    EXPECT_EQ(audio.getState(next), AudioEngine::AudioState::ERROR);
+    EXPECT_EQ(audio.getState(music2), AudioEngine::AudioState::ERROR);
+}
+
+TEST_F(SdlAudioEngineTest, MoreEffectsThanChannelsNeverReuseAnId) {
+    SdlAudioEngine audio;
+    std::vector<int> ids;
+    for (int i = 0; i < 40; ++i) {
+        ids.push_back(audio.play2d("sound/effect.wav"));
+    }
+    std::vector<int> valid;
+    for (int id : ids) {
+        if (id != AudioEngine::INVALID_AUDIO_ID) {
+            valid.push_back(id);
+        }
+    }
+    EXPECT_GE(valid.size(), 16u);
+    std::sort(valid.begin(), valid.end());
+    EXPECT_EQ(std::adjacent_find(valid.begin(), valid.end()), valid.end());
+    for (int id : valid) {
+        EXPECT_EQ(audio.getState(id), AudioEngine::AudioState::PLAYING);
+    }
+}
+
+TEST_F(SdlAudioEngineTest, MissingOrUndecodableFilesAreSilentWithOneLogLineEach) {
+    SdlAudioEngine audio;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(audio.play2d("sound/broken.wav"), AudioEngine::INVALID_AUDIO_ID);
+        EXPECT_EQ(audio.play2d("sound/missing.mp3"), AudioEngine::INVALID_AUDIO_ID);
+        EXPECT_EQ(audio.play2d("sound/bgm_missing.mp3", true), AudioEngine::INVALID_AUDIO_ID);
+    }
+    EXPECT_EQ(harness.logCount("sound/broken.wav"), 1u);
+    EXPECT_EQ(harness.logCount("sound/missing.mp3"), 1u);
+    EXPECT_EQ(harness.logCount("sound/bgm_missing.mp3"), 1u);
+    // Ids that never were, or are nonsense, are ignored.
+    audio.stop(12345);
+    audio.setVolume(-7, 0.5f);
+    EXPECT_EQ(audio.getState(AudioEngine::INVALID_AUDIO_ID), AudioEngine::AudioState::ERROR);
+}
+
+} // namespace
+} // namespace plume
