@@ -217,6 +217,29 @@ TEST_F(ActionsTest, ProgressMidwayAndEaseShapes) {
     EXPECT_GT(expo->getPositionX(), 70.f) << "exponential out does most of the way early";
 }
 
+class Panel : public Node {
+  public:
+    void closeCallback() { ++closed; }
+    void nodeCallback(Node* n) { seen = n; }
+    int closed = 0;
+    Node* seen = nullptr;
+};
+class PausePanel : public Panel {
+  public:
+    static PausePanel* create() { return createWith<PausePanel>(&PausePanel::init); }
+};
+
+TEST_F(ActionsTest, CallbacksToMemberFunctionsOfTheObjectOrItsBase) {
+    RefPtr<PausePanel> panel = PausePanel::create();
+    scene->addChild(panel.get());
+    panel->runAction(Sequence::create(DelayTime::create(0.05f),
+                                      CallFunc::create(panel.get(), &Panel::closeCallback),
+                                      CallFuncN::create(panel.get(), &Panel::nodeCallback)));
+    harness.stepFrames(3);
+    EXPECT_EQ(panel->closed, 1);
+    EXPECT_EQ(panel->seen, panel.get());
+}
+
 TEST_F(ActionsTest, TwoMovesOnOneNodeAddUp) {
     node->runAction(MoveBy::create(0.5f, {100.f, 0.f}));
     node->runAction(MoveBy::create(0.5f, {0.f, 40.f}));

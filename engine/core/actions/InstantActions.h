@@ -11,6 +11,7 @@
 #include "engine/core/actions/Action.h"
 #include "engine/core/base/Types.h"
 
+#include <concepts>
 #include <functional>
 
 namespace plume {
@@ -103,9 +104,13 @@ class RemoveSelf : public ActionInstant {
 class CallFunc : public ActionInstant {
   public:
     static CallFunc* create(std::function<void()> callback);
-    // Calls object->method(); the object is not retained (it is usually the target or its parent).
-    template <typename T> static CallFunc* create(T* object, void (T::*method)()) {
-        return create([object, method] { (object->*method)(); });
+    // Calls object->method() (a member of the object's class or of a base); the object is not
+    // retained (it is usually the target or its parent).
+    template <typename T, typename C>
+    requires std::derived_from<T, C>
+    static CallFunc* create(T* object, void (C::*method)()) {
+        C* self = object;
+        return create([self, method] { (self->*method)(); });
     }
     bool initWithFunction(std::function<void()> callback);
 
@@ -125,8 +130,11 @@ class CallFunc : public ActionInstant {
 class CallFuncN : public ActionInstant {
   public:
     static CallFuncN* create(std::function<void(Node*)> callback);
-    template <typename T> static CallFuncN* create(T* object, void (T::*method)(Node*)) {
-        return create([object, method](Node* node) { (object->*method)(node); });
+    template <typename T, typename C>
+    requires std::derived_from<T, C>
+    static CallFuncN* create(T* object, void (C::*method)(Node*)) {
+        C* self = object;
+        return create([self, method](Node* node) { (self->*method)(node); });
     }
     bool initWithFunction(std::function<void(Node*)> callback);
 
