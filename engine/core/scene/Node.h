@@ -9,7 +9,8 @@
 // returns. cleanup() (run by removal with cleanup) stops them for good.
 //
 // Adding, removing and reordering nodes from inside any call-back (a timer, an action, a touch) is
-// safe: visiting and event dispatch work on snapshots or tolerate changes.
+// safe: visiting and event dispatch work on snapshots or tolerate changes. A node's destructor
+// drops its timers, actions and event listeners.
 #pragma once
 
 #include "engine/core/base/Ref.h"
@@ -180,7 +181,10 @@ class Node : public Ref {
     // The content rectangle in the parent's space (axis-aligned bounds of the transformed box).
     Rect getBoundingBox() const;
 
-    // Drawing: visit draws this node and its children in z order into the frame's draw list.
+    // Drawing: visit draws this node and its children in z order into the frame's draw list:
+    // children with a negative z first, then the node itself, then the others. An invisible node
+    // skips its whole subtree. parentTransformDirty says that parentToWorld differs from the one of
+    // the previous visit; the node recomputes its world transform only then or when it moved itself.
     virtual void visit(DrawList& drawList, const AffineTransform& parentToWorld, bool parentTransformDirty);
     // Draws only this node's own content with its node-to-world transform.
     virtual void draw(DrawList& drawList, const AffineTransform& nodeToWorld);
