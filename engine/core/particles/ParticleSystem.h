@@ -17,8 +17,9 @@
 //
 // The pool is allocated by initWithTotalParticles and never again while running: update and draw do
 // not allocate. Randomness comes from the system's own generator; setRandomSeed makes a run
-// repeatable. Presets derive from ParticleSystemQuad, call its initWithTotalParticles(n) and then
-// set their values.
+// repeatable. Presets derive from ParticleSystemQuad, override initWithTotalParticles(n), call the
+// base and then set their values (a class outside namespace plume befriends `plume::createWith` by
+// that qualified name).
 //
 // Does not: radius mode, emitter shapes other than a box, or sub-emitters.
 #pragma once
