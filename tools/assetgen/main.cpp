@@ -14,6 +14,8 @@
 #include "tools/assetgen/text/TextTables.h"
 #include "tools/assetgen/ui/UiArt.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -144,6 +146,12 @@ bool naturalLess(const std::string& a, const std::string& b) {
     return a.size() - i < b.size() - j;
 }
 
+// A scratch folder of this run's own: two runs at once (a full one and a sound-and-text one) must
+// not clear each other's work in progress.
+fs::path scratchFor(const fs::path& outDir) {
+    return fs::path(outDir.string() + ".assetgen-scratch-" + std::to_string(::getpid()));
+}
+
 double secondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -152,7 +160,7 @@ double secondsSince(std::chrono::steady_clock::time_point t0) {
 void runSoundAndText(const Options& opt) {
     const auto t0 = std::chrono::steady_clock::now();
     const fs::path outDir = fs::absolute(opt.outDir).lexically_normal();
-    const fs::path scratch = fs::path(outDir.string() + ".assetgen-scratch");
+    const fs::path scratch = scratchFor(outDir);
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     try {
@@ -205,7 +213,7 @@ void run(const Options& opt) {
     failIfAny(packErrors, "sheet(s) too large");
 
     const fs::path outDir = fs::absolute(opt.outDir).lexically_normal();
-    const fs::path scratch = fs::path(outDir.string() + ".assetgen-scratch");
+    const fs::path scratch = scratchFor(outDir);
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     try {

@@ -232,7 +232,9 @@ Mono powerUp() {
         const double trem = 0.65 + 0.35 * sine(wobble.advance(6.0 + 22.0 * t / kLength));
         hiss.set(2000.0 + 6000.0 * t / kLength, 1.0);
         hiss.tick(rng.bipolar());
-        const double swell = std::min(1.0, t / 0.25) * (0.6 + 0.4 * t / kLength);
+        // Swells in, then lets go quickly but smoothly as the charge completes.
+        const double release = std::clamp((kLength - t) / 0.15, 0.0, 1.0);
+        const double swell = std::min(1.0, t / 0.25) * (0.6 + 0.4 * t / kLength) * release;
         return swell * (0.5 * body.low() * trem + 0.15 * (t / kLength) * hiss.band());
     }));
 }
@@ -346,7 +348,7 @@ Mono achievement() {
     });
     for (std::size_t i = 0; i < kBellMidi.size(); ++i) {
         const double hz = noteHz(kBellMidi[i]);
-        mixInto(m, render(1.2, [&](double t) { return 0.3 * fmPluck(hz, t, 3.5, 2.0, 0.5); }),
+        mixInto(m, render(1.2, [&](double t) { return 0.3 * fmPluck(hz, t, 3.5, 1.2, 0.5); }),
                 samplesFor(0.09 * static_cast<double>(i)));
     }
     addRoom(m, 0.75, 0.3, 0.35, 0.6);
