@@ -172,7 +172,7 @@ std::array<BirdSpec, 20> makeKinds() {
     BirdSpec& toucan = k[6];
     toucan.size = 116;
     toucan.body = hex(0x2e2a3a);
-    toucan.belly = hex(0x3a3448);
+    toucan.belly = hex(0xffd84a);
     toucan.head = hex(0x332e40);
     toucan.wing = hex(0x3a3448);
     toucan.wingTip = hex(0x1e1a28);

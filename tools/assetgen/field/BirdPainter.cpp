@@ -526,8 +526,21 @@ void paintBody(const Canvas& c) {
             cairo_clip_preserve(cr);
             // The breast shows at the front of the body.
             cairo_new_path(cr);
-            ellipsePath(cr, 0, cy - ry * 0.35, rx * 0.62, ry * 0.5);
-            radialFill(cr, -rx * 0.2, cy - ry * 0.55, ry * 0.7, lighten(s.belly, 0.3), s.belly, s.belly);
+            // A soft wash rather than a shape, so it never reads as a mouth under the eyes.
+            cairo_save(cr);
+            cairo_translate(cr, 0, cy - ry * 0.3);
+            cairo_scale(cr, rx * 0.75, ry * 0.6);
+            {
+                cairo_pattern_t* wash = cairo_pattern_create_radial(0, 0, 0.2, 0, 0, 1);
+                const Rgba b = s.belly;
+                cairo_pattern_add_color_stop_rgba(wash, 0, b.r, b.g, b.b, 0.95);
+                cairo_pattern_add_color_stop_rgba(wash, 1, b.r, b.g, b.b, 0);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+                cairo_set_source(cr, wash);
+                cairo_fill(cr);
+                cairo_pattern_destroy(wash);
+            }
+            cairo_restore(cr);
             cairo_new_path(cr);
             // A soft sheen down the back.
             cairo_new_path(cr);
@@ -894,6 +907,24 @@ void paintBird(cairo_t* cr, double size, const BirdSpec& spec, const BirdPose& p
     paintWings(c);
     if (spec.carriesEgg) {
         paintEgg(c);
+    }
+    // The body's soft shadow on the wings and tail gives the bird some depth.
+    {
+        const double cy = bodyCY(spec);
+        cairo_save(cr);
+        cairo_translate(cr, 0.012, cy + 0.015);
+        cairo_scale(cr, spec.bodyWidth * 0.62, spec.bodyLen * 0.56);
+        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0.6, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(p, 0, palette::kOutline.r, palette::kOutline.g, palette::kOutline.b,
+                                          0.3);
+        cairo_pattern_add_color_stop_rgba(p, 1, palette::kOutline.r, palette::kOutline.g, palette::kOutline.b,
+                                          0);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        cairo_restore(cr);
     }
     paintNeck(c);
     paintBody(c);

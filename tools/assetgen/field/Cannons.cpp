@@ -22,7 +22,8 @@ struct CannonSize {
     int w;
     int h;
 };
-constexpr std::array<CannonSize, 5> kCannonBase = {{{80, 150}, {88, 150}, {96, 150}, {112, 150}, {96, 156}}};
+constexpr std::array<CannonSize, 5> kCannonBase = {
+    {{94, 172}, {102, 172}, {110, 172}, {128, 172}, {110, 178}}};
 constexpr double kCannonGrowth = 0.06;
 
 // Net diameters at level 0 and their growth per level, by weapon.
