@@ -1,0 +1,179 @@
+// The bottom bar: gold digits, power bar and the free lightning, the weapon fan, bets, back key.
+#include "hud/GameBottomLayer.h"
+
+#include "engine/core/scene/Menu.h"
+#include "engine/core/scene/MenuItem.h"
+#include "engine/core/scene/ProgressTimer.h"
+#include "field/FieldHarness.h"
+#include "field/FieldTags.h"
+#include "field/SuperWeapon.h"
+#include "field/Weapon.h"
+#include "menus/KTExitableLayer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fieldtest::FieldHarness;
+
+class BottomBar : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        scene = h.startQuietField();
+        bar = scene->getBottomLayer();
+        scene->getMainLayer()->setFormationMode(true);
+        FieldHarness::placeBird(0, {50.f, 600.f});
+        h.engine().stepFrames(60);
+        ASSERT_NE(bar->getWeapon(), nullptr);
+    }
+
+    std::string digits() const {
+        std::string shown;
+        for (int place = GameBottomLayer::kGoldDigits - 1; place >= 0; --place) {
+            shown += bar->getGoldDigit(place);
+        }
+        return shown;
+    }
+
+    plume::Vec2 onCannon() const { return {bar->getCannonRect().getMidX(), bar->getCannonRect().getMidY()}; }
+
+    void openFan() {
+        h.engine().tap(onCannon());
+        h.engine().advanceSeconds(1.0);
+        ASSERT_TRUE(bar->isPickerOpen());
+        ASSERT_FALSE(bar->isPickerMoving());
+    }
+
+    FieldHarness h;
+    GameScene* scene = nullptr;
+    GameBottomLayer* bar = nullptr;
+};
+
+TEST_F(BottomBar, GoldCounterShowsSevenDigits) {
+    struct Case {
+        unsigned gold;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0, "0000000"}, Case{1234, "0001234"}, Case{9999999, "9999999"},
+                          Case{12345678, "2345678"}, Case{4294967295u, "4967295"}}) {
+        FieldHarness::setGold(c.gold);
+        GameData::shareData()->dataChanged();
+        EXPECT_EQ(digits(), c.shown) << c.gold;
+    }
+}
+
+TEST_F(BottomBar, FullPowerMountsTheFreeLightningAndEmptiesTheBar) {
+    GameData* data = GameData::shareData();
+    data->power = 4999;
+    data->dataChanged();
+    EXPECT_NEAR(bar->getPowerBar()->getPercentage(), 99.98f, 1e-3f);
+    EXPECT_EQ(bar->getCurrentWeaponId(), 0);
+    data->power = 5000;
+    data->dataChanged();
+    EXPECT_EQ(data->power, 0);
+    EXPECT_EQ(bar->getPowerBar()->getPercentage(), 0.f);
+    EXPECT_EQ(bar->getCurrentWeaponId(), 4);
+    EXPECT_TRUE(bar->isLightningInUse());
+}
+
+TEST_F(BottomBar, PowerFillingWhileTheFanIsOpenClosesItSoTheLightningCanFire) {
+    openFan();
+    GameData* data = GameData::shareData();
+    data->power = 5000;
+    data->dataChanged();
+    EXPECT_FALSE(bar->isPickerOpen()) << "the fan would be stuck open under the lightning cannon";
+    h.engine().advanceSeconds(1.0);
+    EXPECT_FALSE(bar->isPickerMoving());
+    EXPECT_EQ(scene->getBottomLayer()->getChildByTag(kTagTransientA), nullptr) << "the dimming stays";
+    const unsigned gold = FieldHarness::gold();
+    h.engine().tap({568.f, 450.f});
+    EXPECT_EQ(h.audio().playCount("sound/effect_powerup.wav"), 1u) << "the lightning cannon could not fire";
+    EXPECT_EQ(FieldHarness::gold(), gold);
+}
+
+TEST_F(BottomBar, LightningGrantedTwiceGivesTwoShots) {
+    bar->setOnceSuperWeapon();
+    bar->setOnceSuperWeapon();
+    h.engine().tap({568.f, 450.f});
+    h.engine().advanceSeconds(4.5);
+    EXPECT_EQ(bar->getCurrentWeaponId(), 4) << "the second grant was swallowed";
+    h.engine().tap({568.f, 450.f});
+    EXPECT_EQ(h.audio().playCount("sound/effect_powerup.wav"), 2u);
+    h.engine().advanceSeconds(4.5);
+    EXPECT_EQ(bar->getCurrentWeaponId(), 0);
+    EXPECT_FALSE(bar->isLightningInUse());
+}
+
+TEST_F(BottomBar, FanOpensOnTheCannonAndAnyOtherTapClosesItWithoutFiring) {
+    openFan();
+    EXPECT_NE(bar->getChildByTag(kTagTransientA), nullptr) << "the field is dimmed under the fan";
+    const unsigned gold = FieldHarness::gold();
+    h.engine().tap({800.f, 450.f});
+    EXPECT_FALSE(bar->isPickerOpen());
+    EXPECT_EQ(FieldHarness::gold(), gold);
+    EXPECT_TRUE(scene->getMainLayer()->getBullets().empty());
+    h.engine().advanceSeconds(1.0);
+    EXPECT_EQ(bar->getChildByTag(kTagTransientA), nullptr);
+}
+
+TEST_F(BottomBar, PickingTheMountedWeaponKeepsItsLevelAndAnotherStartsAtZero) {
+    GameData::shareData()->weaponOwned[2] = 1;
+    GameData::shareData()->dataChanged();
+    bar->getWeapon()->setLevel(3);
+    openFan();
+    plume::Node* same = bar->getWeaponMenu()->getChildByTag(0);
+    bar->onWeaponCallback(same);
+    EXPECT_EQ(bar->getWeapon()->getLevel(), 3);
+    h.engine().advanceSeconds(1.0);
+    openFan();
+    auto* locked = dynamic_cast<plume::MenuItem*>(bar->getWeaponMenu()->getChildByTag(1));
+    ASSERT_NE(locked, nullptr);
+    EXPECT_FALSE(locked->isEnabled()) << "a weapon not owned cannot be picked";
+    bar->onWeaponCallback(bar->getWeaponMenu()->getChildByTag(2));
+    EXPECT_EQ(bar->getCurrentWeaponId(), 2);
+    EXPECT_EQ(bar->getWeapon()->getLevel(), 0);
+}
+
+TEST_F(BottomBar, BetButtonsWrapAndDoNothingWhileTheFanIsOut) {
+    bar->btnReduceCallback(nullptr);
+    EXPECT_EQ(bar->getWeapon()->getLevel(), 4);
+    bar->btnPluseCallback(nullptr);
+    EXPECT_EQ(bar->getWeapon()->getLevel(), 0);
+    openFan();
+    bar->btnPluseCallback(nullptr);
+    EXPECT_EQ(bar->getWeapon()->getLevel(), 0);
+}
+
+TEST_F(BottomBar, BackKeyClosesAnOpenPanelElsePauses) {
+    KTExitableLayer* panel = KTExitableLayer::create();
+    ASSERT_NE(panel, nullptr);
+    plume::RefPtr<KTExitableLayer> keep(panel);
+    scene->addChild(panel, 1, kTagOverlayPanel);
+    const std::size_t presses = h.audio().playCount("sound/effect_button_in.mp3");
+    h.engine().pressBack();
+    EXPECT_TRUE(panel->isQuitting()) << "the back key did not close the panel";
+    EXPECT_EQ(h.audio().playCount("sound/effect_button_in.mp3"), presses);
+    h.engine().advanceSeconds(1.0);
+    scene->removeChild(panel, true);
+
+    h.engine().pressBack();
+    EXPECT_EQ(h.audio().playCount("sound/effect_button_in.mp3"), presses + 1) << "pause did not answer";
+    EXPECT_TRUE(plume::UserDefault::getInstance().hasKey("isSaveFileXml_marshlights")) << "pausing saves";
+}
+
+TEST_F(BottomBar, HidingTheBarsTwiceMovesThemOnce) {
+    scene->hindBar();
+    EXPECT_FALSE(scene->isBarShown());
+    h.engine().advanceSeconds(0.6);
+    const float hidden = bar->getPositionY();
+    EXPECT_LT(hidden, 0.f);
+    scene->hindBar();
+    h.engine().advanceSeconds(0.6);
+    EXPECT_EQ(bar->getPositionY(), hidden);
+    scene->showBar();
+    scene->showBar();
+    h.engine().advanceSeconds(0.6);
+    EXPECT_NEAR(bar->getPositionY(), 0.f, 1e-3f);
+}
+
+} // namespace
