@@ -129,7 +129,7 @@ void paintEggFrame(cairo_t* cr, double w, double h, int frame) {
     const double lw = std::max(2.0, w * 0.02);
     const double cx = w / 2;
     const double bottom = h - lw * 2;
-    const double rx = w * 0.36;
+    const double rx = h * 0.285;
     const double ry = h * 0.4;
     // The zigzag where the shell will split, and cracks that branch from it.
     static constexpr double kSplit[][2] = {{-1.05, 1.15}, {-0.7, 1.3}, {-0.4, 1.12}, {-0.1, 1.34},
@@ -217,11 +217,12 @@ void paintEggFrame(cairo_t* cr, double w, double h, int frame) {
     cairo_restore(cr);
     // Jagged rim of the open shell.
     crackLine(cr, kSplit, 8, cx, bottom, rx, ry, lw);
-    // The cap, tipped off and lifting out of the frame as it opens.
+    // The cap, tipped off to the side and lifting as the egg opens.
     cairo_save(cr);
-    cairo_translate(cr, cx + rx * 0.5 * open, bottom - ry * (0.5 + 0.6 * open));
-    cairo_rotate(cr, 0.6 * open);
+    cairo_translate(cr, cx + rx * 0.55 * open, bottom - ry * (1.2 + 0.3 * open));
+    cairo_rotate(cr, 0.75 * open);
     cairo_translate(cr, -cx, -(bottom - ry * 1.2));
+    cairo_save(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, w, 0);
@@ -231,6 +232,8 @@ void paintEggFrame(cairo_t* cr, double w, double h, int frame) {
     cairo_close_path(cr);
     cairo_clip(cr);
     eggBody(cr, cx, bottom, rx, ry, lw);
+    cairo_restore(cr);
+    crackLine(cr, kSplit, 8, cx, bottom, rx, ry, lw);
     cairo_restore(cr);
 }
 
@@ -306,7 +309,7 @@ void registerRewards() {
         eggBody(cr, w / 2, h - 3, w * 0.34, h * 0.4, 2.0);
     });
     for (int i = 0; i < 10; ++i) {
-        addFrame(numbered("egg", i), 150, 190,
+        addFrame(numbered("egg", i), 184, 190,
                  [i](cairo_t* cr, double w, double h) { paintEggFrame(cr, w, h, i); });
     }
     addFrame("egg_gold.png", 120, 96, [](cairo_t* cr, double w, double h) { paintEggGold(cr, w, h); });

@@ -152,7 +152,7 @@ void paintFire(cairo_t* cr, double w, int frame) {
     const Rgba layers[3] = {hex(0xe8341c, 0.95), hex(0xff8a1e, 0.95), hex(0xffe07a, 0.95)};
     for (int layer = 0; layer < 3; ++layer) {
         const int n = 12 - layer * 2;
-        const double scale = (1.0 - layer * 0.28) * grow * (1 - fade * 0.45);
+        const double scale = (1.0 - layer * 0.28) * grow * (1 - fade * 0.25);
         for (int i = 0; i < n; ++i) {
             const double a = 2 * kPi * (i + 0.5 * layer) / n + frame * 0.09;
             const double len =
@@ -171,8 +171,11 @@ void paintFire(cairo_t* cr, double w, int frame) {
     }
     // Hot core.
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, c * 0.24 * grow * (1 - fade * 0.5), 0, 2 * kPi);
-    fillRadial(cr, c, c, c * 0.26, hex(0xfffbe0), hex(0xffb02e, 0.9));
+    {
+        const double core = c * 0.24 * grow * (1 - fade * 0.3);
+        cairo_arc(cr, c, c, core, 0, 2 * kPi);
+        fillRadial(cr, c, c, core * 1.1, hex(0xfffbe0), hex(0xffb02e, 0.9));
+    }
     // Embers flying out.
     for (int i = 0; i < 12; ++i) {
         const double a = 2 * kPi * hash01(static_cast<std::uint32_t>(i + 900));
