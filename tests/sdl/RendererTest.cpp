@@ -283,5 +283,68 @@ TEST_F(RendererTest, TexturesThatDieAreForgotten) {
     EXPECT_EQ(_target->renderer().textures().residentCount(), 0u);
 }
 
+TEST_F(RendererTest, AFullScreenPictureLandsPixelForPixel) {
+    // Sixteen upright bands of different colours, the size of the design area.
+    constexpr int kBands = 16;
+    std::vector<Color4B> colours;
+    for (int i = 0; i < kBands; ++i) {
+        colours.push_back(Color4B{static_cast<std::uint8_t>(i * 16), static_cast<std::uint8_t>(255 - i * 16),
+                                  static_cast<std::uint8_t>((i % 4) * 80), 255});
+    }
+    auto picture = SdlOffscreen::create(1136, 640);
+    DrawList list;
+    list.clear(kDesign);
+    const float band = kDesign.width / kBands;
+    for (int i = 0; i < kBands; ++i) {
+        const float x0 = band * static_cast<float>(i);
+        const Color4B c = colours[static_cast<std::size_t>(i)];
+        const DrawVertex corners[4] = {
+            {{x0, 0.f}, {}, c}, {{x0 + band, 0.f}, {}, c}, {{x0 + band, 640.f}, {}, c}, {{x0, 640.f}, {}, c}};
+        list.addQuad(nullptr, BlendMode::Alpha, corners);
+    }
+    picture->renderer().drawFrame(list, kDesign);
+    const std::string path = (std::filesystem::temp_directory_path() / "plume_render_bands.png").string();
+    ASSERT_TRUE(picture->savePng(path));
+
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::create(path);
+    ASSERT_NE(background, nullptr);
+    background->setPosition(kCentre);
+    scene->addChild(background);
+    show(scene);
+    for (int i = 0; i < kBands; ++i) {
+        const float x = band * (static_cast<float>(i) + 0.5f);
+        for (const float y : {8.f, 320.f, 632.f}) {
+            EXPECT_TRUE(near(at(x, y), colours[static_cast<std::size_t>(i)], 2))
+                << "band " << i << " at y " << y;
+        }
+    }
+}
+
+TEST_F(RendererTest, ALargeTurnedPictureKeepsItsShape) {
+    // A 2048-pixel texture on triangles of some 160,000 pixels: unsplit, SDL's software texture
+    // mapping overflows there.
+    const std::string png = writeQuartersPng("large", 2048, 2048, {kRed, kGreen, kBlue, kYellow});
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create(png);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(kCentre);
+    sprite->setScale(0.28f);
+    sprite->setRotation(5.f);
+    scene->addChild(sprite);
+    show(scene);
+    save("large_turned");
+    // Points 200 points out along the quarters' diagonals, turned 5 degrees clockwise.
+    const float r = 200.f;
+    const auto quarter = [&](float degreesCounterClockwise) {
+        const float a = (degreesCounterClockwise - 5.f) * 3.14159265f / 180.f;
+        return at(kCentre.x + r * std::cos(a), kCentre.y + r * std::sin(a));
+    };
+    EXPECT_TRUE(near(quarter(135.f), kRed));
+    EXPECT_TRUE(near(quarter(45.f), kGreen));
+    EXPECT_TRUE(near(quarter(225.f), kBlue));
+    EXPECT_TRUE(near(quarter(315.f), kYellow));
+}
+
 } // namespace
 } // namespace plume::test

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct SDL_Renderer;
@@ -23,7 +24,7 @@ struct SDL_Vertex;
 namespace plume {
 
 class DrawList;
-struct DrawBatch;
+class SdlSoftwareGeometry;
 
 class SdlRenderer {
   public:
@@ -46,10 +47,9 @@ class SdlRenderer {
     SDL_Renderer* sdlRenderer() const { return _renderer; }
 
   private:
-    void keepTurnedQuadsOffTheBlitPath(const std::vector<std::uint32_t>& indices, const DrawBatch& batch);
-
     SDL_Renderer* _renderer;
     bool _software = false;
+    std::unique_ptr<SdlSoftwareGeometry> _softwareGeometry; // software renderer only
     SdlTextureStore _textures;
     std::vector<SDL_Vertex> _vertices; // kept from frame to frame
     std::size_t _geometryCalls = 0;
