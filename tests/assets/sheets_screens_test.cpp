@@ -1,0 +1,57 @@
+// The shipped sheets in use: each hunting ground is played with everything the field can show
+// (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
+// egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing. Screens
+// that later issues add belong here as well.
+#include "app/GameLogic.h"
+#include "data/GameData.h"
+#include "field/GameScene.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using plumewing::test::GameHarness;
+
+void expectNoMissingArt(GameHarness& game, const std::string& where) {
+    for (const std::string& line : game.engine().logLines()) {
+        // "missing frame <name>" from the frame cache, "frames missing" from an animation.
+        const bool missing =
+            line.find("missing") != std::string::npos || line.find("not found") != std::string::npos;
+        EXPECT_FALSE(missing) << where << ": " << line;
+    }
+}
+
+class HuntingGroundArt : public ::testing::TestWithParam<int> {};
+
+TEST_P(HuntingGroundArt, EverythingTheFieldShowsFindsItsFrames) {
+    const int map = GetParam();
+    GameHarness game;
+    ASSERT_TRUE(game.launch());
+    GameData::shareData()->currentMap = map;
+    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    game.stepFrames(2);
+    GameScene* scene = GameScene::existingScene();
+    ASSERT_NE(scene, nullptr);
+    // Long enough for many spawns of every kind the map draws from.
+    game.advanceSeconds(60.0);
+    for (int weapon = 0; weapon <= 3; ++weapon) {
+        GameData::shareData()->burstNetKind = weapon;
+        scene->addNetByCount(12);
+        game.advanceSeconds(3.0);
+    }
+    scene->addFlyCoin(5, {300.f, 300.f});
+    scene->addFlyEgg({500.f, 320.f});
+    scene->addAEffect(1, {400.f, 360.f});
+    scene->addAEffect(2, {700.f, 360.f});
+    game.advanceSeconds(4.0);
+    scene->setOnceSuperWeapon();
+    scene->addLight({568.f, 80.f}, 0.f);
+    game.advanceSeconds(4.0);
+    expectNoMissingArt(game, "map " + std::to_string(map));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, HuntingGroundArt, ::testing::Values(0, 1, 2));
+
+} // namespace
