@@ -521,7 +521,7 @@ std::array<BirdSpec, 20> makeKinds() {
     gold.belly = hex(0xfff07a);
     gold.head = hex(0xffcc2e);
     gold.wing = hex(0xffd84a);
-    gold.wingTip = hex(0xe8901a);
+    gold.wingTip = hex(0xf4b03a);
     gold.wingBar = hex(0xfff6b0, 0.8);
     gold.tail = hex(0xffc82e);
     gold.beak = hex(0xfff4d6);

@@ -705,7 +705,12 @@ void paintCrest(const Canvas& c) {
         cairo_fill(cr);
         break;
     case CrestShape::Crown: {
-        const double y = hy + r * 0.1;
+        // A small crown on the brow, above the eyes.
+        cairo_save(cr);
+        cairo_translate(cr, 0, hy - r * 0.66);
+        cairo_scale(cr, 0.62, 0.62);
+        cairo_translate(cr, 0, -hy);
+        const double y = hy;
         auto crown = [&] {
             cairo_move_to(cr, -r * 0.75, y + r * 0.35);
             cairo_line_to(cr, -r * 0.85, y - r * 0.55);
@@ -725,6 +730,7 @@ void paintCrest(const Canvas& c) {
             setColor(cr, i == 0 ? hex(0xe8234a) : hex(0x2f9fe8));
             cairo_fill(cr);
         }
+        cairo_restore(cr);
         break;
     }
     }
