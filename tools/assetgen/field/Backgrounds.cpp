@@ -6,6 +6,7 @@
 #include "tools/assetgen/core/Style.h"
 #include "tools/assetgen/field/FieldParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,29 @@ void layer(cairo_t* cr, int blur, const std::function<void(cairo_t*)>& paint) {
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_paint(cr);
     cairo_surface_destroy(s);
+}
+
+// A faint deterministic grain, one level either way, so the long soft gradients do not band.
+void dither(cairo_t* cr) {
+    cairo_surface_t* s = cairo_get_target(cr);
+    cairo_surface_flush(s);
+    auto* px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
+    const int w = cairo_image_surface_get_width(s);
+    const int h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t& p = px[y * stride + x];
+            const int n = static_cast<int>(hash01(static_cast<std::uint32_t>(y * 4099 + x)) * 3.0) - 1;
+            std::uint32_t out = p & 0xff000000u;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int c = static_cast<int>((p >> shift) & 0xff) + n;
+                out |= static_cast<std::uint32_t>(std::clamp(c, 0, 255)) << shift;
+            }
+            p = out;
+        }
+    }
+    cairo_surface_mark_dirty(s);
 }
 
 void sky(cairo_t* cr, std::initializer_list<std::pair<double, Rgba>> stops) {
@@ -252,15 +276,20 @@ void duskCoast(cairo_t* cr) {
     cairo_rectangle(cr, 0, 440, kW, kH - 440);
     fillLinear(cr, 0, 440, 0, kH, hex(0xc87a9a), hex(0x3a3a7e));
     cairo_new_path(cr);
-    // The sun's road on the water.
-    for (int i = 0; i < 26; ++i) {
-        const double y = 446 + i * 7.5;
-        const double half = 30 + i * 4.5 + 14 * hash01(static_cast<std::uint32_t>(i) + 700);
-        const double x = 720 + (hash01(static_cast<std::uint32_t>(i) + 800) - 0.5) * 30;
-        cairo_new_path(cr);
-        roundedRect(cr, x - half, y, half * 2, 3, 1.5);
-        setColor(cr, hex(0xffe09a, 0.75 - i * 0.022));
-        cairo_fill(cr);
+    // The sun's road on the water: broken glints, wider and sparser towards the viewer.
+    for (int i = 0; i < 30; ++i) {
+        const double y = 446 + i * 6.5;
+        const double half = 26 + i * 4.2;
+        const int pieces = 2 + i / 6;
+        for (int k = 0; k < pieces; ++k) {
+            const std::uint32_t seed = static_cast<std::uint32_t>(i * 31 + k);
+            const double x = 720 + (hash01(seed + 700) - 0.5) * half * 2;
+            const double len = 10 + 30 * hash01(seed + 800) * (1 + i * 0.03);
+            cairo_new_path(cr);
+            roundedRect(cr, x - len / 2, y, len, 2.5 + i * 0.05, 1.2);
+            setColor(cr, hex(0xffe6a6, 0.8 - i * 0.02));
+            cairo_fill(cr);
+        }
     }
     // Little wave crests.
     for (int i = 0; i < 70; ++i) {
@@ -284,6 +313,19 @@ void duskCoast(cairo_t* cr) {
         cairo_curve_to(c, 400, 590, 420, 620, 440, kH);
         cairo_close_path(c);
         fillLinear(c, 0, 380, 0, kH, hex(0x6a3e6a), hex(0x3a2448));
+        cairo_save(c);
+        cairo_clip(c);
+        // Rock ledges catching the last light.
+        for (int i = 0; i < 6; ++i) {
+            const double y = 430 + i * 34;
+            cairo_new_path(c);
+            cairo_move_to(c, -10, y);
+            cairo_curve_to(c, 80, y - 14, 160, y + 10, 260 + i * 30, y + 20);
+            setColor(c, hex(0xb8708a, 0.35 - i * 0.04));
+            cairo_set_line_width(c, 5);
+            cairo_stroke(c);
+        }
+        cairo_restore(c);
         cairo_new_path(c);
         cairo_move_to(c, 0, 404);
         cairo_curve_to(c, 80, 384, 160, 394, 212, 424);
@@ -416,9 +458,18 @@ void bottomBar(cairo_t* cr, double w, double h) {
 } // namespace
 
 void registerBackgrounds() {
-    addImage("imgs/game_bg_0.png", kW, kH, [](cairo_t* cr, double, double) { dawnMeadow(cr); });
-    addImage("imgs/game_bg_1.png", kW, kH, [](cairo_t* cr, double, double) { mountainNoon(cr); });
-    addImage("imgs/game_bg_2.png", kW, kH, [](cairo_t* cr, double, double) { duskCoast(cr); });
+    addImage("imgs/game_bg_0.png", kW, kH, [](cairo_t* cr, double, double) {
+        dawnMeadow(cr);
+        dither(cr);
+    });
+    addImage("imgs/game_bg_1.png", kW, kH, [](cairo_t* cr, double, double) {
+        mountainNoon(cr);
+        dither(cr);
+    });
+    addImage("imgs/game_bg_2.png", kW, kH, [](cairo_t* cr, double, double) {
+        duskCoast(cr);
+        dither(cr);
+    });
     addImage("imgs/game_bottom_bar.png", kW, 108,
              [](cairo_t* cr, double w, double h) { bottomBar(cr, w, h); });
 }
