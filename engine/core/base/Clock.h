@@ -9,7 +9,7 @@
 namespace plume {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since the Unix epoch (or since whatever origin a test clock picks).
     virtual std::int64_t millis() const = 0;
@@ -22,14 +22,14 @@ public:
 };
 
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(std::int64_t startMillis = 1'700'000'000'000) : _now(startMillis) {}
     std::int64_t millis() const override { return _now; }
     void advanceMillis(std::int64_t ms) { _now += ms; }
     void advanceSeconds(double s) { _now += static_cast<std::int64_t>(s * 1000.0 + 0.5); }
     void set(std::int64_t ms) { _now = ms; }
 
-private:
+  private:
     std::int64_t _now;
 };
 

@@ -14,7 +14,7 @@
 namespace plume {
 
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
@@ -28,22 +28,22 @@ public:
     // Number of Ref objects alive in the process (for leak checks and soak figures).
     static std::size_t liveObjectCount();
 
-protected:
+  protected:
     Ref();
 
-private:
+  private:
     unsigned _referenceCount = 1;
 };
 
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& getInstance();
     void addObject(Ref* object);
     // Releases every pooled reference; objects added while draining are released too.
     void clear();
     std::size_t size() const { return _objects.size(); }
 
-private:
+  private:
     AutoreleasePool();
     std::vector<Ref*> _objects;
     std::vector<Ref*> _draining;
@@ -51,7 +51,7 @@ private:
 
 // A counted reference: retains on copy, releases on destruction.
 template <typename T> class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* p) : _p(p) {
@@ -91,12 +91,13 @@ public:
     bool operator==(const RefPtr& o) const { return _p == o._p; }
     bool operator==(const T* p) const { return _p == p; }
 
-private:
+  private:
     T* _p = nullptr;
 };
 
 // Two-phase creation: construct, init with the given arguments, autorelease; null when init fails.
-//   static Sprite* create(const std::string& f) { return plume::createWith<Sprite>(&Sprite::initWithFile, f); }
+//   static Sprite* create(const std::string& f) { return plume::createWith<Sprite>(&Sprite::initWithFile, f);
+//   }
 template <typename T, typename Init, typename... Args> T* createWith(Init init, Args&&... args) {
     T* object = new T();
     if ((object->*init)(std::forward<Args>(args)...)) {

@@ -6,17 +6,17 @@
 // changes whenever they are remade, so the backend re-uploads only then.
 #pragma once
 
+#include "engine/core/base/Ref.h"
+#include "engine/core/base/Types.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/core/base/Ref.h"
-#include "engine/core/base/Types.h"
-
 namespace plume {
 
 class Texture2D : public Ref {
-public:
+  public:
     // A texture backed by an image file (the size comes from its header).
     static Texture2D* createWithFile(const std::string& fullPath, int pixelsWide, int pixelsHigh);
     // A texture backed by RGBA8 pixels, rows from top to bottom.
@@ -38,13 +38,13 @@ public:
 
     // A backend that keeps per-texture resources registers here to hear when a texture dies.
     class Observer {
-    public:
+      public:
         virtual ~Observer() = default;
         virtual void textureDestroyed(std::uint32_t id) = 0;
     };
     static void setObserver(Observer* observer);
 
-private:
+  private:
     Texture2D();
     std::uint32_t _id;
     std::string _path;
