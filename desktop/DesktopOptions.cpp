@@ -106,6 +106,8 @@ const std::array kOptions = {
                   }
                   return true;
               }},
+    OptionRow{"--autoplay", "", "the hunting field plays itself (see --scene); a line of figures at the end",
+              flag(&DesktopOptions::autoplay)},
     OptionRow{"--help", "", "show this text", flag(&DesktopOptions::help)},
 };
 

@@ -26,6 +26,7 @@ struct DesktopOptions {
     bool fast = false;
     double seconds = 0.0; // game seconds to run; 0: until quit
     bool help = false;
+    bool autoplay = false; // the field plays itself and prints figures at the end
 
     bool wantsScreenshot() const { return !screenshotPath.empty(); }
 };

@@ -1,6 +1,7 @@
 #include "desktop/DesktopProgram.h"
 
 #include "desktop/AssetLocator.h"
+#include "desktop/Autoplayer.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
 #include "engine/core/assets/FileUtils.h"
@@ -69,7 +70,14 @@ TouchPhase fromSdl(plume::SdlTouchPhase phase) {
 } // namespace
 
 DesktopProgram::DesktopProgram(const DesktopOptions& options, std::string programName)
-    : _options(options), _programName(std::move(programName)) {}
+    : _options(options), _programName(std::move(programName)) {
+    if (_options.autoplay) {
+        if (_options.sceneId == 0) {
+            _options.sceneId = 2; // the hunting field
+        }
+        _driver = std::make_unique<Autoplayer>();
+    }
+}
 
 DesktopProgram::~DesktopProgram() {
     shutDown();

@@ -1,0 +1,264 @@
+#include "desktop/Autoplayer.h"
+
+#include "engine/core/app/Director.h"
+#include "engine/core/scene/Menu.h"
+#include "engine/core/scene/MenuItem.h"
+#include "engine/core/scene/Scene.h"
+#include "field/AnimalItem.h"
+#include "field/FlyCoin.h"
+#include "field/GameMainLayer.h"
+#include "field/GameScene.h"
+#include "hud/GameBottomLayer.h"
+#include "menus/PromptLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace plumewing {
+
+namespace {
+
+constexpr float kW = 1136.f;
+constexpr float kH = 640.f;
+// Where the bar's buttons and the cannon stand, as a player learns them.
+constexpr plume::Vec2 kCannon{0.5f * kW, 0.1f * kH};
+constexpr plume::Vec2 kBetUp{0.6171875f * kW, 0.0390625f * kH};
+constexpr plume::Vec2 kBetDown{0.3828125f * kW, 0.0390625f * kH};
+// Bullets cover about 500 points a second: enough to aim a little ahead of a bird.
+constexpr float kBulletSpeed = 500.f;
+constexpr float kTicksPerSecond = 20.f;
+constexpr float kPi = 3.1415926f;
+
+std::uint64_t countNodes(const plume::Node& node) {
+    std::uint64_t count = 1;
+    for (const auto& child : node.getChildren()) {
+        count += countNodes(*child);
+    }
+    return count;
+}
+
+template <typename Visit> void forEachNode(plume::Node& node, Visit&& visit) {
+    visit(node);
+    for (const auto& child : node.getChildren()) {
+        forEachNode(*child, visit);
+    }
+}
+
+} // namespace
+
+Autoplayer::Autoplayer(std::uint32_t seed) : _random(seed) {}
+
+double Autoplayer::uniform(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(_random);
+}
+
+void Autoplayer::frame(float dt, TouchInput& input) {
+    releaseTouches(input);
+    _figures.gameSeconds += static_cast<double>(dt);
+    plume::Scene* running = plume::Director::getInstance()->getRunningScene();
+    if (!_minuteTaken && _figures.gameSeconds >= 60.0 && running) {
+        _minuteTaken = true;
+        _figures.liveNodesAtOneMinute = countNodes(*running);
+    }
+    if (auto* scene = dynamic_cast<GameScene*>(running)) {
+        observe(*scene);
+        play(*scene, input);
+    }
+}
+
+void Autoplayer::releaseTouches(TouchInput& input) {
+    for (const HeldTouch& touch : _held) {
+        input.touchEnded(touch.id, touch.at);
+    }
+    _held.clear();
+}
+
+void Autoplayer::tap(TouchInput& input, plume::Vec2 at) {
+    const int id = _nextTouchId;
+    _nextTouchId = _nextTouchId >= kFirstTouchId + 50 ? kFirstTouchId : _nextTouchId + 1;
+    input.touchBegan(id, at);
+    _held.push_back({id, at}); // lifted on the next frame, as a finger would
+}
+
+void Autoplayer::observe(GameScene& scene) {
+    // The counter: a drop is gold spent, a rise gold won.
+    if (GameBottomLayer* bar = scene.getBottomLayer()) {
+        long long shown = 0;
+        bool readable = true;
+        for (int place = GameBottomLayer::kGoldDigits - 1; place >= 0; --place) {
+            const std::string digit = bar->getGoldDigit(place);
+            readable = readable && digit.size() == 1;
+            shown = shown * 10 + (readable ? digit[0] - '0' : 0);
+        }
+        if (readable) {
+            if (_shownGold >= 0 && shown < _shownGold) {
+                _figures.goldSpent += static_cast<std::uint64_t>(_shownGold - shown);
+            } else if (_shownGold >= 0 && shown > _shownGold) {
+                _figures.goldWon += static_cast<std::uint64_t>(shown - _shownGold);
+            }
+            _shownGold = shown;
+        }
+    }
+    // A bird that starts to struggle has been caught.
+    _strugglingNow.clear();
+    if (GameMainLayer* field = scene.getMainLayer()) {
+        for (const auto& child : field->getChildren()) {
+            if (auto* bird = dynamic_cast<AnimalItem*>(child.get()); bird && bird->isAnimalDead()) {
+                _strugglingNow.push_back(bird);
+                if (std::find(_strugglingBefore.begin(), _strugglingBefore.end(), bird) ==
+                    _strugglingBefore.end()) {
+                    ++_figures.catches;
+                }
+            }
+        }
+    }
+    std::swap(_strugglingBefore, _strugglingNow);
+}
+
+bool Autoplayer::answerPrompt(TouchInput& input) {
+    plume::Scene* running = plume::Director::getInstance()->getRunningScene();
+    PromptLayer* prompt = nullptr;
+    for (const auto& child : running->getChildren()) {
+        if (auto* found = dynamic_cast<PromptLayer*>(child.get())) {
+            prompt = found;
+        }
+    }
+    if (!prompt) {
+        _promptSeenAt = -1.0;
+        return false;
+    }
+    if (_promptSeenAt < 0.0) {
+        _promptSeenAt = _figures.gameSeconds; // read it first
+        return true;
+    }
+    if (_figures.gameSeconds - _promptSeenAt < 1.0) {
+        return true;
+    }
+    // The last lit button is the prompt's offer (a reward video for gold), else its close button.
+    plume::MenuItem* button = nullptr;
+    forEachNode(*prompt, [&](plume::Node& node) {
+        if (auto* item = dynamic_cast<plume::MenuItem*>(&node);
+            item && item->isEnabled() && item->isVisible()) {
+            button = item;
+        }
+    });
+    tap(input, button ? button->convertToWorldSpaceAR({}) : plume::Vec2{kW / 2.f, kH / 2.f});
+    _promptSeenAt = _figures.gameSeconds + 2.0;
+    return true;
+}
+
+void Autoplayer::play(GameScene& scene, TouchInput& input) {
+    if (answerPrompt(input)) {
+        return;
+    }
+    GameBottomLayer* bar = scene.getBottomLayer();
+    if (!bar) {
+        return;
+    }
+    const double now = _figures.gameSeconds;
+    if (_fanPickAt >= 0.0) {
+        if (now < _fanPickAt) {
+            return;
+        }
+        _fanPickAt = -1.0;
+        std::vector<plume::MenuItem*> lit;
+        if (plume::Menu* fan = bar->getWeaponMenu()) {
+            for (const auto& child : fan->getChildren()) {
+                if (auto* item = dynamic_cast<plume::MenuItem*>(child.get()); item && item->isEnabled()) {
+                    lit.push_back(item);
+                }
+            }
+        }
+        if (bar->isPickerOpen() && !lit.empty()) {
+            const auto pick = static_cast<std::size_t>(uniform(0.0, static_cast<double>(lit.size())));
+            tap(input, lit[std::min(pick, lit.size() - 1)]->convertToWorldSpaceAR({}));
+        } else if (bar->isPickerOpen()) {
+            tap(input, {kW * 0.8f, kH * 0.6f}); // nothing to pick: close it
+        }
+        _nextShot = now + 1.0;
+        return;
+    }
+    if (now >= _nextFan) {
+        _nextFan = now + uniform(40.0, 80.0);
+        if (!bar->isLightningInUse()) {
+            tap(input, kCannon);
+            _fanPickAt = now + 1.0;
+            return;
+        }
+    }
+    if (now >= _nextBet) {
+        _nextBet = now + uniform(12.0, 30.0);
+        tap(input, uniform(0.0, 1.0) < 0.6 ? kBetUp : kBetDown);
+        return;
+    }
+    if (now >= _nextShot) {
+        _nextShot = now + uniform(0.3, 0.7);
+        shoot(scene, input);
+    }
+}
+
+void Autoplayer::shoot(GameScene& scene, TouchInput& input) {
+    GameMainLayer* field = scene.getMainLayer();
+    if (!field) {
+        return;
+    }
+    std::vector<AnimalItem*> targets;
+    for (const auto& child : field->getChildren()) {
+        auto* bird = dynamic_cast<AnimalItem*>(child.get());
+        if (!bird || bird->isAnimalDead()) {
+            continue;
+        }
+        const plume::Vec2 at = bird->getPosition();
+        if (at.x > 40.f && at.x < kW - 40.f && at.y > 170.f && at.y < kH - 30.f) {
+            targets.push_back(bird);
+        }
+    }
+    if (targets.empty()) {
+        return;
+    }
+    const auto pick = static_cast<std::size_t>(uniform(0.0, static_cast<double>(targets.size())));
+    AnimalItem* bird = targets[std::min(pick, targets.size() - 1)];
+    // Aim where the bird will be when the bullet gets there (its heading shows in its turn).
+    const plume::Vec2 at = bird->getPosition();
+    const float flight = (at - kCannon).length() / kBulletSpeed;
+    const float heading = bird->getAngle() * kPi / 180.f;
+    const float pace = bird->getSpeed() * kTicksPerSecond * flight;
+    plume::Vec2 aim = at + plume::Vec2{std::cos(heading), std::sin(heading)} * pace;
+    aim.x = std::clamp(aim.x, 10.f, kW - 10.f);
+    aim.y = std::clamp(aim.y, 150.f, kH - 10.f);
+    tap(input, aim);
+    ++_figures.shots;
+}
+
+void Autoplayer::finish() {
+    plume::Scene* running = plume::Director::getInstance()->getRunningScene();
+    if (running) {
+        _figures.liveNodes = countNodes(*running);
+        _figures.coinsInFlight = 0;
+        if (auto* scene = dynamic_cast<GameScene*>(running); scene && scene->getMainLayer()) {
+            for (const auto& child : scene->getMainLayer()->getChildren()) {
+                _figures.coinsInFlight += dynamic_cast<FlyCoin*>(child.get()) != nullptr ? 1 : 0;
+            }
+        }
+    }
+    std::printf("%s\n", summary().c_str());
+    std::fflush(stdout);
+}
+
+std::string Autoplayer::summary() const {
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "autoplay: game seconds %.1f, shots %llu, catches %llu, gold spent %llu, gold won %llu, "
+                  "coins in flight %llu, live nodes %llu (%llu after the first minute)",
+                  _figures.gameSeconds, static_cast<unsigned long long>(_figures.shots),
+                  static_cast<unsigned long long>(_figures.catches),
+                  static_cast<unsigned long long>(_figures.goldSpent),
+                  static_cast<unsigned long long>(_figures.goldWon),
+                  static_cast<unsigned long long>(_figures.coinsInFlight),
+                  static_cast<unsigned long long>(_figures.liveNodes),
+                  static_cast<unsigned long long>(_figures.liveNodesAtOneMinute));
+    return line;
+}
+
+} // namespace plumewing
