@@ -115,8 +115,10 @@ class SaveReader {
 void GameData::getNecessaryData() {
     plume::UserDefault& store = plume::UserDefault::getInstance();
     if (!store.getBoolForKey(SaveKeys::kMarker, false)) {
+        // The marker goes to disk in the same flush as the first-run values: a marker flushed on
+        // its own and a crash before the next flush would make every later start load 0 gold, no
+        // cannon and no open map.
         store.setBoolForKey(SaveKeys::kMarker, true);
-        store.flush();
         saveNecessaryData();
         return;
     }
