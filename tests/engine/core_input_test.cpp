@@ -180,6 +180,31 @@ TEST_F(InputTest, ListenersAndNodesMayChangeFromInsideCallbacks) {
     harness.stepFrames(1);
 }
 
+TEST_F(InputTest, ATouchCancelledByACallbackGoesNoFurther) {
+    Node* node = addNode(scene.get());
+    EventListenerTouchOneByOne* behind = recorder("behind", kEverywhere, false);
+    dispatcher().addEventListenerWithSceneGraphPriority(behind, node);
+    auto* modal = EventListenerTouchOneByOne::create();
+    RefPtr<Touch> seen;
+    modal->onTouchBegan = [&](Touch* t, Event*) {
+        seen = t;
+        dispatcher().cancelAllTouches(); // a dialog opening on the first contact
+        return false;
+    };
+    dispatcher().addEventListenerWithFixedPriority(modal, -1);
+
+    harness.touchBegan(1, {10.f, 10.f});
+    EXPECT_TRUE(journal.empty()) << "no listener behind hears of a touch that is already over";
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(behind->hasClaimed(seen.get()));
+    EXPECT_EQ(dispatcher().activeTouchCount(), 0u);
+
+    dispatcher().removeEventListener(modal);
+    harness.touchBegan(2, {10.f, 10.f});
+    harness.touchEnded(2, {10.f, 10.f});
+    EXPECT_EQ(journal, (std::vector<std::string>{"behind.began", "behind.ended"}));
+}
+
 TEST_F(InputTest, OddTouchSequencesAreLoggedAndIgnored) {
     Node* node = addNode(scene.get());
     dispatcher().addEventListenerWithSceneGraphPriority(recorder("a", kEverywhere, false), node);

@@ -265,6 +265,11 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode phase, std::span<con
     }
 }
 
+bool EventDispatcher::isDown(const Touch* touch) const {
+    const auto it = _activeTouches.find(touch->getId());
+    return it != _activeTouches.end() && it->second.get() == touch;
+}
+
 void EventDispatcher::forgetTouch(const Touch* touch) {
     for (auto& listener : _listeners) {
         if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
@@ -281,7 +286,13 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
     // Touches not yet swallowed by a listener asked earlier.
     std::vector<Touch*> remaining = event.getTouches();
 
+    // A call-back may cancel every touch (a modal opening, a scene switch); a touch that has ended so
+    // goes no further, or a listener would claim a touch whose end it never hears.
+    const bool touchesStayDown = phase == Code::BEGAN || phase == Code::MOVED;
     for (auto& listener : order) {
+        if (touchesStayDown) {
+            std::erase_if(remaining, [this](const Touch* t) { return !isDown(t); });
+        }
         if (remaining.empty() || event.isStopped()) {
             break;
         }
@@ -295,9 +306,14 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
             auto* one = static_cast<EventListenerTouchOneByOne*>(listener.get());
             for (std::size_t i = 0; i < remaining.size() && !event.isStopped();) {
                 Touch* touch = remaining[i];
+                if (touchesStayDown && !isDown(touch)) {
+                    remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+                    continue;
+                }
                 bool swallowed = false;
                 if (phase == Code::BEGAN) {
-                    if (one->onTouchBegan && one->onTouchBegan(touch, &event) && one->_registered) {
+                    if (one->onTouchBegan && one->onTouchBegan(touch, &event) && one->_registered &&
+                        isDown(touch)) {
                         one->_claimed.push_back(touch);
                         swallowed = one->_swallow;
                     }

@@ -72,6 +72,8 @@ class EventDispatcher {
     void collectInOrder(std::vector<RefPtr<EventListener>>& out, bool keyboard) const;
     void collectNodesInDrawOrder(const Node* node, std::vector<const Node*>& out) const;
     void dispatchTouchEvent(EventTouch& event);
+    // Still between its began and its end or cancel.
+    bool isDown(const Touch* touch) const;
     void forgetTouch(const Touch* touch);
 
     std::vector<RefPtr<EventListener>> _listeners; // every registered listener, in order of arrival
