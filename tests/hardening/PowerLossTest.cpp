@@ -47,7 +47,7 @@ TEST_F(PowerLossTest, EveryCutLeavesTheLastSaveOrTheOneBeingWritten) {
     CrashingDisk dryRun;
     playUntilThePowerFails(dryRun);
     const int syncs = dryRun.syncCount();
-    ASSERT_GE(syncs, 2 * (kSaves + 1)) << "each save syncs its file and its folder";
+    EXPECT_GE(syncs, 2 * (kSaves + 1)) << "each save syncs its file and its folder";
 
     const UnsyncedData modes[] = {UnsyncedData::Forgotten, UnsyncedData::HalfWritten, UnsyncedData::Kept};
     const std::size_t keptChanges[] = {0, 1, 2, 3, 100};
