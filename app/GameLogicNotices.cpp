@@ -117,6 +117,7 @@ void GameLogic::purchaseEndHandler(bool success, int index) {
         scene->removeChildByTag(KTWaitingLayer::kPurchaseWaitingTag, true);
     }
     if (index < 0 || index >= static_cast<int>(kGoldPacks.size())) {
+        plume::log("purchase result for unknown gold pack %d ignored", index);
         return;
     }
     if (success) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
+#include "engine/core/base/Log.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/input/EventListenerTouch.h"
 #include "engine/core/scene/Label.h"
@@ -104,6 +105,7 @@ bool PromptLayer::initWithData(PROMPT_TYPE type, const std::string& content, con
 void PromptLayer::showPrompt() {
     plume::Scene* scene = plume::Director::getInstance()->getRunningScene();
     if (scene == nullptr) {
+        plume::log("PromptLayer: no running scene to show the prompt on");
         return;
     }
     showLayer();

@@ -150,6 +150,7 @@ TEST_F(NoticesTest, PurchaseResultsRemoveTheCurtainAndPayOnlyForKnownPacks) {
     EXPECT_EQ("Buying...", curtain->getMsgLabel()->getString());
 
     GameLogic::getInstance()->purchaseEndHandler(true, 4);
+    EXPECT_TRUE(game.logContains("unknown gold pack 4"));
     EXPECT_EQ(nullptr, scene->getChildByTag(1044771));
     EXPECT_TRUE(childrenOf<PromptLayer>().empty());
     EXPECT_EQ(2000u, GameData::shareData()->gold.getValue());
