@@ -48,18 +48,6 @@ void Menu::setEnabled(bool enabled) {
     }
 }
 
-bool Menu::isShownOnStage() const {
-    if (!isRunning()) {
-        return false;
-    }
-    for (const Node* n = this; n; n = n->getParent()) {
-        if (!n->isVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 MenuItem* Menu::itemForTouch(Touch* touch) const {
     const Vec2 local = convertToNodeSpace(touch->getLocation());
     const auto& children = getChildren();

@@ -55,7 +55,6 @@ class Menu : public Layer {
     void touchCancelled();
     void select(MenuItem* item);
     MenuItem* itemForTouch(Touch* touch) const;
-    bool isShownOnStage() const;
 
     bool _enabled = true;
     RefPtr<MenuItem> _selectedItem;

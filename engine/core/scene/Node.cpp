@@ -477,6 +477,18 @@ void Node::cleanup() {
     }
 }
 
+bool Node::isShownOnStage() const {
+    if (!_running) {
+        return false;
+    }
+    for (const Node* n = this; n; n = n->_parent) {
+        if (!n->_visible) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Scene* Node::getScene() const {
     const Node* root = this;
     while (root->_parent) {

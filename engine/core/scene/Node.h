@@ -120,6 +120,8 @@ class Node : public Ref {
     virtual void onExit();
     virtual void onExitTransitionDidStart();
     bool isRunning() const { return _running; }
+    // On the stage with it and every ancestor visible: what a finger can touch.
+    bool isShownOnStage() const;
     // Stops every timer and action of this node and its subtree.
     virtual void cleanup();
 

@@ -158,18 +158,6 @@ void ScrollView::setTouchEnabled(bool enabled) {
     }
 }
 
-bool ScrollView::isShownOnStage() const {
-    if (!isRunning()) {
-        return false;
-    }
-    for (const Node* n = this; n; n = n->getParent()) {
-        if (!n->isVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool ScrollView::touchBegan(Touch* touch) {
     if (!_touchEnabled || _touchInside || !isShownOnStage()) {
         return false;

@@ -97,7 +97,6 @@ class ScrollView : public Layer {
     Vec2 axisMask() const;
     void applyOffset(Vec2 offset);
     void startGlide(Vec2 to, float duration);
-    bool isShownOnStage() const;
 
     Size _viewSize;
     Node* _container = nullptr; // a direct child, held by the child list
