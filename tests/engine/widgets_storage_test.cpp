@@ -47,6 +47,8 @@ TEST_F(StorageTest, EntriesSurviveAFlushAndAReload) {
         "",
         "plain",
         "  spaced  ",
+        "   ",
+        "\t\n",
         "a < b & c > \"d\" 'e'",
         "line\nbreak\r\nand\ttab",
         "\x01\x02 control",

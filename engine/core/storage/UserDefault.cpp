@@ -10,8 +10,9 @@ namespace plume {
 
 namespace {
 
-// Exact text round trip: no end-of-line or whitespace normalisation, only entity expansion.
-constexpr unsigned kParseFlags = pugi::parse_minimal | pugi::parse_escapes;
+// Exact text round trip: no end-of-line or whitespace normalisation, only entity expansion. A value
+// of spaces alone is an entry's only text and is kept; the indentation between entries is not.
+constexpr unsigned kParseFlags = pugi::parse_minimal | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
 
 std::string g_directory;
 StorageFileSystem* g_fileSystem = nullptr;
