@@ -2,11 +2,14 @@
 
 #include "app/GameLogic.h"
 #include "app/MenuScene.h"
+#include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
 #include "engine/core/audio/AudioEngine.h"
 #include "engine/core/base/Log.h"
+#include "engine/core/storage/UserDefault.h"
+#include "toolkit/KTTextManager.h"
 
 namespace {
 
@@ -43,6 +46,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
         return false;
     }
     director->runWithScene(menu);
+    // Play goes on without saving (a read-only, full or missing data folder); the player should
+    // know before earning anything.
+    if (!plume::UserDefault::getInstance().canSave()) {
+        PlatformHandler::showToast(KTTextManager::getInstance()->getStringByName("save_unavailable"));
+    }
     if (_startScene != SCENE_NONE) {
         GameLogic::getInstance()->gotoSceneById(_startScene);
     }

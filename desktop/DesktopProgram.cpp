@@ -127,8 +127,13 @@ bool DesktopProgram::setUpFolders() {
         std::string error;
         saveFolder = plume::SdlSystem::userDataFolder("", kSaveFolderApp, error);
         if (saveFolder.empty()) {
-            return fail(kExitFailure,
-                        "no folder for the save can be made (" + error + "); use --data-dir DIR");
+            // The game is still worth playing; the player is told at start-up that nothing is saved.
+            std::fprintf(stderr,
+                         "%s: no folder for the save can be made (%s); progress will not be saved (use "
+                         "--data-dir DIR)\n",
+                         _programName.c_str(), error.c_str());
+            plume::UserDefault::setNoStorageFolder();
+            return true;
         }
     } else {
         std::error_code ec;

@@ -48,6 +48,7 @@ constexpr ExpectedKey kKeys[] = {
     {"purchase_failed", kSingle, kSingle, ""},
     {"info_ad_award", kSingle, kSingle, "d"},
     {"reward_ad_failed", kSingle, kSingle, ""},
+    {"save_unavailable", kSingle, kSingle, ""},
     // Main menu.
     {"btn_start_str", kSingle, kSingle, ""},
     {"menu_str_free_gold", kSingle, kSingle, ""},

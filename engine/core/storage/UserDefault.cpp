@@ -15,6 +15,7 @@ namespace {
 constexpr unsigned kParseFlags = pugi::parse_minimal | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
 
 std::string g_directory;
+bool g_noFolder = false;
 StorageFileSystem* g_fileSystem = nullptr;
 std::unique_ptr<UserDefault> g_instance;
 
@@ -42,6 +43,12 @@ UserDefault& UserDefault::getInstance() {
 
 void UserDefault::setStorageDirectory(const std::string& directory) {
     g_directory = directory;
+    g_noFolder = false;
+}
+
+void UserDefault::setNoStorageFolder() {
+    g_directory.clear();
+    g_noFolder = true;
 }
 
 const std::string& UserDefault::getStorageDirectory() {
@@ -167,6 +174,10 @@ void UserDefault::moveAside(const std::string& path) {
 }
 
 void UserDefault::load() {
+    if (g_noFolder) {
+        log("UserDefault: there is no folder for the save; nothing is loaded or saved");
+        return;
+    }
     StorageFileSystem& fs = fileSystem();
     if (!fs.createDirectories(g_directory)) {
         log("UserDefault: cannot create the folder '%s'", g_directory.c_str());
@@ -200,6 +211,21 @@ void UserDefault::load() {
     }
 }
 
+bool UserDefault::canSave() {
+    if (g_noFolder) {
+        return false;
+    }
+    StorageFileSystem& fs = fileSystem();
+    const std::string probe = getFilePath() + ".probe";
+    const bool writable =
+        fs.createDirectories(g_directory) && fs.writeFile(probe, "probe") && fs.syncFile(probe);
+    fs.removeFile(probe);
+    if (!writable) {
+        log("UserDefault: the folder '%s' does not take a save", g_directory.c_str());
+    }
+    return writable;
+}
+
 std::string UserDefault::serialize() const {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("userDefault");
@@ -223,6 +249,10 @@ std::string UserDefault::serialize() const {
 bool UserDefault::flush() {
     if (!_dirty) {
         return true;
+    }
+    if (g_noFolder) {
+        log("UserDefault: there is no folder for the save; the progress is not saved");
+        return false;
     }
     StorageFileSystem& fs = fileSystem();
     const std::string main = getFilePath();

@@ -33,6 +33,9 @@ class UserDefault {
     // missing. Default: the current folder.
     static void setStorageDirectory(const std::string& directory);
     static const std::string& getStorageDirectory();
+    // There is no folder for the save at all (no user folder on this device): the store starts
+    // empty, flush() fails and canSave() is false. setStorageDirectory() ends this.
+    static void setNoStorageFolder();
     // Replaces the file operations (not owned; nullptr restores the POSIX ones). For tests.
     static void setFileSystem(StorageFileSystem* fileSystem);
     // Forgets the loaded store so the next getInstance() loads the files again. For tests.
@@ -48,6 +51,10 @@ class UserDefault {
     // Writes the store if it changed since the last successful flush. False (logged) when the save
     // could not be written; the entries stay in memory and the previous save stays on disk.
     bool flush();
+
+    // Whether a save can be written now: a small file is written, synced and removed in the folder
+    // (made when missing). False, logged, when the folder is read-only, full or missing.
+    bool canSave();
 
     std::string getFilePath() const;
     static constexpr const char* kFileName = "UserDefault.xml";
