@@ -58,6 +58,19 @@ TEST_F(ActionsTest, DelayThenCallbackCallsBackOnTheFrameTheDelayHasPassed) {
     }
 }
 
+TEST_F(ActionsTest, AFrameOfNoUsableLengthMovesNoTime) {
+    bool called = false;
+    int ticks = 0;
+    node->runAction(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { called = true; })));
+    node->schedule([&](float) { ++ticks; }, 0.05f, "tick");
+    for (const float odd : {std::nanf(""), -1.f}) {
+        Director::getInstance()->mainLoop(odd);
+    }
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(frameWhen(called), 3);
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST_F(ActionsTest, CallbackThatRemovesItsOwnNodeIsSafe) {
     Node* doomed = Node::create();
     scene->addChild(doomed);

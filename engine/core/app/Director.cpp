@@ -29,7 +29,9 @@ void Director::mainLoop(float dt) {
         AutoreleasePool::getInstance().clear();
         return;
     }
-    if (dt < 0.f) {
+    // A clock that stepped back, or a delta that is not a number at all, moves no time: one NaN
+    // would stick in every timer and action for good.
+    if (!(dt >= 0.f)) {
         dt = 0.f;
     }
     applyPendingScene();
