@@ -179,6 +179,9 @@ TEST_F(TextTest, DigitStripLabelsDrawOneCellPerCharacter) {
     digits->setString("");
     EXPECT_EQ(digits->getContentSize(), Size(0, 20));
     EXPECT_TRUE(drawn(digits).vertices().empty());
+    LabelAtlas* control = LabelAtlas::create("\x01", "imgs/float_nums.png", 10, 20, '0');
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->getContentSize(), Size(10, 20)) << "any first text sizes the label";
 
     harness.clearLog();
     EXPECT_EQ(LabelAtlas::create("1", "imgs/float_nums.png", 0, 20, '0'), nullptr);

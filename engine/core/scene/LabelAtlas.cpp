@@ -32,16 +32,19 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
     _columns = texture->getPixelsWide() / itemWidth;
     _rows = texture->getPixelsHigh() / itemHeight;
     setCascadeOpacityEnabled(true);
-    _text = "\x01"; // differs from any text, so the first setString sets the size
-    setString(text);
+    _text = text;
+    updateContentSize();
     return true;
 }
 
 void LabelAtlas::setString(const std::string& text) {
-    if (text == _text) {
-        return;
+    if (text != _text) {
+        _text = text;
+        updateContentSize();
     }
-    _text = text;
+}
+
+void LabelAtlas::updateContentSize() {
     setContentSize({static_cast<float>(_text.size() * static_cast<std::size_t>(_itemWidth)),
                     static_cast<float>(_itemHeight)});
 }

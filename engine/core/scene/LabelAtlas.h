@@ -37,6 +37,8 @@ class LabelAtlas : public Node {
     template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
+    void updateContentSize();
+
     RefPtr<Texture2D> _texture;
     std::string _text;
     int _itemWidth = 0;
