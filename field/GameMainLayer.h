@@ -3,8 +3,8 @@
 // It owns the animals, bullets, nets and lightning beams in lists (one counted reference each, and
 // each is also its child). Each tick (gameLoop) switches between free and formation mode, lets open
 // nets and beams catch, moves animals and bullets, drops what has left the field, opens nets where
-// bullets meet animals, and calls the spawner to keep the sky filled. A steady tick allocates
-// nothing; only new nets and new animals do.
+// bullets meet animals, and calls the spawner to keep the sky filled. A tick allocates nothing of
+// its own beyond the new nets and new animals it makes.
 #pragma once
 
 #include "engine/core/base/Ref.h"
