@@ -1,8 +1,6 @@
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
-#include "engine/core/input/EventDispatcher.h"
-#include "engine/core/input/EventListenerTouch.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Menu.h"
 #include "engine/core/scene/MenuItemSprite.h"
@@ -62,13 +60,7 @@ class NoticesTest : public ::testing::Test {
 
 TEST_F(NoticesTest, TheAchievementToastRisesRestsAndFadesWithoutBlockingTouches) {
     int tapsBelow = 0;
-    auto* below = plume::EventListenerTouchOneByOne::create();
-    below->onTouchBegan = [&tapsBelow](plume::Touch*, plume::Event*) {
-        ++tapsBelow;
-        return true;
-    };
-    plume::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(below,
-                                                                                                 scene);
+    plume::test::countTouchesReaching(scene, tapsBelow);
 
     GameData::shareData()->catchTotal = 1;
     GameData::shareData()->dataChanged();

@@ -1,6 +1,4 @@
 #include "engine/core/app/Director.h"
-#include "engine/core/input/EventDispatcher.h"
-#include "engine/core/input/EventListenerTouch.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Layer.h"
 #include "engine/core/scene/Menu.h"
@@ -165,13 +163,7 @@ TEST_F(DialogsTest, AnExitableLayerBlocksTheScreenBelowAndTellsItsOpenerAsItStar
     Opener* opener = Opener::create();
     scene->addChild(opener);
     int tapsBelow = 0;
-    auto* below = plume::EventListenerTouchOneByOne::create();
-    below->onTouchBegan = [&tapsBelow](plume::Touch*, plume::Event*) {
-        ++tapsBelow;
-        return true;
-    };
-    plume::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(below,
-                                                                                                 opener);
+    plume::test::countTouchesReaching(opener, tapsBelow);
 
     KTExitableLayer* overlay = KTExitableLayer::create();
     plume::RefPtr<KTExitableLayer> hold = overlay;
@@ -210,13 +202,7 @@ TEST_F(DialogsTest, APanelUnderItsOwnOpenerDiesWithIt) {
 
 TEST_F(DialogsTest, TheWaitingCurtainCountsSecondsWhileShownAndSwallowsTouches) {
     int tapsBelow = 0;
-    auto* below = plume::EventListenerTouchOneByOne::create();
-    below->onTouchBegan = [&tapsBelow](plume::Touch*, plume::Event*) {
-        ++tapsBelow;
-        return true;
-    };
-    plume::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(below,
-                                                                                                 scene);
+    plume::test::countTouchesReaching(scene, tapsBelow);
 
     KTWaitingLayer* waiting = KTWaitingLayer::create();
     plume::RefPtr<KTWaitingLayer> hold = waiting;

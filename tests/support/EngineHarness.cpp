@@ -4,6 +4,7 @@
 #include "engine/core/app/View.h"
 #include "engine/core/input/Event.h"
 #include "engine/core/input/EventDispatcher.h"
+#include "engine/core/input/EventListenerTouch.h"
 #include "engine/core/scene/Scene.h"
 
 #include <cmath>
@@ -101,6 +102,15 @@ void EngineHarness::keyReleased(int keyCode) {
 void EngineHarness::pressBack() {
     keyPressed(EventKeyboard::KEY_BACK);
     keyReleased(EventKeyboard::KEY_BACK);
+}
+
+void countTouchesReaching(Node* node, int& count) {
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&count](Touch*, Event*) {
+        ++count;
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
 }
 
 bool EngineHarness::logContains(std::string_view text) const {

@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace plume {
+class Node;
 class Scene;
-}
+} // namespace plume
 
 namespace plume::test {
 
@@ -69,5 +70,10 @@ class EngineHarness {
     LogSink _previousSink;
     std::int64_t _frames = 0;
 };
+
+// Adds a listener on `node` that claims every touch reaching it and counts their beginnings in
+// `count`, to show whether something above the node lets touches through. `count` must outlive the
+// listener (the node, or the harness).
+void countTouchesReaching(Node* node, int& count);
 
 } // namespace plume::test
