@@ -1,6 +1,7 @@
 #include "engine/sdl/system/SdlSystem.h"
 
 #include "engine/core/base/Log.h"
+#include "engine/sdl/system/LeakCheckPause.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -69,6 +70,7 @@ SdlSystem::~SdlSystem() {
     }
     IMG_Quit();
     if (_videoStarted) {
+        const LeakCheckPause pause;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     SDL_Quit();
@@ -84,6 +86,7 @@ bool SdlSystem::startVideo(std::string& error) {
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    const LeakCheckPause pause;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";
         return false;

@@ -1,6 +1,7 @@
 #include "engine/sdl/video/SdlWindow.h"
 
 #include "engine/core/base/Log.h"
+#include "engine/sdl/system/LeakCheckPause.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -27,6 +28,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
+    const LeakCheckPause pause;
     window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags);
     if (!window->_window) {
@@ -65,6 +67,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
 }
 
 SdlWindow::~SdlWindow() {
+    const LeakCheckPause pause;
     thaw();
     _renderer.reset();
     if (_sdlRenderer) {
@@ -76,6 +79,8 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::present() {
+    // X11 keeps a little of what the first presents allocate until the display closes.
+    const LeakCheckPause pause;
     SDL_RenderPresent(_sdlRenderer);
 }
 
