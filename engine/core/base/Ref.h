@@ -96,7 +96,8 @@ template <typename T> class RefPtr {
 };
 
 // Two-phase creation: construct, init with the given arguments, autorelease; null when init fails.
-//   static Sprite* create(const std::string& f) { return plume::createWith<Sprite>(&Sprite::initWithFile, f);
+//   static Sprite* create(const std::string& f) {
+//       return plume::createWith<Sprite>(&Sprite::initWithFile, f);
 //   }
 template <typename T, typename Init, typename... Args> T* createWith(Init init, Args&&... args) {
     T* object = new T();
