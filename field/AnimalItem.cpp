@@ -335,12 +335,14 @@ void AnimalItem::catchByNet(float strength) {
     }
 
     if (_kind == kTreasureKind) {
+        GameScene* scene = GameScene::shareScene();
         for (int i = 0; i < 8; ++i) {
             const int dx = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
             const int dy = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
-            GameScene::shareScene()->addFlyCoin(
-                static_cast<int>(strength),
-                plume::Vec2{_x + static_cast<float>(dx), _y + static_cast<float>(dy)});
+            if (scene) {
+                scene->addFlyCoin(static_cast<int>(strength),
+                                  plume::Vec2{_x + static_cast<float>(dx), _y + static_cast<float>(dy)});
+            }
         }
     }
 }
@@ -366,9 +368,11 @@ void AnimalItem::catchEndCallback() {
         return;
     }
     const plume::Vec2 position{_x, _y};
-    GameScene::shareScene()->addFlyCoin(animalKind(_kind).value, position);
-    if (_kind == kEggCarrierKind) {
-        GameScene::shareScene()->addFlyEgg(position);
+    if (GameScene* scene = GameScene::shareScene()) {
+        scene->addFlyCoin(animalKind(_kind).value, position);
+        if (_kind == kEggCarrierKind) {
+            scene->addFlyEgg(position);
+        }
     }
     GameData* data = GameData::shareData();
     data->catchTotal += 1;

@@ -295,6 +295,9 @@ void GameMainLayer::addNetByCount(int count, int weaponId, int level) {
     FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
     const plume::Size win = winSize();
     GameScene* scene = GameScene::shareScene();
+    if (!scene) {
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const float x = 0.1f * win.width + 0.8f * win.width * static_cast<float>(FieldRandom::random01());
         const double y = 0.2 * static_cast<double>(win.height) +

@@ -29,10 +29,10 @@ bool SingleShotWeapon::fire(float x, float y) {
         return false;
     }
     _lastShotTime = now;
-    if (!chargeShot()) {
+    GameScene* scene = GameScene::shareScene();
+    if (!scene || !chargeShot()) {
         return false;
     }
-    GameScene* scene = GameScene::shareScene();
     for (int i = 0; i < _count; ++i) {
         scene->addBullet(_weaponId, _level, muzzle.x, muzzle.y, _cannon->getRotation(),
                          static_cast<float>(i) * kVolleySpacing);

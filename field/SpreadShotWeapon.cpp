@@ -29,10 +29,10 @@ bool SpreadShotWeapon::fire(float x, float y) {
         return false;
     }
     _lastShotTime = now;
-    if (!chargeShot()) {
+    GameScene* scene = GameScene::shareScene();
+    if (!scene || !chargeShot()) {
         return false;
     }
-    GameScene* scene = GameScene::shareScene();
     const float rotation = _cannon->getRotation();
     const float height = _cannon->getContentSize().height;
     const float n = static_cast<float>(_count);

@@ -90,6 +90,9 @@ void SuperWeapon::fireCallback() {
     const plume::Vec2 pivot = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     const plume::Vec2 origin = pivot + plume::Vec2{0.f, kBeamRoot * _cannon->getContentSize().height};
     GameScene* scene = GameScene::shareScene();
+    if (!scene) {
+        return;
+    }
     scene->addLight(origin, _cannon->getRotation());
     if (_once) {
         scene->setWeaponBackAfterPowerRelease();
