@@ -894,32 +894,32 @@ BirdPose strugglePose(int frame) {
     return pose;
 }
 
-void paintBird(cairo_t* cr, double size, const BirdSpec& spec, const BirdPose& pose) {
+void paintBird(cairo_t* cr, double size, const BirdSpec& bird, const BirdPose& pose) {
     cairo_save(cr);
     cairo_translate(cr, size / 2, size / 2);
     cairo_scale(cr, size, size);
     const double outlinePx = std::clamp(size * 0.02, 1.4, 3.0);
-    const Canvas c{cr, outlinePx / size, spec, pose};
-    if (spec.golden && !pose.dizzy) {
+    const Canvas c{cr, outlinePx / size, bird, pose};
+    if (bird.golden && !pose.dizzy) {
         softGlow(cr, 0, 0.02, 0.42, palette::kGoldLight.withAlpha(0.28));
     }
     cairo_rotate(cr, rad(pose.tiltDeg));
     // The largest pose must stay inside the frame: shrink a little around the centre.
     cairo_scale(cr, 0.94, 0.94);
-    if (spec.legs) {
+    if (bird.legs) {
         paintLegs(c);
     }
     paintTail(c);
     paintWings(c);
-    if (spec.carriesEgg) {
+    if (bird.carriesEgg) {
         paintEgg(c);
     }
     // The body's soft shadow on the wings and tail gives the bird some depth.
     {
-        const double cy = bodyCY(spec);
+        const double cy = bodyCY(bird);
         cairo_save(cr);
         cairo_translate(cr, 0.012, cy + 0.015);
-        cairo_scale(cr, spec.bodyWidth * 0.62, spec.bodyLen * 0.56);
+        cairo_scale(cr, bird.bodyWidth * 0.62, bird.bodyLen * 0.56);
         cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0.6, 0, 0, 1);
         cairo_pattern_add_color_stop_rgba(p, 0, palette::kOutline.r, palette::kOutline.g, palette::kOutline.b,
                                           0.3);
@@ -937,7 +937,7 @@ void paintBird(cairo_t* cr, double size, const BirdSpec& spec, const BirdPose& p
     paintHead(c);
     if (pose.dizzy) {
         paintLooseFeathers(c);
-    } else if (spec.golden) {
+    } else if (bird.golden) {
         paintSparkles(c);
     }
     cairo_restore(cr);

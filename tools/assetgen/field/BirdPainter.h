@@ -24,6 +24,6 @@ BirdPose flightPose(int frame, int count);
 // One of the four struggle frames.
 BirdPose strugglePose(int frame);
 
-void paintBird(cairo_t* cr, double size, const BirdSpec& spec, const BirdPose& pose);
+void paintBird(cairo_t* cr, double size, const BirdSpec& bird, const BirdPose& pose);
 
 } // namespace assetgen

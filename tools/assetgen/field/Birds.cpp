@@ -25,16 +25,16 @@ std::string frameName(const char* base, int kind, int anim, int frame) {
 
 void registerBirds() {
     for (int kind = 0; kind < 20; ++kind) {
-        const BirdSpec& spec = birdSpec(kind);
+        const BirdSpec& bird = birdSpec(kind);
         const int n = kFlightFrames[static_cast<size_t>(kind)];
         for (int f = 0; f < n; ++f) {
             addFrame(
-                frameName("fish", kind, 0, f), spec.size, spec.size,
-                [&spec, f, n](cairo_t* cr, double w, double) { paintBird(cr, w, spec, flightPose(f, n)); });
+                frameName("fish", kind, 0, f), bird.size, bird.size,
+                [&bird, f, n](cairo_t* cr, double w, double) { paintBird(cr, w, bird, flightPose(f, n)); });
         }
         for (int f = 0; f < kStruggleFrames; ++f) {
-            addFrame(frameName("fish", kind, 1, f), spec.size, spec.size,
-                     [&spec, f](cairo_t* cr, double w, double) { paintBird(cr, w, spec, strugglePose(f)); });
+            addFrame(frameName("fish", kind, 1, f), bird.size, bird.size,
+                     [&bird, f](cairo_t* cr, double w, double) { paintBird(cr, w, bird, strugglePose(f)); });
         }
     }
     const BirdSpec& menu = birdSpec(kMenuKind);
