@@ -54,6 +54,16 @@ void CrashingDisk::reboot() {
     _syncs = 0;
 }
 
+std::vector<std::string> CrashingDisk::namesContaining(std::string_view part) const {
+    std::vector<std::string> out;
+    for (const auto& [name, inode] : _names) {
+        if (name.find(part) != std::string::npos) {
+            out.push_back(name);
+        }
+    }
+    return out;
+}
+
 bool CrashingDisk::writeFile(const std::string& path, std::string_view data) {
     if (_crashed) {
         return false;

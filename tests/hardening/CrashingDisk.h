@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plume::hardening {
@@ -37,6 +38,8 @@ class CrashingDisk final : public StorageFileSystem {
     int syncCount() const { return _syncs; }
     // Power back: the disk as the cut left it, every operation working again, no cut planned.
     void reboot();
+    // Names on the disk now that contain `part`.
+    std::vector<std::string> namesContaining(std::string_view part) const;
 
     bool writeFile(const std::string& path, std::string_view data) override;
     bool syncFile(const std::string& path) override;

@@ -3,6 +3,8 @@
 #include "engine/core/base/Clock.h"
 #include "engine/core/base/Log.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -22,6 +24,39 @@ std::unique_ptr<UserDefault> g_instance;
 StorageFileSystem& fileSystem() {
     static PosixStorageFileSystem posix;
     return g_fileSystem ? *g_fileSystem : posix;
+}
+
+// A check over every entry, written on the root element: a flipped bit that still leaves the XML
+// well formed (a digit of the gold, a letter of a key) must not load as the player's progress.
+// Files written before the check existed have no attribute and load unchecked.
+constexpr const char* kCheckAttribute = "crc32";
+
+std::uint32_t crc32(std::uint32_t crc, std::string_view bytes) {
+    crc = ~crc;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+template <typename Entries> std::string checkOf(const Entries& entries) {
+    std::uint32_t crc = 0;
+    for (const auto& [key, value] : entries) {
+        const bool* b = std::get_if<bool>(&value);
+        crc = crc32(crc, key);
+        crc = crc32(crc, std::string_view("\0", 1));
+        crc = crc32(crc, b ? (*b ? "bool:true" : "bool:false") : "string:");
+        if (!b) {
+            crc = crc32(crc, std::get<std::string>(value));
+        }
+        crc = crc32(crc, std::string_view("\0", 1));
+    }
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(crc));
+    return text;
 }
 
 std::string pathIn(const std::string& directory, const std::string& name) {
@@ -139,12 +174,19 @@ UserDefault::ReadResult UserDefault::readFile(const std::string& path) {
         return ReadResult::Broken;
     }
     std::map<std::string, Entry> entries;
+    int skipped = 0;
     for (const pugi::xml_node entry : root.children("entry")) {
         const pugi::xml_attribute key = entry.attribute("key");
         const std::string_view type = entry.attribute("type").value();
         const std::string_view value = entry.child_value();
+        if (key && entries.count(key.value()) > 0) {
+            log("UserDefault: entry '%s' appears twice in '%s'; the last one is used", key.value(),
+                path.c_str());
+            ++skipped;
+        }
         if (!key) {
             log("UserDefault: an entry without a key in '%s' skipped", path.c_str());
+            ++skipped;
         } else if (type == "bool" && (value == "true" || value == "false")) {
             entries[key.value()] = value == "true";
         } else if (type == "string") {
@@ -152,7 +194,14 @@ UserDefault::ReadResult UserDefault::readFile(const std::string& path) {
         } else {
             log("UserDefault: entry '%s' in '%s' has an unknown type or value, skipped", key.value(),
                 path.c_str());
+            ++skipped;
         }
+    }
+    // The store never writes an odd entry, so in a checked file one is damage, whatever the check says.
+    const pugi::xml_attribute check = root.attribute(kCheckAttribute);
+    if (check && (skipped > 0 || checkOf(entries) != check.value())) {
+        log("UserDefault: '%s' is not a readable save (its entries do not match their check)", path.c_str());
+        return ReadResult::Broken;
     }
     _entries = std::move(entries);
     return ReadResult::Ok;
@@ -230,6 +279,7 @@ std::string UserDefault::serialize() const {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("userDefault");
     root.append_attribute("version") = 1;
+    root.append_attribute(kCheckAttribute) = checkOf(_entries).c_str();
     for (const auto& [key, value] : _entries) {
         pugi::xml_node entry = root.append_child("entry");
         entry.append_attribute("key") = key.c_str();

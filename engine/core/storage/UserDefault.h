@@ -13,7 +13,8 @@
 // "UserDefault.xml.broken-<millis>" (logged) and the .bak is tried instead; if nothing can be read
 // the store starts empty. Reading a key that is absent, or of the other type, gives the default.
 //
-// The file is XML: <userDefault version="1"><entry key=".." type="bool|string">..</entry>...</userDefault>.
+// The file is XML: <userDefault version="1" crc32=".."><entry key=".." type="bool|string">..</entry>...
+// </userDefault>. crc32 checks every entry; a file whose entries do not match it is unreadable.
 // Keys and values keep every character except NUL (a text is cut at a NUL byte). Main thread only.
 #pragma once
 
