@@ -10,6 +10,9 @@
 //     Sequence::create(a, b, c, nullptr)
 // A null part anywhere else is skipped with a log line (the usual cause is a failed create()).
 // Instant parts of a sequence happen on the frame at which the time before them has passed.
+//
+// Not here: easing (EaseActions) and what an action changes on its node (the transform, colour and
+// progress actions).
 #pragma once
 
 #include "engine/core/actions/Action.h"

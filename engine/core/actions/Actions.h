@@ -1,4 +1,5 @@
-// Actions.h -- every action in one include, for code that builds animations.
+// Actions.h -- every action in one include, for code that builds animations. It declares nothing of
+// its own.
 #pragma once
 
 #include "engine/core/actions/Action.h"

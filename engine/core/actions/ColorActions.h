@@ -3,7 +3,7 @@
 // They change the node's own opacity / colour; whether children follow depends on the node's
 // cascading switches. FadeIn and FadeOut go to fully opaque / fully transparent from wherever the
 // node is when they start. Blink toggles visibility and puts the visibility from before back at the
-// end.
+// end. Not here: motion (TransformActions) and frame animation (Animate).
 #pragma once
 
 #include "engine/core/actions/ActionInterval.h"

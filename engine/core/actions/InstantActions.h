@@ -5,7 +5,7 @@
 //
 // Call-backs may remove their own node or run new actions on it: the node stays alive until the
 // frame's step of its actions returns, and actions started from a call-back first step on the next
-// frame.
+// frame. Not here: waiting, which is DelayTime (ActionInterval).
 #pragma once
 
 #include "engine/core/actions/Action.h"

@@ -2,7 +2,7 @@
 //
 // The target must implement ProgressTarget (the ProgressTimer does); on any other node the action
 // logs one line and does nothing. ProgressTo starts from the target's percentage when it starts;
-// ProgressFromTo from a given one.
+// ProgressFromTo from a given one. They draw nothing: the target shows the percentage.
 #pragma once
 
 #include "engine/core/actions/ActionInterval.h"

@@ -4,7 +4,8 @@
 // a test) calls the life-cycle functions: initGLContextAttrs before the view exists,
 // applicationDidFinishLaunching once, then applicationDidEnterBackground /
 // applicationWillEnterForeground as the window loses and regains focus. The device language is set
-// by the host (from the system or the command line); it defaults to English.
+// by the host (from the system or the command line); it defaults to English. It owns neither the
+// window, nor the frame loop, nor the clock: the shell does.
 #pragma once
 
 #include <string>

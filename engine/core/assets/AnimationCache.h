@@ -1,7 +1,8 @@
 // AnimationCache.h -- frame animations kept by name, so each is built once.
 //
 // The cache holds one reference per animation; a second add under the same name replaces the
-// first. An unknown name logs one line naming it and gives null.
+// first. An unknown name logs one line naming it and gives null. It reads no files: callers build
+// the animations from sprite frames.
 #pragma once
 
 #include "engine/core/assets/Animation.h"

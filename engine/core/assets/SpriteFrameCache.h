@@ -7,7 +7,8 @@
 // reuses a name replaces the frame (logged).
 //
 // A sheet that is missing, malformed or names a missing texture adds nothing and logs one line
-// naming it; an unknown frame name logs "missing frame <name>" and gives null.
+// naming it; an unknown frame name logs "missing frame <name>" and gives null. It decodes no image:
+// the texture cache knows each texture's size from its header.
 #pragma once
 
 #include "engine/core/assets/SpriteFrame.h"

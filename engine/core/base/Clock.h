@@ -1,7 +1,8 @@
 // Clock.h -- the one source of wall-clock time for the engine and the game.
 //
 // Game rules that measure short real-time intervals read Clock::nowMillis(). By default it is the
-// time of day; tests install a ManualClock and move it together with the frames they step.
+// time of day; tests install a ManualClock and move it together with the frames they step. It does
+// not drive frames: frame time comes from the shell through Director::mainLoop.
 #pragma once
 
 #include <cstdint>

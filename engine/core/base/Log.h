@@ -1,4 +1,6 @@
 // Log.h -- printf-style log lines to standard error, with a sink that tests can replace.
+//
+// No levels or categories. The sink runs under the log's lock, so a sink must not log itself.
 #pragma once
 
 #include <functional>

@@ -2,6 +2,7 @@
 //
 // Platform call-backs (a reward video ending, a purchase result) may come from any thread. They are
 // posted here and the Director runs them at the start of the next frame, before timers and actions.
+// It keeps no time: a call-back cannot ask to wait, and call-backs run in the order posted.
 #pragma once
 
 #include <functional>

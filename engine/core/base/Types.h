@@ -1,7 +1,8 @@
 // Types.h -- points, sizes, rectangles, colours and 2D transforms in design points.
 //
 // Plain value types with no allocation. Angles handed to nodes are degrees, clockwise; headings in
-// the game are counter-clockwise and are converted by the caller.
+// the game are counter-clockwise and are converted by the caller. They know nothing of nodes or
+// drawing.
 #pragma once
 
 #include <cmath>

@@ -2,6 +2,7 @@
 //
 // A listener may call stopPropagation() to keep the event from the listeners after it.
 // getCurrentTarget() is the node of the scene-graph listener being called (null for fixed ones).
+// The dispatcher makes each event for one dispatch: a listener must not keep it past its call.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,5 @@
 // EventListenerKeyboard.h -- key presses and releases (the back key is EventKeyboard::KEY_BACK, 6).
+// Keys only, as the backend reports them: no text input.
 #pragma once
 
 #include "engine/core/input/Event.h"

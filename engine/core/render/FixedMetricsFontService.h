@@ -6,7 +6,8 @@
 //  - line height: ceil(1.25 * size) points;
 //  - each visible glyph is drawn as a filled rectangle in the text colour (with the outline colour
 //    around it when outlined), one pixel per point.
-// It follows every layout rule of FontService. `renderCount()` tells tests how often it drew.
+// It follows every layout rule of FontService. `renderCount()` tells tests how often it drew. It
+// reads no font file.
 #pragma once
 
 #include "engine/core/render/FontService.h"

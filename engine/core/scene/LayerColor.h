@@ -1,7 +1,7 @@
 // LayerColor.h -- a layer that fills its rectangle with one colour (dimming overlays, panels).
 //
 // The colour's alpha is the layer's opacity; both follow the cascading rules of Node. It draws one
-// untextured quad of its content size with alpha blending.
+// untextured quad of its content size with alpha blending. One colour only: no gradient.
 #pragma once
 
 #include "engine/core/scene/Layer.h"

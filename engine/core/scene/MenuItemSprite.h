@@ -3,7 +3,8 @@
 // The looks are children of the item, anchored at their lower-left corner; their positions are
 // kept as given, so a smaller pressed look can be placed to stay centred. The item's content size
 // is the normal look's. While held the selected look shows (the normal one when there is none);
-// while disabled the disabled look shows (the normal one when there is none).
+// while disabled the disabled look shows (the normal one when there is none). It handles no touch
+// itself: its Menu does.
 #pragma once
 
 #include "engine/core/scene/MenuItem.h"

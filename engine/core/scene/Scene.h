@@ -3,6 +3,7 @@
 //
 // A scene covers the design area (its content size is the design size when created), sits at the
 // origin and ignores its anchor for positioning. Nodes under the running scene are "on the stage".
+// No transitions: a replacement switches at the start of the next frame.
 #pragma once
 
 #include "engine/core/scene/Node.h"
