@@ -1,0 +1,69 @@
+// The hunting scene: its layers, the art it holds for the chosen map, and one chance per net.
+#include "field/FieldHarness.h"
+#include "field/FlyCoin.h"
+#include "field/Net.h"
+#include "hud/GameBottomLayer.h"
+#include "hud/GameTopLayer.h"
+#include "hud/TaskLayer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fieldtest::FieldHarness;
+
+int owners(const char* key) {
+    const KTTexture* entry = KTTextureManager::getInstance()->findTexture(key);
+    return entry ? entry->getRefCount() : 0;
+}
+
+TEST(GameScene, StacksItsFourLayersInOrder) {
+    FieldHarness h;
+    GameScene* scene = h.startQuietField();
+    const auto& layers = scene->getChildren();
+    ASSERT_GE(layers.size(), 4u);
+    EXPECT_EQ(layers[0].get(), scene->getMainLayer());
+    EXPECT_EQ(layers[1].get(), scene->getBottomLayer());
+    EXPECT_EQ(layers[2].get(), scene->getTaskLayer());
+    EXPECT_EQ(layers[3].get(), scene->getTopLayer());
+    EXPECT_EQ(GameScene::shareScene(), scene) << "one shared scene";
+}
+
+TEST(GameScene, HoldsTheArtOfTheChosenMapWhileItLives) {
+    FieldHarness h;
+    GameData::shareData()->currentMap = 2;
+    const int sheetBefore = owners("res/fishs_2.plist");
+    GameScene::shareScene();
+    EXPECT_EQ(owners("res/fishs_2.plist"), sheetBefore + 1);
+    EXPECT_EQ(owners("imgs/game_bg_2.png"), 1);
+    EXPECT_GE(owners("res/super_weapon.plist"), 1);
+    GameScene::releaseScene();
+    plume::AutoreleasePool::getInstance().clear();
+    EXPECT_EQ(owners("res/fishs_2.plist"), sheetBefore);
+    EXPECT_EQ(owners("imgs/game_bg_2.png"), 0);
+}
+
+TEST(GameScene, ANetGivesEveryBirdUnderItOneChanceOnTheSameTick) {
+    FieldHarness h;
+    GameScene* scene = h.startQuietField();
+    GameMainLayer* field = scene->getMainLayer();
+    field->setFormationMode(true);
+    FieldHarness::setGold(600000); // the treasure birds stay up: a catch would end their sprays
+    // Two treasure birds side by side under one net: each sprays eight coins at its one chance.
+    FieldHarness::placeBird(19, {560.f, 420.f});
+    FieldHarness::placeBird(19, {600.f, 420.f});
+    scene->addNet(0, 0, 580.f, 400.f, 0.f);
+    auto coins = [&] {
+        int count = 0;
+        for (const auto& child : field->getChildren()) {
+            count += dynamic_cast<FlyCoin*>(child.get()) ? 1 : 0;
+        }
+        return count;
+    };
+    h.engine().advanceSeconds(0.2);
+    EXPECT_EQ(coins(), 16);
+    h.engine().advanceSeconds(0.3);
+    EXPECT_EQ(coins(), 16) << "a net gave a second chance";
+}
+
+} // namespace
