@@ -7,6 +7,7 @@
 #include "engine/core/scene/Sprite.h"
 #include "widgets_fixtures.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace plume::test {
@@ -53,6 +54,29 @@ TEST_F(AssetsTest, ReadsEveryPlistValueType) {
     EXPECT_EQ(valueForKey(map, "empty").getType(), Value::Type::MAP);
     EXPECT_TRUE(valueForKey(map, "absent").isNull());
     EXPECT_TRUE(harness.logLines().empty());
+}
+
+TEST_F(AssetsTest, TextReadAsAWholeNumberIsClampedIntoRange) {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {" 12 ", 12},
+        {"12 birds", 12},
+        {"3.9", 3},
+        {"-7.5", -7},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {"inf", INT_MAX},
+        {"-infinity", INT_MIN},
+        {"nan", 0},
+        {"words", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Value(std::string(c.text)).asInt(), c.expected) << '"' << c.text << '"';
+    }
 }
 
 TEST_F(AssetsTest, MalformedPlistsGiveAnEmptyMapAndOneLogLineNamingTheFile) {

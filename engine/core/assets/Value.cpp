@@ -34,23 +34,7 @@ double parseNumber(const std::string& text) {
     return end == copy.c_str() ? 0.0 : v;
 }
 
-int parseInt(const std::string& text) {
-    const std::string_view s = trimmed(text);
-    int v = 0;
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec == std::errc() && (ptr == s.data() + s.size() || *ptr != '.')) {
-        return v;
-    }
-    const double d = parseNumber(text);
-    if (d >= 2147483647.0) {
-        return 2147483647;
-    }
-    if (d <= -2147483648.0) {
-        return -2147483647 - 1;
-    }
-    return static_cast<int>(d);
-}
-
+// Converting a NaN or an out-of-range double to int is undefined: clamp first.
 int clampToInt(double d) {
     if (!(d == d)) {
         return 0;
@@ -62,6 +46,17 @@ int clampToInt(double d) {
         return -2147483647 - 1;
     }
     return static_cast<int>(d);
+}
+
+int parseInt(const std::string& text) {
+    const std::string_view s = trimmed(text);
+    int v = 0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec == std::errc() && (ptr == s.data() + s.size() || *ptr != '.')) {
+        return v;
+    }
+    // "nan" and "inf" read as numbers too; only the clamp makes them ints safely.
+    return clampToInt(parseNumber(text));
 }
 } // namespace
 
