@@ -42,14 +42,24 @@ char codecChar(unsigned value) {
     return KTTools::kCodecAlphabet[value & 63u];
 }
 
-// Templates reported already, so that a label redrawn every second does not fill the log.
+// Templates reported already, so that a label redrawn every second does not fill the log. The
+// memory is bounded: past this many distinct bad templates (far more than the text tables hold)
+// nothing more is remembered or logged, so formatting texts that are not from the tables cannot
+// grow it without end.
+constexpr std::size_t kMaxReportedTemplates = 256;
 std::mutex gReportedMutex;
 std::set<std::string> gReportedTemplates;
 
 void reportBadTemplate(const char* format) {
     std::lock_guard<std::mutex> lock(gReportedMutex);
+    if (gReportedTemplates.size() >= kMaxReportedTemplates) {
+        return;
+    }
     if (gReportedTemplates.insert(format).second) {
         plume::log("text template \"%s\" does not match its arguments; shown unformatted", format);
+        if (gReportedTemplates.size() == kMaxReportedTemplates) {
+            plume::log("%zu bad text templates reported; further ones are not logged", kMaxReportedTemplates);
+        }
     }
 }
 
