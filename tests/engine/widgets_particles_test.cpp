@@ -304,6 +304,10 @@ TEST_F(ParticlesTest, UnusableParticleFilesGiveNoSystem) {
                "<key>emitterType</key><integer>1</integer></dict>"),
          false},
         {"broken.plist", "<plist><dict><key>", false},
+        {"nan_colour.plist",
+         plist("<dict><key>maxParticles</key><integer>5</integer>"
+               "<key>startColorRed</key><string>nan</string></dict>"),
+         true},
         {"no_texture.plist",
          plist("<dict><key>maxParticles</key><integer>5</integer>"
                "<key>textureFileName</key><string>gone.png</string></dict>"),

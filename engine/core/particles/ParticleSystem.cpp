@@ -243,13 +243,22 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
 
 bool ParticleSystem::loadDictionary(const ValueMap& d, const std::string& textureDirectory,
                                     const std::string& nameForLog) {
+    // A text such as "nan" or "inf" reads as a number; one would spread through every particle.
     auto number = [&](const char* key, float fallback = 0.f) {
         const Value& v = valueForKey(d, key);
-        return v.isNull() ? fallback : v.asFloat();
+        if (v.isNull()) {
+            return fallback;
+        }
+        const float f = v.asFloat();
+        if (!std::isfinite(f)) {
+            log("ParticleSystem: '%s' has no usable number for %s; its default is used", nameForLog.c_str(),
+                key);
+            return fallback;
+        }
+        return f;
     };
     auto numberEither = [&](const char* key, const char* otherKey) {
-        const Value& v = valueForKey(d, key);
-        return v.isNull() ? number(otherKey) : v.asFloat();
+        return valueForKey(d, key).isNull() ? number(otherKey) : number(key);
     };
     auto colour = [&](const char* prefix, float fallback) {
         const std::string p(prefix);
@@ -275,10 +284,8 @@ bool ParticleSystem::loadDictionary(const ValueMap& d, const std::string& textur
     _duration = number("duration", DURATION_INFINITY);
     _life = number("particleLifespan");
     _lifeVar = number("particleLifespanVariance");
-    const Value& rate = valueForKey(d, "emissionRate");
-    _emissionRate = !rate.isNull()
-                        ? rate.asFloat()
-                        : (_life > 0.f ? static_cast<float>(total) / _life : static_cast<float>(total));
+    const float everyLife = _life > 0.f ? static_cast<float>(total) / _life : static_cast<float>(total);
+    _emissionRate = number("emissionRate", everyLife);
     _angle = number("angle");
     _angleVar = number("angleVariance");
     _speed = number("speed");
