@@ -45,7 +45,6 @@ bool EventDispatcher::registerListener(EventListener* listener) {
         return false;
     }
     listener->_registered = true;
-    listener->_arrival = ++_arrivalCounter;
     _listeners.emplace_back(listener);
     return true;
 }

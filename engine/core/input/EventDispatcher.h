@@ -79,7 +79,6 @@ class EventDispatcher {
     std::vector<RefPtr<EventListener>> _listeners; // every registered listener, in order of arrival
     std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
     std::unordered_map<int, RefPtr<Touch>> _activeTouches;
-    unsigned long long _arrivalCounter = 0;
     bool _enabled = true;
 };
 

@@ -36,7 +36,6 @@ class EventListener : public Ref {
     bool _paused = false;
     Node* _node = nullptr;
     int _fixedPriority = 0;
-    unsigned long long _arrival = 0;
 };
 
 } // namespace plume
