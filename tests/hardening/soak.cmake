@@ -1,0 +1,14 @@
+# Program-level hardening checks on the desktop program of this build (a sanitizer build in CI):
+#   soak_3600, soak_600   the field plays itself for an hour / ten minutes (see soak.sh); labelled
+#                         long, so not in the default run; CI runs soak_600 by its label soak-ci.
+#   start_without_home    no folder for the save: the game starts anyway and says so.
+if(TARGET plumewing)
+  foreach(seconds 3600 600)
+    add_test(NAME soak_${seconds} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/soak.sh $<TARGET_FILE:plumewing> ${seconds})
+    set_tests_properties(soak_${seconds} PROPERTIES LABELS long SKIP_RETURN_CODE 77 TIMEOUT 3000
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  endforeach()
+  set_property(TEST soak_600 APPEND PROPERTY LABELS soak-ci)
+  add_test(NAME start_without_home COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/start_without_home.sh $<TARGET_FILE:plumewing>)
+  set_tests_properties(start_without_home PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()
