@@ -5,4 +5,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset dev
 cmake --build --preset dev
+# CI also fuzzes every file reader for 30 s from its seed corpus and runs the ten-minute soak of the
+# self-playing field under the sanitizers.
+if [[ "${CI:-}" == "true" ]]; then
+  scripts/fuzz.sh 30
+  ctest --test-dir build/dev -L soak-ci --output-on-failure
+fi
 ctest --preset dev

@@ -10,7 +10,8 @@ seconds="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-if ! "$program" --help 2>&1 | grep -q -- '--autoplay'; then
+usage="$("$program" --help 2>&1)"
+if [[ $usage != *--autoplay* ]]; then
   echo "soak: $program has no --autoplay; skipped"
   exit 77
 fi
