@@ -93,8 +93,10 @@ class SaveReader {
 
     void reportMissing() const {
         if (_missing > 0) {
-            plume::log("save lacks %d %s (the first is \"%s\"); they load as first-run defaults", _missing,
-                       _missing == 1 ? "entry" : "entries", _firstMissing.c_str());
+            plume::log(
+                "save lacks %d %s (the first is \"%s\"); a missing number loads as 0, a missing flag as "
+                "its default",
+                _missing, _missing == 1 ? "entry" : "entries", _firstMissing.c_str());
         }
     }
 
