@@ -1,8 +1,6 @@
 #include "field/SingleShotWeapon.h"
 
-#include "data/KTTools.h"
 #include "field/GameScene.h"
-#include "toolkit/KTSoundEngine.h"
 
 SingleShotWeapon* SingleShotWeapon::create(int weaponId, int count) {
     return plume::createWith<SingleShotWeapon>(&SingleShotWeapon::initWithCount, weaponId, count);
@@ -17,22 +15,11 @@ bool SingleShotWeapon::initWithCount(int weaponId, int count) {
 }
 
 bool SingleShotWeapon::fire(float x, float y) {
-    aimAt(x, y);
-    KTSoundEngine::getInstance()->playEffect("sound/effect_fire.mp3");
+    GameScene* scene = acceptBulletShot(x, y);
+    if (!scene) {
+        return false;
+    }
     const plume::Vec2 muzzle = muzzleInWorld(0.f);
-    // Refused taps are refused before the charge, so they cost nothing.
-    if (y < muzzle.y) {
-        return false;
-    }
-    const std::int64_t now = KTTools::ktGetMillisecond();
-    if (now - _lastShotTime < kShotSpacingMillis) {
-        return false;
-    }
-    _lastShotTime = now;
-    GameScene* scene = GameScene::shareScene();
-    if (!scene || !chargeShot()) {
-        return false;
-    }
     for (int i = 0; i < _count; ++i) {
         scene->addBullet(_weaponId, _level, muzzle.x, muzzle.y, _cannon->getRotation(),
                          static_cast<float>(i) * kVolleySpacing);

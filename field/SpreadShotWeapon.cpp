@@ -1,8 +1,6 @@
 #include "field/SpreadShotWeapon.h"
 
-#include "data/KTTools.h"
 #include "field/GameScene.h"
-#include "toolkit/KTSoundEngine.h"
 
 SpreadShotWeapon* SpreadShotWeapon::create(int weaponId, int count, float spread) {
     return plume::createWith<SpreadShotWeapon>(&SpreadShotWeapon::initWithSpread, weaponId, count, spread);
@@ -18,21 +16,11 @@ bool SpreadShotWeapon::initWithSpread(int weaponId, int count, float spread) {
 }
 
 bool SpreadShotWeapon::fire(float x, float y) {
-    aimAt(x, y);
-    KTSoundEngine::getInstance()->playEffect("sound/effect_fire.mp3");
+    GameScene* scene = acceptBulletShot(x, y);
+    if (!scene) {
+        return false;
+    }
     const plume::Vec2 muzzle = muzzleInWorld(0.f);
-    if (y < muzzle.y) {
-        return false;
-    }
-    const std::int64_t now = KTTools::ktGetMillisecond();
-    if (now - _lastShotTime < kShotSpacingMillis) {
-        return false;
-    }
-    _lastShotTime = now;
-    GameScene* scene = GameScene::shareScene();
-    if (!scene || !chargeShot()) {
-        return false;
-    }
     const float rotation = _cannon->getRotation();
     const float height = _cannon->getContentSize().height;
     const float n = static_cast<float>(_count);

@@ -1,8 +1,10 @@
 #include "field/Weapon.h"
 
 #include "data/GameData.h"
+#include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
 #include "field/FlightMath.h"
+#include "field/GameScene.h"
 #include "field/ParticlePresets.h"
 #include "field/WeaponTable.h"
 #include "toolkit/KTSoundEngine.h"
@@ -70,6 +72,22 @@ bool Weapon::chargeShot() {
 bool Weapon::fire(float x, float y) {
     aimAt(x, y);
     return chargeShot();
+}
+
+GameScene* Weapon::acceptBulletShot(float x, float y) {
+    aimAt(x, y);
+    KTSoundEngine::getInstance()->playEffect("sound/effect_fire.mp3");
+    // Refused taps are refused before the charge, so they cost nothing.
+    if (y < muzzleInWorld(0.f).y) {
+        return nullptr;
+    }
+    const std::int64_t now = KTTools::ktGetMillisecond();
+    if (now - _lastShotTime < kShotSpacingMillis) {
+        return nullptr;
+    }
+    _lastShotTime = now;
+    GameScene* scene = GameScene::shareScene();
+    return scene && chargeShot() ? scene : nullptr;
 }
 
 plume::Vec2 Weapon::muzzleInWorld(float localX) const {

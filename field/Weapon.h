@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+class GameScene;
+
 class Weapon : public plume::Node {
   public:
     // Aims and charges; true when the price was paid.
@@ -38,6 +40,10 @@ class Weapon : public plume::Node {
     // Charges one shot: gold, experience, recoil. On a refusal (the lack-of-gold notice has been
     // shown) plays the no-bullet sound and drops the bet to the cheapest.
     bool chargeShot();
+    // The bullet cannons' start of a shot: turns toward the tap and plays the fire sound, refuses a
+    // tap below the muzzle or inside the shot spacing before anything is charged, then charges.
+    // The scene to launch into, or null when nothing may be launched.
+    GameScene* acceptBulletShot(float x, float y);
     // The muzzle in world space; follows the cannon's turn.
     plume::Vec2 muzzleInWorld(float localX) const;
     void showCannonFrame();
