@@ -234,6 +234,9 @@ void UserDefault::load() {
     const std::string main = getFilePath();
     const std::string backup = main + ".bak";
     const std::string temporary = main + ".tmp";
+    if (const std::string probe = main + ".probe"; fs.exists(probe)) {
+        fs.removeFile(probe); // a start-up check that was cut short
+    }
     if (fs.exists(temporary)) {
         // A flush that never finished: the current or previous save holds the data.
         fs.removeFile(temporary);

@@ -4,6 +4,7 @@
 //   UserDefault.xml      the current save
 //   UserDefault.xml.bak  the save before it (previous good one)
 //   UserDefault.xml.tmp  a save being written (only exists during flush or after a crash)
+//   UserDefault.xml.probe  canSave()'s test write (only for a moment; a leftover is removed at load)
 // flush() writes the whole store to .tmp and syncs it, renames the current save to .bak, renames
 // .tmp to the current save, and syncs the folder. A crash at any point leaves a complete current
 // save, or no current save and a complete .bak (the previous flush): never half of one.
