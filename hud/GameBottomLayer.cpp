@@ -118,6 +118,37 @@ void addChangeBurst(plume::Node* parent, Vec2 at) {
     }
 }
 
+// The fan's end call-back rides on the last button that exists: with a button's art missing the fan
+// must still finish moving, or every later tap would be refused as "fan moving".
+class FanFlights {
+  public:
+    void add(plume::Node* button, plume::FiniteTimeAction* flight) {
+        launchPending(nullptr);
+        button->stopAllActions();
+        _button = button;
+        _flight = flight;
+    }
+    void finish(GameBottomLayer* bar, void (GameBottomLayer::*onEnd)()) {
+        if (!_button) {
+            (bar->*onEnd)();
+            return;
+        }
+        launchPending(plume::CallFunc::create(bar, onEnd));
+    }
+
+  private:
+    void launchPending(plume::FiniteTimeAction* then) {
+        if (_button) {
+            _button->runAction(then ? plume::Sequence::create(_flight, then) : _flight);
+        }
+        _button = nullptr;
+        _flight = nullptr;
+    }
+
+    plume::Node* _button = nullptr;
+    plume::FiniteTimeAction* _flight = nullptr;
+};
+
 } // namespace
 
 GameBottomLayer* GameBottomLayer::create() {
@@ -466,6 +497,7 @@ void GameBottomLayer::showWeaponBtn() {
     }
     const Vec2 centre = cannonPlace();
     const float radius = 256.f * win.height / 768.f;
+    FanFlights flights;
     for (int i = 0; i < kFanButtons; ++i) {
         plume::Node* button = _weaponMenu->getChildByTag(i);
         if (!button) {
@@ -474,18 +506,12 @@ void GameBottomLayer::showWeaponBtn() {
         const float angle = flightAngle(i);
         const float seconds = 0.5f + 0.05f * static_cast<float>(i);
         const Vec2 to = centre + Vec2{radius * std::cos(angle), radius * std::sin(angle)};
-        button->stopAllActions();
         button->setVisible(true);
-        plume::FiniteTimeAction* fly = plume::EaseBackOut::create(
-            plume::Spawn::create(plume::MoveTo::create(seconds, to), plume::RotateTo::create(seconds, 720.f),
-                                 plume::ScaleTo::create(seconds, 1.f)));
-        if (i == kFanButtons - 1) {
-            button->runAction(plume::Sequence::create(
-                fly, plume::CallFunc::create(this, &GameBottomLayer::showWeaponEndCallback)));
-        } else {
-            button->runAction(fly);
-        }
+        flights.add(button, plume::EaseBackOut::create(plume::Spawn::create(
+                                plume::MoveTo::create(seconds, to), plume::RotateTo::create(seconds, 720.f),
+                                plume::ScaleTo::create(seconds, 1.f))));
     }
+    flights.finish(this, &GameBottomLayer::showWeaponEndCallback);
     _pickerOpen = true;
 }
 
@@ -495,23 +521,19 @@ void GameBottomLayer::hindWeaponBtn() {
     }
     _pickerMoving = true;
     const Vec2 centre = cannonPlace();
+    FanFlights flights;
     for (int i = 0; i < kFanButtons; ++i) {
         plume::Node* button = _weaponMenu->getChildByTag(i);
         if (!button) {
             continue;
         }
         const float seconds = 0.5f + 0.05f * static_cast<float>(i);
-        button->stopAllActions();
-        plume::FiniteTimeAction* fold = plume::EaseBackIn::create(plume::Spawn::create(
-            plume::MoveTo::create(seconds, centre), plume::RotateTo::create(seconds, 720.f),
-            plume::ScaleTo::create(seconds, 0.f)));
-        if (i == kFanButtons - 1) {
-            button->runAction(plume::Sequence::create(
-                fold, plume::CallFunc::create(this, &GameBottomLayer::hindWeaponEndCallback)));
-        } else {
-            button->runAction(fold);
-        }
+        flights.add(button,
+                    plume::EaseBackIn::create(plume::Spawn::create(plume::MoveTo::create(seconds, centre),
+                                                                   plume::RotateTo::create(seconds, 720.f),
+                                                                   plume::ScaleTo::create(seconds, 0.f))));
     }
+    flights.finish(this, &GameBottomLayer::hindWeaponEndCallback);
     _pickerOpen = false;
 }
 

@@ -1,6 +1,7 @@
 // The bottom bar: gold digits, power bar and the free lightning, the weapon fan, bets, back key.
 #include "hud/GameBottomLayer.h"
 
+#include "engine/core/assets/SpriteFrameCache.h"
 #include "engine/core/scene/Menu.h"
 #include "engine/core/scene/MenuItem.h"
 #include "engine/core/scene/ProgressTimer.h"
@@ -114,6 +115,22 @@ TEST_F(BottomBar, FanOpensOnTheCannonAndAnyOtherTapClosesItWithoutFiring) {
     EXPECT_TRUE(scene->getMainLayer()->getBullets().empty());
     h.engine().advanceSeconds(1.0);
     EXPECT_EQ(bar->getChildByTag(kTagTransientA), nullptr);
+}
+
+TEST_F(BottomBar, FanWithoutItsButtonArtStillFinishesMoving) {
+    plume::SpriteFrameCache::getInstance().removeSpriteFrameByName("btn_weapon_exchange_nor.png");
+    GameBottomLayer* bare = GameBottomLayer::create();
+    ASSERT_NE(bare, nullptr);
+    scene->addChild(bare);
+    bare->btnWeaponCallback();
+    h.engine().advanceSeconds(1.0);
+    EXPECT_TRUE(bare->isPickerOpen());
+    EXPECT_FALSE(bare->isPickerMoving()) << "taps on the field would be refused from now on";
+    bare->btnWeaponCallback();
+    h.engine().advanceSeconds(1.0);
+    EXPECT_FALSE(bare->isPickerOpen());
+    EXPECT_FALSE(bare->isPickerMoving());
+    EXPECT_EQ(bare->getChildByTag(kTagTransientA), nullptr) << "the dimming stays";
 }
 
 TEST_F(BottomBar, PickingTheMountedWeaponKeepsItsLevelAndAnotherStartsAtZero) {
