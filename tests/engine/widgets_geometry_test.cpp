@@ -265,6 +265,18 @@ TEST_F(GeometryTest, AHorizontalListFollowsTheFingerAlongItsAxisOnly) {
     EXPECT_EQ(view->getContentOffset(), Vec2(-100, 0));
 }
 
+TEST_F(GeometryTest, AScrollViewWhoseChildrenWereStrippedStaysSafe) {
+    ScrollView* view = ScrollView::create({200, 100});
+    view->setInnerContainerSize({500, 100});
+    scene->addChild(view);
+    view->removeAllChildrenWithCleanup(true);
+    harness.stepFrames(1); // nothing but the view holds its container now
+    harness.drag({150, 50}, {50, 50});
+    view->setContentOffset({-100, 0}, false);
+    harness.stepFrames(1);
+    EXPECT_EQ(view->getContentOffset(), Vec2(-100, 0));
+}
+
 TEST_F(GeometryTest, DraggingPastAnEndSpringsBack) {
     ScrollView* view = ScrollView::create({200, 100});
     view->setDirection(ScrollView::Direction::HORIZONTAL);

@@ -178,6 +178,21 @@ TEST_F(MenuTest, ToggleAdvancesBeforeCallingBack) {
     EXPECT_EQ(unused, 0); // sub-items never call back themselves
 }
 
+TEST_F(MenuTest, AnItemWhoseLooksWereStrippedStaysSafe) {
+    int presses = 0;
+    MenuItemSprite* item = button(&presses);
+    Menu* menu = Menu::create(item);
+    scene->addChild(menu);
+    item->removeAllChildrenWithCleanup(true);
+    harness.stepFrames(1); // nothing but the item holds the looks now
+    harness.tap({0, 0});
+    item->setEnabled(false);
+    item->setNormalImage(Sprite::createWithTexture(texture));
+    harness.stepFrames(1);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(item->getChildrenCount(), 1u);
+}
+
 TEST_F(MenuTest, ItemsLineUpWithPadding) {
     int presses = 0;
     MenuItemSprite* a = button(&presses);

@@ -28,12 +28,12 @@ bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* di
     return true;
 }
 
-void MenuItemSprite::replaceImage(Node*& slot, Node* image, int tag) {
+void MenuItemSprite::replaceImage(RefPtr<Node>& slot, Node* image, int tag) {
     if (slot == image) {
         return;
     }
     if (slot) {
-        removeChild(slot, true);
+        removeChild(slot.get(), true);
     }
     slot = image;
     if (image) {

@@ -23,9 +23,9 @@ class MenuItemSprite : public MenuItem {
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
     void setDisabledImage(Node* image);
-    Node* getNormalImage() const { return _normal; }
-    Node* getSelectedImage() const { return _selectedImage; }
-    Node* getDisabledImage() const { return _disabled; }
+    Node* getNormalImage() const { return _normal.get(); }
+    Node* getSelectedImage() const { return _selectedImage.get(); }
+    Node* getDisabledImage() const { return _disabled.get(); }
 
     void selected() override;
     void unselected() override;
@@ -36,12 +36,14 @@ class MenuItemSprite : public MenuItem {
     template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
-    void replaceImage(Node*& slot, Node* image, int tag);
+    void replaceImage(RefPtr<Node>& slot, Node* image, int tag);
     void updateImagesVisibility();
 
-    Node* _normal = nullptr; // children of this item, held by the child list
-    Node* _selectedImage = nullptr;
-    Node* _disabled = nullptr;
+    // Children of this item; held here too, so that a caller who strips the children leaves nothing
+    // dangling.
+    RefPtr<Node> _normal;
+    RefPtr<Node> _selectedImage;
+    RefPtr<Node> _disabled;
 };
 
 } // namespace plume

@@ -58,13 +58,13 @@ void ScrollView::setContainer(Node* container) {
         return;
     }
     if (_container) {
-        Layer::removeChild(_container, true);
+        Layer::removeChild(_container.get(), true);
     }
     _container = container;
     _container->setIgnoreAnchorPointForPosition(false);
     _container->setAnchorPoint({0.f, 0.f});
     // The three-argument form: the shorter ones would come back to this view's own overrides.
-    Layer::addChild(_container, 0, Node::INVALID_TAG);
+    Layer::addChild(_container.get(), 0, Node::INVALID_TAG);
     applyOffset(clampOffset(Vec2{0.f, _viewSize.height - _container->getContentSize().height}));
 }
 

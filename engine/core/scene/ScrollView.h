@@ -48,7 +48,7 @@ class ScrollView : public Layer {
     void setInnerContainerSize(Size size);
     Size getInnerContainerSize() const;
     void setContainer(Node* container);
-    Node* getContainer() const { return _container; }
+    Node* getContainer() const { return _container.get(); }
     void setDirection(Direction direction) { _direction = direction; }
     Direction getDirection() const { return _direction; }
 
@@ -99,7 +99,8 @@ class ScrollView : public Layer {
     void startGlide(Vec2 to, float duration);
 
     Size _viewSize;
-    Node* _container = nullptr; // a direct child, held by the child list
+    // A direct child; held here too, so that a caller who strips the children leaves nothing dangling.
+    RefPtr<Node> _container;
     Direction _direction = Direction::BOTH;
     bool _touchEnabled = true;
     bool _bounceable = true;
