@@ -9,6 +9,12 @@
 
 #include <cmath>
 
+namespace {
+constexpr int kStrikeFrames = 5;
+constexpr float kStrikeFrameSeconds = 0.15f;
+constexpr float kFadeSeconds = 1.f;
+} // namespace
+
 Light* Light::create(float x, float y, float rotation) {
     return plume::createWith<Light>(&Light::initWithBeam, x, y, rotation);
 }
@@ -25,12 +31,17 @@ bool Light::initWithBeam(float x, float y, float rotation) {
         beam->setAnchorPoint({0.5f, 0.f});
         beam->setRotation(rotation);
         addChild(beam);
-        plume::Animation* strike = KTAnimationManager::getInstance()->getAnimationByName("light", 5, 0.15f);
-        beam->runAction(plume::Sequence::create(plume::Animate::create(strike), plume::FadeOut::create(1.f),
+        plume::Animation* strike = KTAnimationManager::getInstance()->getAnimationByName(
+            "light", kStrikeFrames, kStrikeFrameSeconds);
+        beam->runAction(plume::Sequence::create(plume::Animate::create(strike),
+                                                plume::FadeOut::create(kFadeSeconds),
                                                 plume::CallFunc::create(this, &Light::effectEndCallback)));
     } else {
-        // Without its picture the beam still strikes, and is gone by the next tick.
-        runAction(plume::CallFunc::create(this, &Light::effectEndCallback));
+        // Without its picture the beam keeps its time on the field: ending at once could come before
+        // the field's next tick and take the strike away.
+        runAction(plume::Sequence::create(
+            plume::DelayTime::create(static_cast<float>(kStrikeFrames) * kStrikeFrameSeconds + kFadeSeconds),
+            plume::CallFunc::create(this, &Light::effectEndCallback)));
     }
     // Double precision: a beam straight up has a near-infinite slope.
     _lineA = std::tan(static_cast<double>(flight::radians(90.f - rotation)));

@@ -1,4 +1,5 @@
 // The lightning cannon: the band of its beam, who survives it, and the one free shot's round trip.
+#include "engine/core/assets/SpriteFrameCache.h"
 #include "field/FieldHarness.h"
 #include "field/Light.h"
 #include "field/SuperWeapon.h"
@@ -63,6 +64,24 @@ TEST(Lightning, BeamCatchesEveryBirdInItsBandButTheEggCarrier) {
     h.engine().advanceSeconds(2.0);
     EXPECT_EQ(GameData::shareData()->catchTotal, 1) << "a struck bird pays like a net catch";
     EXPECT_TRUE(field->getLights().empty()) << "the faded beam leaves";
+}
+
+TEST(Lightning, BeamWithoutItsPictureStillStrikesBeforeItLeaves) {
+    FieldHarness h;
+    GameScene* scene = h.startQuietField();
+    GameMainLayer* field = scene->getMainLayer();
+    field->setFormationMode(true);
+    plume::SpriteFrameCache::getInstance().removeSpriteFrameByName("light_0.png");
+    // At every phase of the three-frame tick: the beam may be made just before or just after one.
+    for (int phase = 0; phase < 3; ++phase) {
+        plume::RefPtr<AnimalItem> near = FieldHarness::placeBird(4, {568.f, 300.f});
+        h.engine().stepFrames(phase);
+        scene->addLight({568.f, 80.f}, 0.f);
+        h.engine().stepFrames(6);
+        EXPECT_TRUE(near->isAnimalDead()) << "the beam left before its strike, phase " << phase;
+        h.engine().advanceSeconds(2.0);
+    }
+    EXPECT_TRUE(field->getLights().empty()) << "a beam without its picture never leaves";
 }
 
 TEST(Lightning, OneFreeShotThenThePreviousCannonComesBackAtItsLevel) {
