@@ -194,6 +194,19 @@ TEST_F(GeometryTest, ChildrenAreCutToACircularStencil) {
     EXPECT_LE(farthestFrom(drawn(window), {300, 300}), 50.01f);
 }
 
+TEST_F(GeometryTest, DotsTakeBetween12And64SegmentsWhateverTheRadius) {
+    DrawNode* dots = DrawNode::create();
+    const Color4F white{1, 1, 1, 1};
+    for (const float radius : {4.f, 60.f, 1e12f, std::nanf("")}) {
+        dots->drawDot({0, 0}, radius, white);
+    }
+    std::vector<std::size_t> segments;
+    for (const std::vector<Vec2>& shape : dots->getShapes()) {
+        segments.push_back(shape.size());
+    }
+    EXPECT_EQ(segments, (std::vector<std::size_t>{12, 30, 64, 12}));
+}
+
 TEST_F(GeometryTest, SpriteAndEmptyStencils) {
     Sprite* frame = Sprite::createWithTexture(square);
     ClippingNode* window = ClippingNode::create(frame);

@@ -86,7 +86,9 @@ void DrawNode::drawSolidCircle(Vec2 center, float radius, int segments, const Co
 }
 
 void DrawNode::drawDot(Vec2 position, float radius, const Color4F& color) {
-    const int segments = std::clamp(static_cast<int>(radius * 0.5f), 12, 64);
+    // Limited as a float: a huge or NaN radius does not fit an int.
+    const float wanted = radius * 0.5f;
+    const int segments = wanted >= 64.f ? 64 : (wanted > 12.f ? static_cast<int>(wanted) : 12);
     drawSolidCircle(position, radius, segments, color);
 }
 
