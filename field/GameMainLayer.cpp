@@ -173,15 +173,16 @@ void GameMainLayer::stepAnimals() {
     const float cy = win.height / 2.f;
     for (std::size_t i = 0; i < _animals.size();) {
         AnimalItem* animal = _animals[i].get();
-        if (!animal->isAnimalDead()) {
+        const bool alive = !animal->isAnimalDead();
+        if (alive) {
             animal->move();
-            if (animal->getEntered() == 0 && !animal->isOutofScene(cx, cy, _fieldRadius)) {
-                animal->setEntered(1);
-            }
+        }
+        const bool outside = animal->isOutofScene(cx, cy, _fieldRadius);
+        if (alive && !outside && animal->getEntered() == 0) {
+            animal->setEntered(1);
         }
         // An animal still on its way in is kept, except while the field is given to formations.
-        if (animal->isCanRemove() ||
-            (animal->isOutofScene(cx, cy, _fieldRadius) && (animal->getEntered() != 0 || _formationMode))) {
+        if (animal->isCanRemove() || (outside && (animal->getEntered() != 0 || _formationMode))) {
             plume::RefPtr<AnimalItem> keep = std::move(_animals[i]);
             _animals.erase(_animals.begin() + static_cast<std::ptrdiff_t>(i));
             removeChild(animal, true);
