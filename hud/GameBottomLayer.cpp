@@ -378,6 +378,11 @@ void GameBottomLayer::datachangeHandler() {
 }
 
 void GameBottomLayer::setOnceSuperWeapon() {
+    if (_cannonFiring) {
+        // The shot's own payment filled the power: the cannon finishes its shot before it is swapped.
+        ++_deferredLightning;
+        return;
+    }
     if (_lightningInUse) {
         // The one-shot cannon is still up: this grant waits for it instead of being swallowed.
         ++_pendingLightning;
@@ -572,8 +577,19 @@ void GameBottomLayer::onTouchesBeganHandle(const std::vector<plume::Touch*>& tou
         btnWeaponCallback();
         return;
     }
-    if (_cannon) {
-        _cannon->fire(at.x, at.y);
+    fireCannon(at);
+}
+
+void GameBottomLayer::fireCannon(Vec2 at) {
+    if (!_cannon) {
+        return;
+    }
+    plume::RefPtr<Weapon> firing(_cannon);
+    _cannonFiring = true;
+    firing->fire(at.x, at.y);
+    _cannonFiring = false;
+    for (; _deferredLightning > 0; --_deferredLightning) {
+        setOnceSuperWeapon();
     }
 }
 

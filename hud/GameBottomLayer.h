@@ -82,6 +82,7 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     void buildPowerBar();
     bool fanBusy() const { return _pickerOpen || _pickerMoving; }
     plume::Vec2 cannonPlace() const;
+    void fireCannon(plume::Vec2 at);
 
     Weapon* _cannon = nullptr; // a child, held by the child list
     int _currentWeaponId = 0;
@@ -96,5 +97,8 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     bool _lightningInUse = false;
     // Lightning granted while a one-shot lightning cannon was still mounted; mounted in turn.
     int _pendingLightning = 0;
+    // A cannon is inside fire(); lightning granted meanwhile is mounted when the shot is done.
+    bool _cannonFiring = false;
+    int _deferredLightning = 0;
     bool _registered = false;
 };

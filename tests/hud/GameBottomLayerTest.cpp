@@ -92,6 +92,17 @@ TEST_F(BottomBar, PowerFillingWhileTheFanIsOpenClosesItSoTheLightningCanFire) {
     EXPECT_EQ(FieldHarness::gold(), gold);
 }
 
+TEST_F(BottomBar, ShotWhosePaymentMountsTheLightningStillLaunchesAndCharges) {
+    // Power written without a notification: the pass that the shot's payment sends swaps the cannon
+    // that is still firing.
+    GameData::shareData()->power = GameBottomLayer::kPowerFull;
+    const unsigned gold = FieldHarness::gold();
+    h.engine().tap({568.f, 450.f});
+    EXPECT_EQ(FieldHarness::gold(), gold - 1);
+    EXPECT_EQ(scene->getMainLayer()->getBullets().size(), 1u);
+    EXPECT_EQ(bar->getCurrentWeaponId(), 4);
+}
+
 TEST_F(BottomBar, LightningGrantedTwiceGivesTwoShots) {
     bar->setOnceSuperWeapon();
     bar->setOnceSuperWeapon();
