@@ -3,6 +3,8 @@
 #include "data/GameData.h"
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
+#include "engine/core/base/Log.h"
+#include "field/Bullet.h"
 #include "field/FlightMath.h"
 #include "field/GameScene.h"
 #include "field/ParticlePresets.h"
@@ -86,6 +88,11 @@ GameScene* Weapon::acceptBulletShot(float x, float y) {
         return nullptr;
     }
     _lastShotTime = now;
+    if (!Bullet::canBeMade(_weaponId, _level)) {
+        // Missing art must not turn into gold paid for nothing.
+        plume::log("cannon %d at bet %d has no bullet picture; the shot is not charged", _weaponId, _level);
+        return nullptr;
+    }
     GameScene* scene = GameScene::shareScene();
     return scene && chargeShot() ? scene : nullptr;
 }

@@ -1,4 +1,5 @@
 // A shot is charged only when bullets leave, and odd tap sequences cost nothing and break nothing.
+#include "engine/core/assets/SpriteFrameCache.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "field/Bullet.h"
 #include "field/FieldHarness.h"
@@ -47,6 +48,16 @@ TEST_F(ShotCharging, TapBelowTheMuzzleTurnsTheCannonAndCostsNothing) {
     EXPECT_EQ(FieldHarness::gold(), gold);
     EXPECT_EQ(GameData::shareData()->exp, exp);
     EXPECT_TRUE(field->getBullets().empty());
+}
+
+TEST_F(ShotCharging, CannonWithoutItsBulletPictureChargesNothing) {
+    plume::SpriteFrameCache::getInstance().removeSpriteFrameByName("bullet_0_0.png");
+    const unsigned gold = FieldHarness::gold();
+    const int exp = GameData::shareData()->exp;
+    touchAt(1, kSky);
+    EXPECT_TRUE(field->getBullets().empty());
+    EXPECT_EQ(FieldHarness::gold(), gold) << "gold paid for a shot that could not leave";
+    EXPECT_EQ(GameData::shareData()->exp, exp);
 }
 
 TEST_F(ShotCharging, ShotsCloserThan300MillisecondsAreRefusedWithoutCharge) {
