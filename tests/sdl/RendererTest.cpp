@@ -224,6 +224,38 @@ TEST_F(RendererTest, OneTextureAndBlendModeIsOneGeometryCallWhateverTheSpriteCou
     EXPECT_EQ(_target->renderer().lastGeometryCalls(), 3u);
 }
 
+TEST_F(RendererTest, BatchesJoinAcrossOthersOnlyWhereNothingBetweenOverlaps) {
+    Texture2D* red = solidTexture(8, 8, kRed);
+    Texture2D* blue = solidTexture(8, 8, kBlue);
+    Scene* scene = Scene::create();
+    // A row of alternating pictures that never touch: two calls, whatever the count.
+    for (int i = 0; i < 20; ++i) {
+        Sprite* s = Sprite::createWithTexture(i % 2 ? blue : red);
+        s->setPosition({40.f + static_cast<float>(i) * 30.f, 100.f});
+        s->setScale(2.f);
+        scene->addChild(s);
+    }
+    show(scene);
+    EXPECT_EQ(_target->renderer().lastGeometryCalls(), 2u);
+
+    // Red, blue over it, red again over the blue. The first two join the row's groups (nothing
+    // between overlaps them); the last red may not jump back behind the blue.
+    for (const Texture2D* texture : {red, blue, red}) {
+        Sprite* s = Sprite::createWithTexture(const_cast<Texture2D*>(texture));
+        s->setPosition({static_cast<float>(scene->getChildrenCount() - 20) * 10.f + 500.f, 400.f});
+        s->setScale(4.f);
+        scene->addChild(s);
+    }
+    stepAndDraw(1);
+    EXPECT_EQ(_target->renderer().lastGeometryCalls(), 3u);
+    EXPECT_TRUE(near(at(488.f, 400.f), kRed));
+    EXPECT_TRUE(near(at(499.f, 400.f), kBlue));
+    EXPECT_TRUE(near(at(520.f, 400.f), kRed));
+    EXPECT_TRUE(near(at(532.f, 400.f), kRed));
+    EXPECT_TRUE(near(at(100.f, 100.f), kRed));
+    EXPECT_TRUE(near(at(70.f, 100.f), kBlue));
+}
+
 TEST_F(RendererTest, ABrokenOrMissingPictureIsNamedOnceAndDrawsNothing) {
     const std::string notPng = (std::filesystem::temp_directory_path() / "plume_not_a_png.png").string();
     {

@@ -61,49 +61,106 @@ void SdlRenderer::drawList(const DrawList& list, Size designSize) {
         out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         out[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
     }
-    // Unsigned and signed ints of one width may alias; SDL takes the indices as int.
-    const int* indices = reinterpret_cast<const int*>(list.indices().data());
-
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    std::size_t i = 0;
-    while (i < batches.size()) {
-        const DrawBatch& first = batches[i];
-        std::uint32_t count = first.indexCount;
-        std::size_t next = i + 1;
-        // Neighbours that share texture and blend mode and follow on in the index buffer join in.
-        while (next < batches.size() && batches[next].texture == first.texture &&
-               batches[next].blend == first.blend && batches[next].firstIndex == first.firstIndex + count) {
-            count += batches[next].indexCount;
-            ++next;
-        }
-        i = next;
-        if (count == 0) {
+    groupBatches(list);
+    for (const Group& group : _groups) {
+        drawGroup(group, list.indices());
+    }
+}
+
+void SdlRenderer::groupBatches(const DrawList& list) {
+    _groups.clear();
+    _ranges.clear();
+    const auto& indices = list.indices();
+    for (const DrawBatch& batch : list.batches()) {
+        if (batch.indexCount == 0) {
             continue;
         }
-        SDL_Texture* texture = nullptr;
-        if (first.texture) {
-            texture = _textures.textureFor(*first.texture);
-            if (!texture) {
-                continue;
+        float minX = _vertices[indices[batch.firstIndex]].position.x;
+        float maxX = minX;
+        float minY = _vertices[indices[batch.firstIndex]].position.y;
+        float maxY = minY;
+        for (std::uint32_t k = batch.firstIndex; k < batch.firstIndex + batch.indexCount; ++k) {
+            const SDL_FPoint p = _vertices[indices[k]].position;
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        const int range = static_cast<int>(_ranges.size());
+        _ranges.push_back(Range{batch.firstIndex, batch.indexCount, minX, minY, maxX, maxY, -1});
+
+        // Walk back through the groups; the batch may pass each one none of whose batches it
+        // touches (touching counts), and joins the first of its own texture and blend mode.
+        Group* target = nullptr;
+        int budget = kJoinBudget;
+        for (std::size_t g = _groups.size(); g-- > 0 && budget > 0;) {
+            Group& candidate = _groups[g];
+            if (candidate.texture == batch.texture && candidate.blend == batch.blend) {
+                target = &candidate;
+                break;
             }
-            SDL_SetTextureBlendMode(texture, toSdl(first.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(_renderer, toSdl(first.blend));
+            bool blocked = false;
+            for (int r = candidate.firstRange; r >= 0 && !blocked;
+                 r = _ranges[static_cast<std::size_t>(r)].next) {
+                const Range& other = _ranges[static_cast<std::size_t>(r)];
+                blocked = --budget <= 0 ||
+                          !(maxX < other.minX || other.maxX < minX || maxY < other.minY || other.maxY < minY);
+            }
+            if (blocked) {
+                break;
+            }
         }
-        if (_software && texture) {
-            int w = 0;
-            int h = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-            const std::vector<int>& reshaped = _softwareGeometry->prepare(
-                _vertices, list.indices().data() + first.firstIndex, count, std::max(w, h));
-            SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                               reshaped.data(), static_cast<int>(reshaped.size()));
+        if (target) {
+            _ranges[static_cast<std::size_t>(target->lastRange)].next = range;
+            target->lastRange = range;
         } else {
-            SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                               indices + first.firstIndex, static_cast<int>(count));
+            _groups.push_back(Group{batch.texture, batch.blend, range, range});
         }
-        ++_geometryCalls;
     }
+}
+
+void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>& indices) {
+    SDL_Texture* texture = nullptr;
+    if (group.texture) {
+        texture = _textures.textureFor(*group.texture);
+        if (!texture) {
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, toSdl(group.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, toSdl(group.blend));
+    }
+    _groupIndices.clear();
+    for (int r = group.firstRange; r >= 0; r = _ranges[static_cast<std::size_t>(r)].next) {
+        const Range& range = _ranges[static_cast<std::size_t>(r)];
+        _groupIndices.insert(_groupIndices.end(), indices.begin() + range.firstIndex,
+                             indices.begin() + range.firstIndex + range.count);
+    }
+    _callIndices.clear();
+    if (_software && texture) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const std::vector<int>& reshaped =
+            _softwareGeometry->prepare(_vertices, _groupIndices.data(),
+                                       static_cast<std::uint32_t>(_groupIndices.size()), std::max(w, h));
+        _callIndices.assign(reshaped.begin(), reshaped.end());
+    } else {
+        _callIndices.assign(_groupIndices.begin(), _groupIndices.end());
+    }
+    if (_callIndices.empty()) {
+        return;
+    }
+    const auto [low, high] = std::minmax_element(_callIndices.begin(), _callIndices.end());
+    const int base = *low;
+    const int span = *high - base + 1;
+    for (int& index : _callIndices) {
+        index -= base;
+    }
+    SDL_RenderGeometry(_renderer, texture, _vertices.data() + base, span, _callIndices.data(),
+                       static_cast<int>(_callIndices.size()));
+    ++_geometryCalls;
 }
 
 } // namespace plume

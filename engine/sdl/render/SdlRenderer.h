@@ -2,8 +2,12 @@
 //
 // The design area is stretched over the renderer's whole output on each axis (exact fit) and
 // flipped, since design space has y up and SDL has y down. The output size is read every frame at
-// real pixel size, so a resized or high-DPI window stays sharp. Each batch of the draw list becomes
-// one SDL_RenderGeometry call; neighbouring batches that can be drawn together are joined first.
+// real pixel size, so a resized or high-DPI window stays sharp.
+//
+// Draw calls: the draw list's batches are joined where that cannot change the picture -- a batch
+// moves back into an earlier batch of the same texture and blend mode when nothing drawn between
+// them overlaps it -- and each joined group is one SDL_RenderGeometry call, handed only the
+// vertices it uses (SDL checks every vertex it is given, on every call).
 // Works the same on accelerated renderers and on the software one, because clipping and culling
 // were already done on the geometry by the draw list.
 //
@@ -24,6 +28,7 @@ struct SDL_Vertex;
 namespace plume {
 
 class DrawList;
+class Texture2D;
 class SdlSoftwareGeometry;
 
 class SdlRenderer {
@@ -47,11 +52,35 @@ class SdlRenderer {
     SDL_Renderer* sdlRenderer() const { return _renderer; }
 
   private:
+    // One batch of the draw list, with its pixel bounds; a group's ranges form a list through next.
+    struct Range {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t count = 0;
+        float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
+        int next = -1;
+    };
+    struct Group {
+        const Texture2D* texture = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+        int firstRange = -1;
+        int lastRange = -1;
+    };
+    // How many batches' bounds a batch may test on its way back to a group it can join.
+    static constexpr int kJoinBudget = 384;
+
+    void groupBatches(const DrawList& list);
+    void drawGroup(const Group& group, const std::vector<std::uint32_t>& indices);
+
     SDL_Renderer* _renderer;
     bool _software = false;
     std::unique_ptr<SdlSoftwareGeometry> _softwareGeometry; // software renderer only
     SdlTextureStore _textures;
-    std::vector<SDL_Vertex> _vertices; // kept from frame to frame
+    // Kept from frame to frame, so a steady scene draws without allocating.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<Range> _ranges;
+    std::vector<Group> _groups;
+    std::vector<std::uint32_t> _groupIndices;
+    std::vector<int> _callIndices;
     std::size_t _geometryCalls = 0;
 };
 

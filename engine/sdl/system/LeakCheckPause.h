@@ -14,10 +14,14 @@
 namespace plume {
 
 class LeakCheckPause {
-public:
+  public:
 #if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
+    LeakCheckPause() {
+        __lsan_disable();
+    }
+    ~LeakCheckPause() {
+        __lsan_enable();
+    }
 #else
     LeakCheckPause() = default;
 #endif
