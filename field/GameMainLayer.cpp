@@ -15,6 +15,7 @@
 #include "field/FlyEgg.h"
 #include "field/GameScene.h"
 #include "field/Light.h"
+#include "field/MapBackgrounds.h"
 #include "field/Net.h"
 #include "field/WaterLayer.h"
 #include "toolkit/KTSoundEngine.h"
@@ -29,7 +30,6 @@ constexpr int kFlyerZ = 4;
 constexpr float kBulletBoxFactor = 0.9f;
 constexpr float kAnimalBoxFactorForBullets = 0.45f;
 constexpr float kNetBoxFactor = 0.85f;
-constexpr const char* kBackgrounds[] = {"imgs/game_bg_0.png", "imgs/game_bg_1.png", "imgs/game_bg_2.png"};
 
 // Room for the heaviest field the rules allow, so a steady tick never grows a list.
 constexpr std::size_t kAnimalRoom = 192;
@@ -68,8 +68,7 @@ bool GameMainLayer::init() {
     _fieldRadius = 0.75f * win.width;
     _spawnAngle = 2.f * std::acos(win.height / (2.f * _fieldRadius));
 
-    const int map = GameData::shareData()->currentMap;
-    const char* background = kBackgrounds[map >= 0 && map < 3 ? map : 0];
+    const char* background = kMapBackgrounds[mapIndex(GameData::shareData()->currentMap)];
     if (plume::Sprite* sky = plume::Sprite::create(background)) {
         sky->setPosition(win.width / 2.f, win.height / 2.f);
         addChild(sky);

@@ -3,6 +3,7 @@
 #include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "field/GameMainLayer.h"
+#include "field/MapBackgrounds.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/GameTopLayer.h"
 #include "hud/TaskLayer.h"
@@ -26,8 +27,6 @@ constexpr std::array<SheetFiles, 2> kCommonAnimalSheets{{
     {"res/fishs_0.plist", "res/fishs_0.png"},
     {"res/fishs_3.plist", "res/fishs_3.png"},
 }};
-constexpr std::array<const char*, 3> kBackgrounds{"imgs/game_bg_0.png", "imgs/game_bg_1.png",
-                                                  "imgs/game_bg_2.png"};
 // Map 0 draws only from the common animal sheets; maps 1 and 2 add one sheet each.
 constexpr std::array<SheetFiles, 3> kMapAnimalSheets{{
     {nullptr, nullptr},
@@ -42,20 +41,14 @@ constexpr std::array<SheetFiles, 5> kCannonSheets{{
     {"res/super_weapon.plist", "res/super_weapon.png"},
 }};
 
-// A damaged or foreign map number must not index past the tables.
-std::size_t currentMapIndex() {
-    const int map = GameData::shareData()->currentMap;
-    return map >= 0 && map < static_cast<int>(kBackgrounds.size()) ? static_cast<std::size_t>(map) : 0;
-}
-
 template <typename Action> void forEachFieldSet(Action&& action) {
-    const std::size_t map = currentMapIndex();
+    const std::size_t map = mapIndex(GameData::shareData()->currentMap);
     action(kUiSheet.sheet, kUiSheet.image);
     action(nullptr, kBottomBarImage);
     for (const SheetFiles& sheet : kCommonAnimalSheets) {
         action(sheet.sheet, sheet.image);
     }
-    action(nullptr, kBackgrounds[map]);
+    action(nullptr, kMapBackgrounds[map]);
     if (kMapAnimalSheets[map].sheet) {
         action(kMapAnimalSheets[map].sheet, kMapAnimalSheets[map].image);
     }
