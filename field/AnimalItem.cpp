@@ -335,7 +335,7 @@ void AnimalItem::catchByNet(float strength) {
     }
 
     if (_kind == kTreasureKind) {
-        GameScene* scene = GameScene::shareScene();
+        GameScene* scene = GameScene::existingScene();
         for (int i = 0; i < 8; ++i) {
             const int dx = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
             const int dy = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
@@ -368,7 +368,7 @@ void AnimalItem::catchEndCallback() {
         return;
     }
     const plume::Vec2 position{_x, _y};
-    if (GameScene* scene = GameScene::shareScene()) {
+    if (GameScene* scene = GameScene::existingScene()) {
         scene->addFlyCoin(animalKind(_kind).value, position);
         if (_kind == kEggCarrierKind) {
             scene->addFlyEgg(position);

@@ -294,7 +294,7 @@ void GameMainLayer::addNet(int weaponId, int level, float x, float y, float dela
 void GameMainLayer::addNetByCount(int count, int weaponId, int level) {
     FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
     const plume::Size win = winSize();
-    GameScene* scene = GameScene::shareScene();
+    GameScene* scene = GameScene::existingScene();
     if (!scene) {
         return;
     }

@@ -19,7 +19,8 @@ class GameScene : public KTBaseScene {
   public:
     static GameScene* shareScene();
     static void releaseScene();
-    // The shared scene if there is one; never makes one (for code that may run after the hunt).
+    // The shared scene if there is one; never makes one. What lives on the field reaches the scene
+    // this way: a late call-back after the player has left must not build a new hunt.
     static GameScene* existingScene();
 
     ~GameScene() override;

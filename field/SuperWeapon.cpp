@@ -89,7 +89,7 @@ void SuperWeapon::fireCallback() {
     _cannon->removeChildByTag(kTagTransientA);
     const plume::Vec2 pivot = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     const plume::Vec2 origin = pivot + plume::Vec2{0.f, kBeamRoot * _cannon->getContentSize().height};
-    GameScene* scene = GameScene::shareScene();
+    GameScene* scene = GameScene::existingScene();
     if (!scene) {
         return;
     }

@@ -93,7 +93,7 @@ GameScene* Weapon::acceptBulletShot(float x, float y) {
         plume::log("cannon %d at bet %d has no bullet picture; the shot is not charged", _weaponId, _level);
         return nullptr;
     }
-    GameScene* scene = GameScene::shareScene();
+    GameScene* scene = GameScene::existingScene();
     return scene && chargeShot() ? scene : nullptr;
 }
 

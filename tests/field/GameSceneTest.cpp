@@ -43,6 +43,19 @@ TEST(GameScene, HoldsTheArtOfTheChosenMapWhileItLives) {
     EXPECT_EQ(owners("imgs/game_bg_2.png"), 0);
 }
 
+TEST(GameScene, ACatchEndingAfterTheHuntWasReleasedMakesNoNewHunt) {
+    FieldHarness h;
+    GameScene* scene = h.startQuietField();
+    scene->getMainLayer()->setFormationMode(true);
+    AnimalItem* bird = FieldHarness::placeBird(11, {560.f, 420.f});
+    bird->catchAction(false);
+    // The player leaves while the bird still struggles; the old scene plays out its last moments.
+    GameScene::releaseScene();
+    h.engine().advanceSeconds(2.0);
+    EXPECT_EQ(GameScene::existingScene(), nullptr)
+        << "a late payout built a hunting scene for a map the player may no longer choose";
+}
+
 TEST(GameScene, ANetGivesEveryBirdUnderItOneChanceOnTheSameTick) {
     FieldHarness h;
     GameScene* scene = h.startQuietField();
