@@ -25,6 +25,7 @@ constexpr float kDesignW = 1136.f;
 constexpr float kDesignH = 640.f;
 constexpr float kToastFade = 0.35f;
 constexpr float kToastY = 96.f;
+constexpr float kToastMaxWidth = kDesignW * 0.6f;
 constexpr Vec2 kDialogSize{560.f, 270.f};
 constexpr Vec2 kButtonSize{200.f, 66.f};
 constexpr float kButtonGap = 40.f;
@@ -150,7 +151,10 @@ void DesktopPlatform::showToast(const std::string& text) {
     }
     _toastText = text;
     _toastAge = 0.f;
-    plume::Label* label = plumewing::text(text, 24.f, {kDesignW * 0.5f, kToastY}, kDesignW * 0.6f);
+    plume::Label* label = plumewing::text(text, 24.f, {kDesignW * 0.5f, kToastY});
+    if (label && label->getContentSize().width > kToastMaxWidth) {
+        label->setDimensions(kToastMaxWidth, 0.f); // long messages wrap; short ones keep a snug box
+    }
     const plume::Size size = label ? label->getContentSize() : plume::Size{200.f, 30.f};
     const Vec2 box{std::max(size.width, 120.f) + 48.f, size.height + 26.f};
     plume::Node* node = plume::Node::create();
