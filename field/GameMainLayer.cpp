@@ -316,18 +316,18 @@ void GameMainLayer::addLight(const plume::Vec2& origin, float rotation) {
 
 void GameMainLayer::addFlycoin(int amount, const plume::Vec2& position) {
     KTSoundEngine::getInstance()->playEffect("sound/effect_catch.mp3");
-    GameData* data = GameData::shareData();
-    // The multiplier is read again each round, as a coin's sound may end the double-gold prop.
-    for (int i = 0; i < data->goldMultiplier; ++i) {
+    // Making coins cannot change the multiplier, so one reading keeps the number equal to the coins.
+    const int multiplier = GameData::shareData()->goldMultiplier;
+    for (int i = 0; i < multiplier; ++i) {
         const plume::Vec2 at = position + plume::Vec2{20.f, 50.f} * static_cast<float>(i);
         if (FlyCoin* coin = FlyCoin::create(at, amount, false)) {
             addChild(coin, kFlyerZ);
         }
     }
-    if (data->goldMultiplier <= 0) {
+    if (multiplier <= 0) {
         return; // nothing paid, nothing to show
     }
-    if (FloatNum* number = FloatNum::create(amount * data->goldMultiplier, 2.f)) {
+    if (FloatNum* number = FloatNum::create(amount * multiplier, 2.f)) {
         number->setPosition(position + plume::Vec2{40.f, 0.f});
         addChild(number);
     }
