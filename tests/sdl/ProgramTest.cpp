@@ -19,7 +19,8 @@ struct ProgramRun {
 };
 
 ProgramRun runProgram(const std::string& arguments) {
-    const fs::path log = fs::temp_directory_path() / "plumewing_program_test.log";
+    const fs::path log =
+        fs::temp_directory_path() / ("plumewing_program_" + std::to_string(::getpid()) + ".log");
     const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
                                 std::string(PLUMEWING_PROGRAM) + " " + arguments + " >" + log.string() +
                                 " 2>&1";

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace plume::test {
 
@@ -65,6 +66,12 @@ std::string RenderFixture::writeQuartersPng(const std::string& name, int width, 
         (std::filesystem::temp_directory_path() / ("plume_render_" + name + ".png")).string();
     picture->savePng(path);
     return path;
+}
+
+std::string RenderFixture::tempPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("plume_render_" + std::to_string(::getpid()) + "_" + name))
+        .string();
 }
 
 ::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance) {

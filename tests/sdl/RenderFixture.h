@@ -36,6 +36,9 @@ class RenderFixture : public ::testing::Test {
     Color4B at(float x, float y) { return _target->pixelAtDesign({x, y}, kDesign); }
     void save(const std::string& name);
 
+    // A file name in the temporary folder that no other test process uses.
+    static std::string tempPath(const std::string& name);
+
     // Writes a PNG of `width` x `height` whose four quarters have the given colours (top-left,
     // top-right, bottom-left, bottom-right) and returns its path.
     std::string writeQuartersPng(const std::string& name, int width, int height,

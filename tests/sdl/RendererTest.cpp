@@ -257,7 +257,7 @@ TEST_F(RendererTest, BatchesJoinAcrossOthersOnlyWhereNothingBetweenOverlaps) {
 }
 
 TEST_F(RendererTest, ABrokenOrMissingPictureIsNamedOnceAndDrawsNothing) {
-    const std::string notPng = (std::filesystem::temp_directory_path() / "plume_not_a_png.png").string();
+    const std::string notPng = tempPath("not_a_png.png");
     {
         std::FILE* f = std::fopen(notPng.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -265,7 +265,7 @@ TEST_F(RendererTest, ABrokenOrMissingPictureIsNamedOnceAndDrawsNothing) {
         std::fclose(f);
     }
     const std::string good = writeQuartersPng("truncate_me", 64, 64, {kRed, kRed, kRed, kRed});
-    const std::string truncated = (std::filesystem::temp_directory_path() / "plume_truncated.png").string();
+    const std::string truncated = tempPath("truncated.png");
     std::filesystem::copy_file(good, truncated, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::resize_file(truncated, 60); // the header survives, the pixels do not
 
@@ -278,8 +278,8 @@ TEST_F(RendererTest, ABrokenOrMissingPictureIsNamedOnceAndDrawsNothing) {
     show(scene);
     stepAndDraw(3);
     EXPECT_TRUE(near(at(kCentre.x, kCentre.y), kBlack));
-    EXPECT_EQ(harness.logCount("plume_not_a_png.png"), 1u);
-    EXPECT_EQ(harness.logCount("plume_truncated.png"), 1u);
+    EXPECT_EQ(harness.logCount("not_a_png.png"), 1u);
+    EXPECT_EQ(harness.logCount("truncated.png"), 1u);
 }
 
 TEST_F(RendererTest, ALabelWhoseTextChangesIsUploadedAgainAndKeepsOneTexture) {
@@ -335,7 +335,7 @@ TEST_F(RendererTest, AFullScreenPictureLandsPixelForPixel) {
         list.addQuad(nullptr, BlendMode::Alpha, corners);
     }
     picture->renderer().drawFrame(list, kDesign);
-    const std::string path = (std::filesystem::temp_directory_path() / "plume_render_bands.png").string();
+    const std::string path = tempPath("bands.png");
     ASSERT_TRUE(picture->savePng(path));
 
     Scene* scene = Scene::create();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <vector>
 
 namespace plume {
@@ -38,7 +39,7 @@ void writeWav(const std::filesystem::path& path, std::uint32_t samples) {
 
 struct SdlAudioEngineTest : ::testing::Test {
     SdlAudioEngineTest() {
-        folder = std::filesystem::temp_directory_path() / "plume_audio_test";
+        folder = std::filesystem::temp_directory_path() / ("plume_audio_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "sound");
         writeWav(folder / "sound/effect.wav", 22050 * 5); // long enough to still play during the test
         writeWav(folder / "sound/bgm_loop.wav", 22050 * 5);
