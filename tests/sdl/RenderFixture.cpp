@@ -62,8 +62,7 @@ std::string RenderFixture::writeQuartersPng(const std::string& name, int width, 
         list.addQuad(nullptr, BlendMode::Alpha, corners);
     }
     picture->renderer().drawFrame(list, {w, h}, Color4B{0, 0, 0, 0});
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("plume_render_" + name + ".png")).string();
+    const std::string path = tempPath(name + ".png");
     picture->savePng(path);
     return path;
 }
