@@ -256,6 +256,19 @@ TEST_F(RendererTest, BatchesJoinAcrossOthersOnlyWhereNothingBetweenOverlaps) {
     EXPECT_TRUE(near(at(70.f, 100.f), kBlue));
 }
 
+TEST_F(RendererTest, TextureCoordinatesAHairOutsideTheTextureStillDraw) {
+    Texture2D* white = solidTexture(8, 8, kWhite);
+    DrawList list;
+    list.clear(kDesign);
+    const DrawVertex stray[4] = {{{100.f, 100.f}, {-0.0001f, 1.0001f}, kWhite},
+                                 {{200.f, 100.f}, {1.0001f, 1.0001f}, kWhite},
+                                 {{200.f, 200.f}, {1.0001f, -0.0001f}, kWhite},
+                                 {{100.f, 200.f}, {-0.0001f, -0.0001f}, kWhite}};
+    list.addQuad(white, BlendMode::Alpha, stray);
+    _target->renderer().drawFrame(list, kDesign);
+    EXPECT_TRUE(near(at(150.f, 150.f), kWhite));
+}
+
 TEST_F(RendererTest, ABrokenOrMissingPictureIsNamedOnceAndDrawsNothing) {
     const std::string notPng = tempPath("not_a_png.png");
     {

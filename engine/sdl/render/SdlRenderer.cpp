@@ -59,7 +59,8 @@ void SdlRenderer::drawList(const DrawList& list, Size designSize) {
         const DrawVertex& v = source[i];
         out[i].position = SDL_FPoint{v.position.x * sx, (top - v.position.y) * sy};
         out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        out[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+        // SDL refuses a whole call when one coordinate strays past 0..1, as clipping's rounding can.
+        out[i].tex_coord = SDL_FPoint{std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)};
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     groupBatches(list);
