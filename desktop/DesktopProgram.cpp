@@ -278,7 +278,10 @@ void DesktopProgram::step() {
     if (_driver && running && !_inBackground) {
         _driver->frame(kStep, *this);
     }
-    _platform->update(kStep);
+    if (!_inBackground) {
+        // A countdown or a toast waits, like the game, while the window is away.
+        _platform->update(kStep);
+    }
     ++_steps;
     if (running) {
         ++_gameFrames;
