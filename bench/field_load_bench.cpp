@@ -9,26 +9,15 @@
 // list. Both report time per tick or frame (manual timing around a batch; the field is rebuilt
 // between batches, untimed). "AllocationsPerSteadyTick" counts calls of the global operator new
 // (replaced below) during ticks of a steady field -- no new nets or birds -- the target is zero.
-#include "data/GameData.h"
-#include "engine/core/app/Director.h"
-#include "engine/core/app/View.h"
-#include "engine/core/assets/FileUtils.h"
-#include "engine/core/base/Clock.h"
-#include "engine/core/base/Log.h"
-#include "engine/core/storage/UserDefault.h"
-#include "field/AnimalItem.h"
-#include "field/FieldRandom.h"
-#include "field/FormationTable.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "field/Net.h"
+#include "support/HeavyField.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
 namespace {
@@ -72,86 +61,10 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-constexpr float kW = 1136.f;
-constexpr float kH = 640.f;
-
-plume::ManualClock& benchClock() {
-    static plume::ManualClock clock;
-    return clock;
-}
-
-void bootEngineOnce() {
-    static bool booted = false;
-    if (booted) {
-        return;
-    }
-    booted = true;
-    plume::setLogSink([](const std::string&) {});
-    plume::Clock::install(&benchClock());
-    plume::FileUtils::getInstance().setSearchPaths({PLUME_ASSET_DIR});
-    const auto saves = std::filesystem::temp_directory_path() / "plume-field-bench";
-    std::filesystem::create_directories(saves);
-    plume::UserDefault::setStorageDirectory(saves.string());
-    // A rich player: every catch is at its hardest, so nets rarely end a bird's part in the load.
-    GameData::shareData()->gold = KTEncryptData(600000u);
-}
+using plumewing::bench::buildHeavyField;
 
 void frame() {
-    benchClock().advanceMillis(17);
-    plume::Director::getInstance()->mainLoop(kFrame);
-}
-
-// A fresh field on the stage with the heaviest load.
-GameMainLayer* buildHeavyField() {
-    bootEngineOnce();
-    GameScene::releaseScene();
-    plume::Director* director = plume::Director::getInstance();
-    director->reset();
-    director->setView(plume::View::create("bench", {kW, kH}));
-    director->setDesignResolutionSize(kW, kH, plume::ResolutionPolicy::EXACT_FIT);
-    FieldRandom::seed(42);
-    GameScene* scene = GameScene::shareScene();
-    director->runWithScene(scene);
-    frame();
-    GameMainLayer* field = scene->getMainLayer();
-
-    // 45 free birds in the upper field, slow enough to stay for a batch.
-    for (int i = 0; i < 45; ++i) {
-        AnimalItem* bird = AnimalItem::create(i % 9, 0.f, false);
-        const float x = 80.f + static_cast<float>((i * 97) % 980);
-        const float y = 300.f + static_cast<float>((i * 53) % 300);
-        bird->initMoveArgs(i % 2 == 0 ? WAY_WANDER : WAY_LINE, x, y, 0.5f);
-        bird->setAngle(static_cast<float>((i * 40) % 360));
-        field->addAnimal(bird, 0.f);
-    }
-    // The largest formation, laid over the middle of the field.
-    const Formation& formation = kFormations[13];
-    for (const FormationMember& m : formation.members) {
-        AnimalItem* bird = AnimalItem::create(m.kind, 0.f, false);
-        bird->initMoveArgs(WAY_AXIS, 100.f + static_cast<float>(m.x - formation.minX) * kW / 1024.f,
-                           280.f + static_cast<float>(m.y - formation.minY) * kH / 768.f * 0.8f, 5.f);
-        bird->setAngle(180.f);
-        field->addAnimal(bird, 0.f);
-    }
-    // 30 nets opening over the birds.
-    for (int i = 0; i < 30; ++i) {
-        field->addNet(i % 4, i % 5, 100.f + static_cast<float>((i * 131) % 940),
-                      300.f + static_cast<float>((i * 71) % 300), 0.f);
-    }
-    // 20 bullets crossing the lower field, where no bird flies.
-    for (int i = 0; i < 20; ++i) {
-        field->addBullet(i % 4, i % 5, static_cast<float>(i * 20), 90.f + static_cast<float>(i * 4), 90.f,
-                         0.f);
-    }
-    // Eight sprays of the treasure bird: 64 coins in flight.
-    for (int spray = 0; spray < 8; ++spray) {
-        for (int coin = 0; coin < 8; ++coin) {
-            field->addFlycoin(14, {150.f + static_cast<float>(spray * 110 + coin * 9),
-                                   450.f + static_cast<float>(coin * 12)});
-        }
-    }
-    return field;
+    plumewing::bench::stepHeavyFieldFrame();
 }
 
 using SteadyClock = std::chrono::steady_clock;
