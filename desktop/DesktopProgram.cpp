@@ -99,7 +99,7 @@ int DesktopProgram::run() {
         fail(kExitFailure, "SDL could not start: " + _system->startError());
         return _exitCode;
     }
-    if (!setUpDisplay() || !setUpFolders()) {
+    if (!setUpDisplay() || !setUpFolders() || !openWindow()) {
         return _exitCode;
     }
     setUpServices();
@@ -158,6 +158,15 @@ bool DesktopProgram::setUpDisplay() {
         }
         return fail(kExitUsage, error + "; use --headless, or --screenshot FILE");
     }
+    _wantsWindow = true;
+    return true;
+}
+
+bool DesktopProgram::openWindow() {
+    if (!_wantsWindow) {
+        return true;
+    }
+    std::string error;
     plume::SdlWindow::Options window;
     window.width = _options.windowWidth;
     window.height = _options.windowHeight;

@@ -61,7 +61,10 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
   private:
     bool fail(int code, const std::string& message);
     bool setUpFolders();
+    // Whether a window can be had (a display, and not headless); the window opens once the folders
+    // are known good, so a start that fails on them never flashes one.
     bool setUpDisplay();
+    bool openWindow();
     void setUpServices();
     bool launch();
     void loop();
@@ -89,6 +92,7 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     std::unique_ptr<AppDelegate> _app;
     std::unique_ptr<InputDriver> _driver;
 
+    bool _wantsWindow = false;
     bool _launched = false;
     bool _quit = false;
     bool _wantBackground = false;
