@@ -23,7 +23,9 @@ class LeakCheckPause {
         __lsan_enable();
     }
 #else
-    LeakCheckPause() = default;
+    // User-provided, so a pause that does nothing is still not an "unused variable".
+    LeakCheckPause() {}
+    ~LeakCheckPause() {}
 #endif
     LeakCheckPause(const LeakCheckPause&) = delete;
     LeakCheckPause& operator=(const LeakCheckPause&) = delete;
