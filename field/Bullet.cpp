@@ -2,33 +2,18 @@
 
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
-#include "engine/core/assets/SpriteFrameCache.h"
 #include "field/FlightMath.h"
 #include "field/ParticlePresets.h"
+#include "field/WeaponFrames.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 // A bullet picture 65 points wide flies 25 points per tick; wider pictures fly faster.
 constexpr float kBaseSpeed = 25.f;
 constexpr float kBaseWidth = 65.f;
 
-struct FrameName {
-    char text[32];
-};
-
-FrameName bulletFrame(int weaponId, int level) {
-    FrameName name{};
-    std::snprintf(name.text, sizeof name.text, "bullet_%d_%d.png", weaponId, level);
-    return name;
-}
 } // namespace
-
-bool Bullet::canBeMade(int weaponId, int level) {
-    return plume::SpriteFrameCache::getInstance().findSpriteFrame(bulletFrame(weaponId, level).text) !=
-           nullptr;
-}
 
 Bullet* Bullet::create(int weaponId, int level, float x, float y, float rotation, float delay) {
     return plume::createWith<Bullet>(&Bullet::initWithShot, weaponId, level, x, y, rotation, delay);
@@ -41,7 +26,7 @@ bool Bullet::initWithShot(int weaponId, int level, float x, float y, float rotat
     _weaponId = weaponId;
     _level = level;
     _rotation = rotation;
-    _sprite = plume::Sprite::createWithSpriteFrameName(bulletFrame(weaponId, level).text);
+    _sprite = plume::Sprite::createWithSpriteFrameName(weaponFrameName(kBulletFrame, weaponId, level).text);
     if (!_sprite) {
         return false;
     }

@@ -11,8 +11,6 @@
 class Bullet : public plume::Node {
   public:
     static Bullet* create(int weaponId, int level, float x, float y, float rotation, float delay);
-    // Whether the loaded sheets hold this bullet's picture, so a cannon charges no shot it cannot launch.
-    static bool canBeMade(int weaponId, int level);
 
     void activeCallback();
     void move();

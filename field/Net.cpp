@@ -2,10 +2,9 @@
 
 #include "engine/core/actions/Actions.h"
 #include "field/ParticlePresets.h"
+#include "field/WeaponFrames.h"
 #include "field/WeaponTable.h"
 #include "toolkit/KTSoundEngine.h"
-
-#include <cstdio>
 
 Net* Net::create(int weaponId, int level, bool catching, float delay) {
     return plume::createWith<Net>(&Net::initWithNet, weaponId, level, catching, delay);
@@ -18,9 +17,7 @@ bool Net::initWithNet(int weaponId, int level, bool catching, float delay) {
     _weaponId = weaponId;
     _level = level;
     _catching = catching;
-    char frame[32];
-    std::snprintf(frame, sizeof frame, "net_%d_%d.png", weaponId, level);
-    _sprite = plume::Sprite::createWithSpriteFrameName(frame);
+    _sprite = plume::Sprite::createWithSpriteFrameName(weaponFrameName(kNetFrame, weaponId, level).text);
     if (!_sprite) {
         return false;
     }

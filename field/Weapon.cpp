@@ -4,15 +4,14 @@
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/base/Log.h"
-#include "field/Bullet.h"
 #include "field/FlightMath.h"
 #include "field/GameScene.h"
 #include "field/ParticlePresets.h"
+#include "field/WeaponFrames.h"
 #include "field/WeaponTable.h"
 #include "toolkit/KTSoundEngine.h"
 
 #include <cmath>
-#include <cstdio>
 
 bool Weapon::initWithWeaponId(int weaponId) {
     if (!Node::init()) {
@@ -21,9 +20,7 @@ bool Weapon::initWithWeaponId(int weaponId) {
     _weaponId = weaponId;
     _level = 0;
     _lastShotTime = 0;
-    char frame[32];
-    std::snprintf(frame, sizeof frame, "weapon_%d_%d_0.png", weaponId, 0);
-    _cannon = plume::Sprite::createWithSpriteFrameName(frame);
+    _cannon = plume::Sprite::createWithSpriteFrameName(weaponFrameName(kCannonFrame, weaponId, 0).text);
     if (!_cannon) {
         return false;
     }
@@ -88,9 +85,10 @@ GameScene* Weapon::acceptBulletShot(float x, float y) {
         return nullptr;
     }
     _lastShotTime = now;
-    if (!Bullet::canBeMade(_weaponId, _level)) {
-        // Missing art must not turn into gold paid for nothing.
-        plume::log("cannon %d at bet %d has no bullet picture; the shot is not charged", _weaponId, _level);
+    if (!hasWeaponFrame(kBulletFrame, _weaponId, _level) || !hasWeaponFrame(kNetFrame, _weaponId, _level)) {
+        // Missing art must not turn into gold paid for a shot that cannot leave or cannot catch.
+        plume::log("cannon %d at bet %d lacks its bullet or net picture; the shot is not charged", _weaponId,
+                   _level);
         return nullptr;
     }
     GameScene* scene = GameScene::existingScene();
@@ -102,9 +100,7 @@ plume::Vec2 Weapon::muzzleInWorld(float localX) const {
 }
 
 void Weapon::showCannonFrame() {
-    char frame[32];
-    std::snprintf(frame, sizeof frame, "weapon_%d_%d_0.png", _weaponId, _level);
-    _cannon->setSpriteFrame(frame);
+    _cannon->setSpriteFrame(weaponFrameName(kCannonFrame, _weaponId, _level).text);
 }
 
 void Weapon::levelUp() {

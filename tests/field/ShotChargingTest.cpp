@@ -50,14 +50,22 @@ TEST_F(ShotCharging, TapBelowTheMuzzleTurnsTheCannonAndCostsNothing) {
     EXPECT_TRUE(field->getBullets().empty());
 }
 
-TEST_F(ShotCharging, CannonWithoutItsBulletPictureChargesNothing) {
-    plume::SpriteFrameCache::getInstance().removeSpriteFrameByName("bullet_0_0.png");
-    const unsigned gold = FieldHarness::gold();
-    const int exp = GameData::shareData()->exp;
-    touchAt(1, kSky);
-    EXPECT_TRUE(field->getBullets().empty());
-    EXPECT_EQ(FieldHarness::gold(), gold) << "gold paid for a shot that could not leave";
-    EXPECT_EQ(GameData::shareData()->exp, exp);
+TEST_F(ShotCharging, CannonWithoutItsBulletOrNetPictureChargesNothing) {
+    struct Case {
+        int level;
+        const char* missing;
+    };
+    for (const Case& c : {Case{0, "bullet_0_0.png"}, Case{1, "net_0_1.png"}}) {
+        bar->getWeapon()->setLevel(c.level);
+        plume::SpriteFrameCache::getInstance().removeSpriteFrameByName(c.missing);
+        h.engine().clock().advanceMillis(1000);
+        const unsigned gold = FieldHarness::gold();
+        const int exp = GameData::shareData()->exp;
+        touchAt(1, kSky);
+        EXPECT_TRUE(field->getBullets().empty()) << c.missing;
+        EXPECT_EQ(FieldHarness::gold(), gold) << "gold paid for a shot without " << c.missing;
+        EXPECT_EQ(GameData::shareData()->exp, exp) << c.missing;
+    }
 }
 
 TEST_F(ShotCharging, ShotsCloserThan300MillisecondsAreRefusedWithoutCharge) {
