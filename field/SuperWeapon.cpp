@@ -67,6 +67,7 @@ bool SuperWeapon::fire(float x, float y) {
     if (!Weapon::fire(x, y)) {
         return false;
     }
+    _chargingOnce = _once;
     KTSoundEngine::getInstance()->playEffect("sound/effect_powerup.wav");
     const plume::Size size = _cannon->getContentSize();
     _cannon->removeChildByTag(kTagTransientA);
@@ -94,7 +95,8 @@ void SuperWeapon::fireCallback() {
         return;
     }
     scene->addLight(origin, _cannon->getRotation());
-    if (_once) {
+    if (_chargingOnce) {
+        _chargingOnce = false;
         scene->setWeaponBackAfterPowerRelease();
         _once = false;
         _canFire = false;

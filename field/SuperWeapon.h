@@ -31,4 +31,7 @@ class SuperWeapon : public Weapon {
 
     bool _once = false;
     bool _canFire = true;
+    // The charging shot is the one free shot: a grant that arrives while a paid shot charges waits
+    // for the next shot instead of being spent by the paid one.
+    bool _chargingOnce = false;
 };

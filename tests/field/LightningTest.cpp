@@ -122,6 +122,30 @@ TEST(Lightning, OneFreeShotThenThePreviousCannonComesBackAtItsLevel) {
     EXPECT_FALSE(bar->isLightningInUse());
 }
 
+TEST(Lightning, GrantDuringAPaidChargeIsNotSpentByThePaidBeam) {
+    FieldHarness h;
+    GameScene* scene = h.startQuietField();
+    GameBottomLayer* bar = scene->getBottomLayer();
+    scene->getMainLayer()->setFormationMode(true);
+    FieldHarness::placeBird(0, {50.f, 600.f});
+    GameData::shareData()->weaponOwned[4] = 1;
+    bar->setWeapon(4, 0);
+    h.engine().stepFrames(60);
+    const unsigned gold = FieldHarness::gold();
+    h.engine().tap({568.f, 500.f});
+    EXPECT_EQ(FieldHarness::gold(), gold - 300) << "the owned cannon's shot is paid";
+    h.engine().advanceSeconds(0.5);
+    bar->setOnceSuperWeapon();
+    h.engine().advanceSeconds(2.0);
+    EXPECT_EQ(h.audio().playCount("sound/effect_laser.wav"), 1u) << "the paid beam left";
+    auto* lightning = dynamic_cast<SuperWeapon*>(bar->getWeapon());
+    ASSERT_NE(lightning, nullptr);
+    EXPECT_TRUE(lightning->isCanFire()) << "the paid beam spent the granted shot";
+    h.engine().tap({568.f, 500.f});
+    EXPECT_EQ(h.audio().playCount("sound/effect_powerup.wav"), 2u);
+    EXPECT_EQ(FieldHarness::gold(), gold - 300) << "the granted shot is free";
+}
+
 TEST(Lightning, OwnedCannonTapBelowThePivotKeepsTheClockAndTwoSecondsSpaceTheShots) {
     FieldHarness h;
     GameScene* scene = h.startQuietField();
