@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@ void writeWav(const std::filesystem::path& path, std::uint32_t samples) {
 
 struct SdlAudioEngineTest : ::testing::Test {
     SdlAudioEngineTest() {
+        // The machine's own sound setup (often none on a build server) must not decide the outcome.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         folder = std::filesystem::temp_directory_path() / ("plume_audio_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "sound");
         writeWav(folder / "sound/effect.wav", 22050 * 5); // long enough to still play during the test
@@ -124,6 +127,21 @@ TEST_F(SdlAudioEngineTest, MissingOrUndecodableFilesAreSilentWithOneLogLineEach)
     audio.stop(12345);
     audio.setVolume(-7, 0.5f);
     EXPECT_EQ(audio.getState(AudioEngine::INVALID_AUDIO_ID), AudioEngine::AudioState::ERROR);
+}
+
+TEST_F(SdlAudioEngineTest, NoAudioDeviceRunsSilentWithOneLogLine) {
+    ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    SdlAudioEngine audio;
+    EXPECT_FALSE(audio.hasDevice());
+    EXPECT_EQ(harness.logCount("no audio device"), 1u);
+    const int id = audio.play2d("sound/effect.wav", true);
+    EXPECT_EQ(id, AudioEngine::INVALID_AUDIO_ID);
+    audio.pauseAll();
+    audio.resumeAll();
+    audio.setVolume(id, 0.5f);
+    audio.stopAll();
+    EXPECT_EQ(audio.getState(id), AudioEngine::AudioState::ERROR);
+    EXPECT_EQ(harness.logCount("no audio device"), 1u);
 }
 
 } // namespace
