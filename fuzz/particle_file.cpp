@@ -1,6 +1,8 @@
 // A particle file as it may be found on disk: whatever it holds, the system is refused or runs
 // with a bounded pool, and a few seconds of emission and motion stay within it.
 #include "FuzzSupport.h"
+#include "engine/core/app/Director.h"
+#include "engine/core/app/Scheduler.h"
 #include "engine/core/assets/FileUtils.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/particles/ParticleSystemQuad.h"
@@ -27,5 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     system = nullptr;
     plume::AutoreleasePool::getInstance().clear();
+    // The scheduler lets go of a destroyed node's entry at its next tick, as every frame of the
+    // game does; without a tick the entries of every input would pile up.
+    plume::Director::getInstance()->getScheduler()->update(0.f);
     return 0;
 }
