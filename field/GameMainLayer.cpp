@@ -41,6 +41,15 @@ plume::Size winSize() {
     return plume::Director::getInstance()->getWinSize();
 }
 
+// Takes entry i out of one of the field's lists and off the layer. The list's reference is held
+// until the removal is done, and later entries move down so the caller's scan goes on at i.
+template <typename T>
+void dropFromField(plume::Node& field, std::vector<plume::RefPtr<T>>& list, std::size_t i) {
+    plume::RefPtr<T> keep = std::move(list[i]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    field.removeChild(keep.get(), true);
+}
+
 } // namespace
 
 GameMainLayer* GameMainLayer::create() {
@@ -119,9 +128,7 @@ void GameMainLayer::stepNets() {
     for (std::size_t i = 0; i < _nets.size();) {
         Net* net = _nets[i].get();
         if (net->isCanRemove()) {
-            plume::RefPtr<Net> keep = std::move(_nets[i]);
-            _nets.erase(_nets.begin() + static_cast<std::ptrdiff_t>(i));
-            removeChild(net, true);
+            dropFromField(*this, _nets, i);
             continue;
         }
         if (net->isCatchNow()) {
@@ -147,9 +154,7 @@ void GameMainLayer::stepLights() {
     for (std::size_t i = 0; i < _lights.size();) {
         Light* light = _lights[i].get();
         if (light->isEnded()) {
-            plume::RefPtr<Light> keep = std::move(_lights[i]);
-            _lights.erase(_lights.begin() + static_cast<std::ptrdiff_t>(i));
-            removeChild(light, true);
+            dropFromField(*this, _lights, i);
             continue;
         }
         if (light->isStrikePending()) {
@@ -182,9 +187,7 @@ void GameMainLayer::stepAnimals() {
         }
         // An animal still on its way in is kept, except while the field is given to formations.
         if (animal->isCanRemove() || (outside && (animal->getEntered() != 0 || _formationMode))) {
-            plume::RefPtr<AnimalItem> keep = std::move(_animals[i]);
-            _animals.erase(_animals.begin() + static_cast<std::ptrdiff_t>(i));
-            removeChild(animal, true);
+            dropFromField(*this, _animals, i);
             --_animalCount;
             continue;
         }
@@ -196,9 +199,7 @@ void GameMainLayer::stepBullets() {
     for (std::size_t i = 0; i < _bullets.size();) {
         Bullet* bullet = _bullets[i].get();
         if (bullet->isHit() || bullet->isOutofScene()) {
-            plume::RefPtr<Bullet> keep = std::move(_bullets[i]);
-            _bullets.erase(_bullets.begin() + static_cast<std::ptrdiff_t>(i));
-            removeChild(bullet, true);
+            dropFromField(*this, _bullets, i);
             continue;
         }
         if (bullet->isFlying()) {
