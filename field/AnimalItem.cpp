@@ -380,30 +380,28 @@ void AnimalItem::catchEndCallback() {
     data->dataChanged();
 }
 
-void AnimalItem::fireAttack() {
+void AnimalItem::addStatusEffect(int tag, ParticlePreset* (*make)()) {
     // A second attack only restarts the 15 s: one effect per state, so none outlives its state.
-    if (!getChildByTag(kTagTransientA)) {
-        if (ParticleCrazy* fire = ParticleCrazy::create()) {
-            fire->useTexture(kFireTexture);
-            const plume::Size size = getAnimalSize();
-            fire->setPosVar({size.width / 3.f, size.height / 3.f});
-            addChild(fire, 0, kTagTransientA);
-        }
+    if (getChildByTag(tag)) {
+        return;
     }
+    if (ParticlePreset* effect = make()) {
+        effect->useTexture(kFireTexture);
+        const plume::Size size = getAnimalSize();
+        effect->setPosVar({size.width / 3.f, size.height / 3.f});
+        addChild(effect, 0, tag);
+    }
+}
+
+void AnimalItem::fireAttack() {
+    addStatusEffect(kTagTransientA, []() -> ParticlePreset* { return ParticleCrazy::create(); });
     _burnStart = KTTools::ktGetMillisecond();
     _burning = true;
     enableLogicSchedule();
 }
 
 void AnimalItem::iceAttack() {
-    if (!getChildByTag(kTagTransientB)) {
-        if (ParticleSlow* frost = ParticleSlow::create()) {
-            frost->useTexture(kFireTexture);
-            const plume::Size size = getAnimalSize();
-            frost->setPosVar({size.width / 3.f, size.height / 3.f});
-            addChild(frost, 0, kTagTransientB);
-        }
-    }
+    addStatusEffect(kTagTransientB, []() -> ParticlePreset* { return ParticleSlow::create(); });
     _freezeStart = KTTools::ktGetMillisecond();
     _frozen = true;
     enableLogicSchedule();

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <span>
 
+class ParticlePreset;
+
 class AnimalItem : public plume::Node {
   public:
     // Null (logged) when the kind's picture is not in the loaded sheets.
@@ -71,6 +73,8 @@ class AnimalItem : public plume::Node {
     AnimalItem() = default;
     bool initWithKind(int kind, float delay, bool menu);
     void placeShadow();
+    // The fire or frost of a status, once per status (the tag names which).
+    void addStatusEffect(int tag, ParticlePreset* (*make)());
     void stopPictureActions();
     float scheduleStep();
 
