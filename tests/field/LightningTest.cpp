@@ -39,6 +39,18 @@ const BandCase kBandCases[] = {
     {"45 degrees, behind the cannon below the window", 45.f, {568.f - 200.f, 80.f - 200.f}, false},
 };
 
+// A quiet field with the player's own lightning cannon picked from the fan.
+GameBottomLayer* mountOwnedLightning(FieldHarness& h) {
+    GameScene* scene = h.startQuietField();
+    GameBottomLayer* bar = scene->getBottomLayer();
+    scene->getMainLayer()->setFormationMode(true);
+    FieldHarness::placeBird(0, {50.f, 600.f});
+    GameData::shareData()->weaponOwned[4] = 1;
+    bar->setWeapon(4, 0);
+    h.engine().stepFrames(60);
+    return bar;
+}
+
 TEST(Lightning, BeamBandCases) {
     FieldHarness h;
     for (const BandCase& c : kBandCases) {
@@ -124,13 +136,7 @@ TEST(Lightning, OneFreeShotThenThePreviousCannonComesBackAtItsLevel) {
 
 TEST(Lightning, GrantDuringAPaidChargeIsNotSpentByThePaidBeam) {
     FieldHarness h;
-    GameScene* scene = h.startQuietField();
-    GameBottomLayer* bar = scene->getBottomLayer();
-    scene->getMainLayer()->setFormationMode(true);
-    FieldHarness::placeBird(0, {50.f, 600.f});
-    GameData::shareData()->weaponOwned[4] = 1;
-    bar->setWeapon(4, 0);
-    h.engine().stepFrames(60);
+    GameBottomLayer* bar = mountOwnedLightning(h);
     const unsigned gold = FieldHarness::gold();
     h.engine().tap({568.f, 500.f});
     EXPECT_EQ(FieldHarness::gold(), gold - 300) << "the owned cannon's shot is paid";
@@ -148,13 +154,7 @@ TEST(Lightning, GrantDuringAPaidChargeIsNotSpentByThePaidBeam) {
 
 TEST(Lightning, OwnedCannonTapBelowThePivotKeepsTheClockAndTwoSecondsSpaceTheShots) {
     FieldHarness h;
-    GameScene* scene = h.startQuietField();
-    GameBottomLayer* bar = scene->getBottomLayer();
-    scene->getMainLayer()->setFormationMode(true);
-    FieldHarness::placeBird(0, {50.f, 600.f});
-    GameData::shareData()->weaponOwned[4] = 1;
-    bar->setWeapon(4, 0);
-    h.engine().stepFrames(60);
+    GameBottomLayer* bar = mountOwnedLightning(h);
     auto* lightning = dynamic_cast<SuperWeapon*>(bar->getWeapon());
     ASSERT_NE(lightning, nullptr);
 
