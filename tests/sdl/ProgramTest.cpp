@@ -1,5 +1,7 @@
 // The desktop program run as a player or a script runs it: exit codes, messages, the save, and the
 // screenshot, with no display (the dummy video driver).
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +95,43 @@ TEST_F(ProgramTest, AScreenshotWithNoDisplayIsTheFullDesignSize) {
             .exitCode,
         0);
     EXPECT_EQ(pngSize(small), std::make_pair(568, 320));
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ProgramTest, SigintAndSigtermSaveAndEndWithZero) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+        const fs::path saveFolder = folder / std::to_string(signal);
+        const fs::path save = saveFolder / "UserDefault.xml";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            const std::string dataDir = saveFolder.string();
+            ::execl(PLUMEWING_PROGRAM, PLUMEWING_PROGRAM, "--headless", "--fast", "--data-dir",
+                    dataDir.c_str(), static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        // The game writes its first save while it starts, after the program's handlers are in place;
+        // only then is the signal sure to be the program's to handle.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(save) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const std::string atStart = readFile(save);
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_FALSE(atStart.empty()) << "the program never saved while starting";
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, without saving";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_NE(readFile(save), atStart) << "the way out did not save";
+    }
 }
 
 TEST_F(ProgramTest, ASaveFolderThatCannotBeMadeIsNamedAndTheExitCodeIsOne) {
