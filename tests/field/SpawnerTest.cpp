@@ -17,6 +17,17 @@ struct Sky {
     int birds = 0;
 };
 
+// The birds a spawn put on the field, first member first.
+std::vector<AnimalItem*> birdsOn(GameMainLayer& field) {
+    std::vector<AnimalItem*> birds;
+    for (const auto& child : field.getChildren()) {
+        if (auto* bird = dynamic_cast<AnimalItem*>(child.get())) {
+            birds.push_back(bird);
+        }
+    }
+    return birds;
+}
+
 Sky spawnMany(int map, int births) {
     GameData::shareData()->currentMap = map;
     plume::RefPtr<GameMainLayer> field = GameMainLayer::create();
@@ -94,12 +105,7 @@ TEST(Spawner, FlockOnALineFliesSideBySideOffsetByWholePictures) {
     for (std::uint32_t seed = 1; seed < 4000; ++seed) {
         FieldRandom::seed(seed);
         field->birthAnimal();
-        std::vector<AnimalItem*> birds;
-        for (const auto& child : field->getChildren()) {
-            if (auto* bird = dynamic_cast<AnimalItem*>(child.get())) {
-                birds.push_back(bird);
-            }
-        }
+        const std::vector<AnimalItem*> birds = birdsOn(*field);
         const bool lineFlock = birds.size() >= 2 && birds.front()->getMoveWay() == WAY_LINE;
         if (lineFlock) {
             const plume::Size size = birds.front()->getAnimalSize();
@@ -130,12 +136,7 @@ TEST(Spawner, BezierSinglesKeepTheirKindSpeedAndSmallFlocksFollowTheRamps) {
     for (std::uint32_t seed = 1; seed < 6000 && !(sawSingle && sawFlock); ++seed) {
         FieldRandom::seed(seed);
         field->birthAnimal();
-        std::vector<AnimalItem*> birds;
-        for (const auto& child : field->getChildren()) {
-            if (auto* bird = dynamic_cast<AnimalItem*>(child.get())) {
-                birds.push_back(bird);
-            }
-        }
+        const std::vector<AnimalItem*> birds = birdsOn(*field);
         if (!birds.empty() && birds.front()->getKind() == 0 && birds.front()->isMovedByBezier()) {
             AnimalItem* bird = birds.front();
             bird->move();
