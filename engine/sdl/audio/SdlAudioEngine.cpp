@@ -78,47 +78,25 @@ void SdlAudioEngine::logOnce(const std::string& filePath, const char* what, cons
     }
 }
 
-bool SdlAudioEngine::resolve(const std::string& filePath, std::string& fullPath) {
-    fullPath = FileUtils::getInstance().fullPathForFilename(filePath);
+template <typename Sound, typename Load>
+Sound* SdlAudioEngine::loadOnce(std::unordered_map<std::string, Sound*>& loaded, const std::string& filePath,
+                                Load load) {
+    auto it = loaded.find(filePath);
+    if (it != loaded.end()) {
+        return it->second;
+    }
+    Sound* sound = nullptr;
+    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(filePath);
     if (fullPath.empty()) {
         logOnce(filePath, "is missing", "no such file in the asset folders");
-        return false;
-    }
-    return true;
-}
-
-Mix_Chunk* SdlAudioEngine::effectFor(const std::string& filePath) {
-    auto it = _effects.find(filePath);
-    if (it != _effects.end()) {
-        return it->second;
-    }
-    Mix_Chunk* chunk = nullptr;
-    std::string fullPath;
-    if (resolve(filePath, fullPath)) {
-        chunk = Mix_LoadWAV(fullPath.c_str());
-        if (!chunk) {
+    } else {
+        sound = load(fullPath.c_str());
+        if (!sound) {
             logOnce(filePath, "cannot be decoded", Mix_GetError());
         }
     }
-    _effects.emplace(filePath, chunk);
-    return chunk;
-}
-
-Mix_Music* SdlAudioEngine::musicFor(const std::string& filePath) {
-    auto it = _music.find(filePath);
-    if (it != _music.end()) {
-        return it->second;
-    }
-    Mix_Music* music = nullptr;
-    std::string fullPath;
-    if (resolve(filePath, fullPath)) {
-        music = Mix_LoadMUS(fullPath.c_str());
-        if (!music) {
-            logOnce(filePath, "cannot be decoded", Mix_GetError());
-        }
-    }
-    _music.emplace(filePath, music);
-    return music;
+    loaded.emplace(filePath, sound);
+    return sound;
 }
 
 int SdlAudioEngine::play2d(const std::string& filePath, bool loop, float volume) {
@@ -126,7 +104,7 @@ int SdlAudioEngine::play2d(const std::string& filePath, bool loop, float volume)
         return INVALID_AUDIO_ID;
     }
     if (isMusicFile(filePath)) {
-        Mix_Music* music = musicFor(filePath);
+        Mix_Music* music = loadOnce(_music, filePath, Mix_LoadMUS);
         if (!music) {
             return INVALID_AUDIO_ID;
         }
@@ -138,7 +116,7 @@ int SdlAudioEngine::play2d(const std::string& filePath, bool loop, float volume)
         _musicId = _nextId++;
         return _musicId;
     }
-    Mix_Chunk* chunk = effectFor(filePath);
+    Mix_Chunk* chunk = loadOnce(_effects, filePath, [](const char* path) { return Mix_LoadWAV(path); });
     if (!chunk) {
         return INVALID_AUDIO_ID;
     }

@@ -51,9 +51,10 @@ class SdlAudioEngine final : public AudioEngine {
   private:
     static constexpr int kChannels = 32;
 
-    Mix_Chunk* effectFor(const std::string& filePath);
-    Mix_Music* musicFor(const std::string& filePath);
-    bool resolve(const std::string& filePath, std::string& fullPath);
+    // The decoded sound kept for `filePath`, decoding it on first use; null (named in the log once)
+    // when it is missing or will not decode, and then never tried again.
+    template <typename Sound, typename Load>
+    Sound* loadOnce(std::unordered_map<std::string, Sound*>& loaded, const std::string& filePath, Load load);
     void logOnce(const std::string& filePath, const char* what, const char* detail);
     // The channel the effect id plays on, or -1 when it has ended.
     int channelOf(int audioId) const;
