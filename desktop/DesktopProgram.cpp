@@ -107,6 +107,11 @@ int DesktopProgram::run() {
         return _exitCode;
     }
     loop();
+    if (_options.wantsScreenshot() && !_screenshotAttempted) {
+        // Closed, interrupted, or out of game seconds first: a run that was asked for a picture and
+        // made none has not done its job.
+        fail(kExitFailure, "the run ended before the screenshot was taken");
+    }
     shutDown();
     return _exitCode;
 }
@@ -306,6 +311,7 @@ bool DesktopProgram::finishedAfterStep() {
     if (_options.wantsScreenshot() &&
         _gameFrames >= std::max<std::uint64_t>(1, framesFor(_options.screenshotAfter)) &&
         director->isAnimating()) {
+        _screenshotAttempted = true;
         if (!takeScreenshot()) {
             _exitCode = kExitFailure;
         }

@@ -97,6 +97,7 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     bool _quit = false;
     bool _wantBackground = false;
     bool _inBackground = false;
+    bool _screenshotAttempted = false;
     std::uint64_t _steps = 0;
     std::uint64_t _gameFrames = 0; // steps taken while the frame loop ran
     plume::Size _lastFrameSize;

@@ -149,4 +149,13 @@ TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenFailsWithOne) {
     EXPECT_NE(run.output.find("screenshot"), std::string::npos) << run.output;
 }
 
+TEST_F(ProgramTest, ARunThatEndsBeforeItsScreenshotFailsWithOne) {
+    const fs::path shot = folder / "never.png";
+    const ProgramRun run =
+        runProgram("--screenshot " + shot.string() + " --after 3 --seconds 1 --data-dir " + folder.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("before the screenshot"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(shot));
+}
+
 } // namespace
