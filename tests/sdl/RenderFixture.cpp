@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace plume::test {
 
@@ -18,7 +20,27 @@ RenderFixture::RenderFixture() {
     _target = SdlOffscreen::create(static_cast<int>(kDesign.width), static_cast<int>(kDesign.height));
 }
 
+namespace {
+
+std::string tempPrefix() {
+    return "plume_render_" + std::to_string(::getpid()) + "_";
+}
+
+} // namespace
+
 RenderFixture::~RenderFixture() {
+    // Every run makes new files (the names carry the process id), so they must not outlive the test.
+    std::error_code ec;
+    std::vector<std::filesystem::path> made;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) {
+        if (entry.path().filename().string().rfind(tempPrefix(), 0) == 0) {
+            made.push_back(entry.path());
+        }
+    }
+    for (const auto& path : made) {
+        std::filesystem::remove(path, ec);
+    }
     _target.reset();
     FontService::install(nullptr);
     FileUtils::getInstance().resetForTests();
@@ -68,9 +90,7 @@ std::string RenderFixture::writeQuartersPng(const std::string& name, int width, 
 }
 
 std::string RenderFixture::tempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("plume_render_" + std::to_string(::getpid()) + "_" + name))
-        .string();
+    return (std::filesystem::temp_directory_path() / (tempPrefix() + name)).string();
 }
 
 ::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance) {
