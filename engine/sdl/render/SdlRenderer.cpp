@@ -132,23 +132,19 @@ void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, toSdl(group.blend));
     }
-    _groupIndices.clear();
+    _callIndices.clear();
     for (int r = group.firstRange; r >= 0; r = _ranges[static_cast<std::size_t>(r)].next) {
         const Range& range = _ranges[static_cast<std::size_t>(r)];
-        _groupIndices.insert(_groupIndices.end(), indices.begin() + range.firstIndex,
-                             indices.begin() + range.firstIndex + range.count);
+        _callIndices.insert(_callIndices.end(), indices.begin() + range.firstIndex,
+                            indices.begin() + range.firstIndex + range.count);
     }
-    _callIndices.clear();
     if (_software && texture) {
         int w = 0;
         int h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
         const std::vector<int>& reshaped =
-            _softwareGeometry->prepare(_vertices, _groupIndices.data(),
-                                       static_cast<std::uint32_t>(_groupIndices.size()), std::max(w, h));
+            _softwareGeometry->prepare(_vertices, _callIndices, std::max(w, h));
         _callIndices.assign(reshaped.begin(), reshaped.end());
-    } else {
-        _callIndices.assign(_groupIndices.begin(), _groupIndices.end());
     }
     if (_callIndices.empty()) {
         return;

@@ -79,7 +79,6 @@ class SdlRenderer {
     std::vector<SDL_Vertex> _vertices;
     std::vector<Range> _ranges;
     std::vector<Group> _groups;
-    std::vector<std::uint32_t> _groupIndices;
     std::vector<int> _callIndices;
     std::size_t _geometryCalls = 0;
 };

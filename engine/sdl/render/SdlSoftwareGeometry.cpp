@@ -99,19 +99,18 @@ void SdlSoftwareGeometry::emitTriangle(std::vector<SDL_Vertex>& vertices, int a,
 }
 
 const std::vector<int>& SdlSoftwareGeometry::prepare(std::vector<SDL_Vertex>& vertices,
-                                                     const std::uint32_t* indices, std::uint32_t count,
-                                                     int textureSide) {
+                                                     const std::vector<int>& indices, int textureSide) {
     _indices.clear();
     const double maxArea = kMaxAreaTimesSide / std::max(1, textureSide);
-    std::uint32_t t = 0;
+    const std::size_t count = indices.size();
+    std::size_t t = 0;
     while (t + 3 <= count) {
-        const int a = static_cast<int>(indices[t]);
-        const int b = static_cast<int>(indices[t + 1]);
-        const int c = static_cast<int>(indices[t + 2]);
+        const int a = indices[t];
+        const int b = indices[t + 1];
+        const int c = indices[t + 2];
         // The draw list's quads come as (a, b, c) (a, c, d).
-        if (t + 6 <= count && static_cast<int>(indices[t + 3]) == a &&
-            static_cast<int>(indices[t + 4]) == c) {
-            const int d = static_cast<int>(indices[t + 5]);
+        if (t + 6 <= count && indices[t + 3] == a && indices[t + 4] == c) {
+            const int d = indices[t + 5];
             const int corners[4] = {a, b, c, d};
             const QuadShape shape = shapeOf(vertices, corners);
             if (shape.axisAligned && shape.uvFollowsAxes && shape.uniformColour) {

@@ -14,17 +14,16 @@
 #pragma once
 
 #include <SDL.h>
-#include <cstdint>
 #include <vector>
 
 namespace plume {
 
 class SdlSoftwareGeometry {
   public:
-    // The indices to draw triangles [first, first + count) of `indices` with; may append vertices to
-    // `vertices` (so take its data() after this call).
-    const std::vector<int>& prepare(std::vector<SDL_Vertex>& vertices, const std::uint32_t* indices,
-                                    std::uint32_t count, int textureSide);
+    // The indices to draw the triangles of `indices` with; may append vertices to `vertices` (so
+    // take its data() after this call).
+    const std::vector<int>& prepare(std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                                    int textureSide);
 
     // Largest pixel area times texture side that the rasteriser maps without overflowing, with a
     // margin of two.
