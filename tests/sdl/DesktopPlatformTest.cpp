@@ -162,13 +162,23 @@ TEST_F(DesktopPlatformTest, AFingerDownInTheGameIsCancelledThereWhenADialogOpens
     plume::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
 }
 
-TEST(DesktopRewardTest, TheCountdownSwallowsTouchesThenPaysThroughThePhoneEntryPoint) {
-    test::GameHarness game;
-    ASSERT_TRUE(game.launch());
-    DesktopPlatform platform([] {}, [](const std::string&) { return true; });
-    plume::PlatformChannel::install(&platform);
-    const unsigned goldBefore = GameData::shareData()->gold;
+// The whole game runs, so that the reward reaches the gold the way a phone's answer does.
+struct DesktopRewardTest : ::testing::Test {
+    DesktopRewardTest() : platform([] {}, [](const std::string&) { return true; }) {
+        launched = game.launch();
+        plume::PlatformChannel::install(&platform);
+        goldBefore = GameData::shareData()->gold;
+    }
+    ~DesktopRewardTest() override { plume::PlatformChannel::install(nullptr); }
 
+    test::GameHarness game;
+    bool launched = false;
+    DesktopPlatform platform;
+    unsigned goldBefore = 0;
+};
+
+TEST_F(DesktopRewardTest, TheCountdownSwallowsTouchesThenPaysThroughThePhoneEntryPoint) {
+    ASSERT_TRUE(launched);
     PlatformHandler::showRewardAd();
     ASSERT_TRUE(platform.isRewardShown());
     EXPECT_TRUE(platform.route(TouchPhase::Began, 0, kElsewhere));
@@ -185,16 +195,10 @@ TEST(DesktopRewardTest, TheCountdownSwallowsTouchesThenPaysThroughThePhoneEntryP
     }
     EXPECT_FALSE(platform.isRewardShown());
     EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore + 100u);
-    plume::PlatformChannel::install(nullptr);
 }
 
-TEST(DesktopRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
-    test::GameHarness game;
-    ASSERT_TRUE(game.launch());
-    DesktopPlatform platform([] {}, [](const std::string&) { return true; });
-    plume::PlatformChannel::install(&platform);
-    const unsigned goldBefore = GameData::shareData()->gold;
-
+TEST_F(DesktopRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
+    ASSERT_TRUE(launched);
     PlatformHandler::showRewardAd();
     platform.update(1.f);
     EXPECT_TRUE(platform.backKey());
@@ -203,7 +207,6 @@ TEST(DesktopRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
     platform.update(5.f);
     game.stepFrames(3);
     EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore);
-    plume::PlatformChannel::install(nullptr);
 }
 
 } // namespace
