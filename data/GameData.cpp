@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -115,7 +117,11 @@ void GameData::dataChanged() {
 }
 
 void GameData::addMoney(int amount) {
-    gold += static_cast<unsigned int>(amount);
+    // The balance stops at the largest amount it can hold (and at zero): wrapping past 2^32 would
+    // turn a fortune into pocket change.
+    constexpr std::int64_t kMaxGold = std::numeric_limits<std::uint32_t>::max();
+    const std::int64_t sum = std::int64_t{gold.getValue()} + amount;
+    gold = static_cast<unsigned int>(std::clamp<std::int64_t>(sum, 0, kMaxGold));
     dataChanged();
 }
 

@@ -84,7 +84,10 @@ TEST_F(GameDataTest, PaymentsAreRefusedWhenShortAndShowThePrompt) {
 
     data->gold = 0xFFFFFFF0u;
     data->addMoney(0x20);
-    EXPECT_EQ(0x10u, data->gold.getValue()) << "income wraps at 2^32";
+    EXPECT_EQ(0xFFFFFFFFu, data->gold.getValue()) << "income stops at the largest balance, never wraps";
+    data->gold = 10u;
+    data->addMoney(-20);
+    EXPECT_EQ(0u, data->gold.getValue()) << "a negative income never wraps below zero";
     // Compared as unsigned numbers: a balance above 2^31 can pay a large price.
     data->gold = 3000000000u;
     EXPECT_TRUE(data->reduceMoney(2000000000));
