@@ -46,7 +46,7 @@ class GameData {
     void removeAListener(KTDataChangeListener* l);
     // One notification pass: achievements, best gold, listeners.
     void dataChanged();
-    // Gold income (wraps at 2^32), followed by a notification pass.
+    // Gold income (the balance stops at 2^32 - 1 and at 0), followed by a notification pass.
     void addMoney(int amount);
     // A payment: refused with the lack-of-gold prompt when the balance is short, else a pass.
     bool reduceMoney(int amount);
