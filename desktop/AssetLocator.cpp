@@ -32,6 +32,11 @@ AssetSearch findAssetFolder(const std::string& programFolder) {
     AssetSearch search;
     if (!programFolder.empty()) {
         search.searched.push_back(withSlash(withSlash(programFolder) + "assets"));
+        // An installed program finds its data beside its own prefix, wherever it was installed to.
+        search.searched.push_back(
+            withSlash((std::filesystem::path(withSlash(programFolder)) / "../share/plumewing")
+                          .lexically_normal()
+                          .string()));
     }
     search.searched.push_back(withSlash(PLUMEWING_BUILD_ASSET_DIR));
     search.searched.push_back(withSlash(PLUMEWING_INSTALLED_ASSET_DIR));
