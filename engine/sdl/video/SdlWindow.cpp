@@ -28,9 +28,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
-    const LeakCheckPause pause;
-    window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
+    {
+        const LeakCheckPause pause;
+        window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    }
     if (!window->_window) {
         error = std::string("the window cannot be opened: ") + SDL_GetError();
         return nullptr;
@@ -40,16 +42,19 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = nullptr;
-    if (options.vsync) {
-        renderer =
-            SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    }
-    if (!renderer) {
-        renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
-    }
-    if (!renderer) {
-        log("no accelerated renderer (%s); drawing in software", SDL_GetError());
-        renderer = SDL_CreateRenderer(window->_window, softwareDriverIndex(), SDL_RENDERER_SOFTWARE);
+    {
+        const LeakCheckPause pause;
+        if (options.vsync) {
+            renderer =
+                SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
+        if (!renderer) {
+            renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_ACCELERATED);
+        }
+        if (!renderer) {
+            log("no accelerated renderer (%s); drawing in software", SDL_GetError());
+            renderer = SDL_CreateRenderer(window->_window, softwareDriverIndex(), SDL_RENDERER_SOFTWARE);
+        }
     }
     if (!renderer) {
         error = std::string("no renderer can draw into the window: ") + SDL_GetError();
