@@ -6,7 +6,8 @@
 // drain. No backend draws it: this is the engine's own share of a frame.
 //
 // "Frame" reports CPU time per frame. "AllocationsPerSteadyFrame" counts calls of the global
-// operator new (replaced below) during frames once the scene has settled; the target is zero.
+// operator new (replaced in support/AllocationCounter.cpp) during frames once the scene has
+// settled; the target is zero.
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
@@ -16,80 +17,11 @@
 #include "engine/core/render/Texture2D.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
+#include "support/AllocationCounter.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-
-void* countedAlloc(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void* countedAlignedAlloc(std::size_t size, std::align_val_t align) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const auto a = static_cast<std::size_t>(align);
-    const std::size_t rounded = (size + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return countedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAlloc(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    return countedAlignedAlloc(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return countedAlignedAlloc(size, align);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -180,15 +112,15 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     std::uint64_t frames = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const std::uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = plumewing::bench::allocationCount();
         director->mainLoop(kFrame);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += plumewing::bench::allocationCount() - before;
         ++frames;
     }
     state.counters["allocsPerFrame"] =
         frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     // Shows that the counting hook is in place: building the scene allocates plenty.
-    state.counters["allocsSoFar"] = static_cast<double>(gAllocations.load(std::memory_order_relaxed));
+    state.counters["allocsSoFar"] = static_cast<double>(plumewing::bench::allocationCount());
 }
 BENCHMARK(BM_AllocationsPerSteadyFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -8,56 +8,16 @@
 // engine frame of that field: timers (the tick), actions, particles and the visit into the draw
 // list. Both report time per tick or frame (manual timing around a batch; the field is rebuilt
 // between batches, untimed). "AllocationsPerSteadyTick" counts calls of the global operator new
-// (replaced below) during ticks of a steady field -- no new nets or birds -- the target is zero.
+// (replaced in support/AllocationCounter.cpp) during ticks of a steady field -- no new nets or
+// birds -- the target is zero.
 #include "field/GameMainLayer.h"
 #include "field/Net.h"
+#include "support/AllocationCounter.h"
 #include "support/HeavyField.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-
-void* countedAlloc(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return countedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAlloc(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -124,15 +84,15 @@ void BM_AllocationsPerSteadyTick(benchmark::State& state) {
     std::uint64_t ticks = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const std::uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = plumewing::bench::allocationCount();
         field->gameLoop(0.05f);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += plumewing::bench::allocationCount() - before;
         ++ticks;
     }
     state.counters["allocsPerTick"] =
         ticks ? static_cast<double>(allocations) / static_cast<double>(ticks) : 0.0;
     state.counters["birds"] = static_cast<double>(field->getAnimals().size());
-    state.counters["allocsSoFar"] = static_cast<double>(gAllocations.load(std::memory_order_relaxed));
+    state.counters["allocsSoFar"] = static_cast<double>(plumewing::bench::allocationCount());
 }
 // 20 ticks: the bullets are still crossing and no bird has reached the edge, so nothing enters or
 // leaves the field.

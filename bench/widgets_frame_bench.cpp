@@ -5,7 +5,8 @@
 // clocks and a power bar with running progress actions, a circular window (a 100-vertex stencil)
 // over a strip of 4 pages, a horizontal scroll view of 10 cards, and a menu of 12 buttons. Nothing
 // changes text, so no label image is remade. "AllocationsPerSteadyFrame" counts calls of the global
-// operator new (replaced below) once the screen has settled; the target is zero.
+// operator new (replaced in support/AllocationCounter.cpp) once the screen has settled; the target
+// is zero.
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
@@ -22,48 +23,15 @@
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/ScrollView.h"
 #include "engine/core/scene/Sprite.h"
+#include "support/AllocationCounter.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <numbers>
 #include <vector>
-
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-
-void* countedAlloc(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return countedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -196,9 +164,9 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     std::uint64_t frames = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const std::uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = plumewing::bench::allocationCount();
         director->mainLoop(kFrame);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += plumewing::bench::allocationCount() - before;
         ++frames;
     }
     state.counters["allocsPerFrame"] =
