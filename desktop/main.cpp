@@ -6,13 +6,6 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-// SDL keeps a D-Bus connection (screensaver, input methods) whose buffers D-Bus never frees.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-#endif
-
 int main(int argc, char** argv) {
     const std::string programName = "plumewing";
     const std::vector<std::string> arguments(argv + 1, argv + argc);

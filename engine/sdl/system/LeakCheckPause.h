@@ -3,7 +3,7 @@
 // The display's libraries (the GL driver, X11) keep some start-up allocations for the life of the
 // process and never free them; in sanitizer builds those would fail every windowed run. Only the
 // calls into those libraries are wrapped; our own allocations stay checked. (D-Bus, which SDL talks
-// to from several places, is named in the program's leak suppressions instead.) In other builds it
+// to from several places, is named in the leak suppressions beside SDL's start.) In other builds it
 // is nothing.
 #pragma once
 

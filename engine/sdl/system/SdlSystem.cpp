@@ -10,6 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+// SDL keeps a D-Bus connection (screensaver, input methods) whose buffers D-Bus never frees. Here,
+// beside SDL's start, every program that starts SDL (the game, the benchmarks) gets it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace plume {
 namespace {
 
