@@ -35,6 +35,14 @@ constexpr const char* kSaveFolderApp = "plumewing";
 constexpr plume::Size kScreenshotSize{1136.f, 640.f};
 constexpr float kMaxTextScale = 3.f;
 
+// Pixels per point for text images on an output of `pixels`: finer on larger windows, in quarter
+// steps, so a window dragged through many sizes does not open each font at each of them.
+float textScaleFor(plume::Size pixels) {
+    const float exact =
+        std::max(pixels.width / kScreenshotSize.width, pixels.height / kScreenshotSize.height);
+    return std::min(kMaxTextScale, std::ceil(exact * 4.f) / 4.f);
+}
+
 std::uint64_t framesFor(double seconds) {
     return static_cast<std::uint64_t>(std::llround(seconds * 60.0));
 }
@@ -186,9 +194,7 @@ bool DesktopProgram::openWindow() {
 void DesktopProgram::setUpServices() {
     _fonts = std::make_unique<plume::SdlFontService>();
     if (_window) {
-        const plume::Size pixels = _window->pixelSize();
-        _fonts->setPixelScale(std::min(kMaxTextScale, std::max(pixels.width / kScreenshotSize.width,
-                                                               pixels.height / kScreenshotSize.height)));
+        _fonts->setPixelScale(textScaleFor(_window->pixelSize()));
     }
     plume::FontService::install(_fonts.get());
 
@@ -334,6 +340,9 @@ void DesktopProgram::render() {
     const plume::Size pixels = _window->pixelSize();
     if (!(pixels == _lastFrameSize)) {
         director->setFrameSize(pixels.width, pixels.height);
+        // Text drawn from now on is as sharp as the new size allows (labels made earlier keep their
+        // images until their text changes).
+        _fonts->setPixelScale(textScaleFor(pixels));
         _lastFrameSize = pixels;
     }
     const plume::Size design = director->getWinSize();
