@@ -16,6 +16,7 @@
 #include "engine/sdl/video/SdlWindow.h"
 #include "field/GameMainLayer.h"
 #include "support/HeavyField.h"
+#include "support/SdlBenchTargets.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -30,17 +31,16 @@ constexpr plume::Size kDesign{1136.f, 640.f};
 // Each field is used for half a second (the nets open, catch and fade), then built again, untimed.
 constexpr int kFramesPerField = 30;
 
-std::unique_ptr<plume::SdlOffscreen> g_offscreen;
+plumewing::bench::SdlBenchTargets g_targets;
 
 double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-std::unique_ptr<plume::SdlWindow> g_window;
 
 void BM_FieldFrame(benchmark::State& state, bool window) {
-    plume::SdlRenderer& renderer = window ? g_window->renderer() : g_offscreen->renderer();
+    plume::SdlRenderer& renderer = window ? g_targets.window->renderer() : g_targets.offscreen->renderer();
     std::size_t calls = 0;
     std::size_t triangles = 0;
     int framesLeft = 0;
@@ -64,7 +64,7 @@ void BM_FieldFrame(benchmark::State& state, bool window) {
         renderer.drawFrame(list, kDesign);
         renderer.flush();
         if (window) {
-            g_window->present();
+            g_targets.window->present();
         }
         engineSeconds += t1 - t0;
         drawSeconds += threadCpuSeconds() - t1;
@@ -80,7 +80,7 @@ void BM_FieldFrame(benchmark::State& state, bool window) {
     state.counters["batches"] =
         static_cast<double>(plume::Director::getInstance()->getDrawList().batches().size());
     if (!window && std::getenv("PLUME_BENCH_PICTURES")) {
-        g_offscreen->savePng("sdl_field_frame.png");
+        g_targets.offscreen->savePng("sdl_field_frame.png");
     }
 }
 
@@ -94,18 +94,8 @@ int main(int argc, char** argv) {
     }
     plume::SdlFontService fonts;
     plume::FontService::install(&fonts);
-    g_offscreen =
-        plume::SdlOffscreen::create(static_cast<int>(kDesign.width), static_cast<int>(kDesign.height));
-    std::string why;
-    if (system.startVideo(why)) {
-        plume::SdlWindow::Options options;
-        options.title = "Plumewing field frame benchmark";
-        options.vsync = false;
-        g_window = plume::SdlWindow::open(options, why);
-    }
-    if (g_window) {
-        std::printf("window renderer: %s (%s)\n", g_window->driverName().c_str(),
-                    g_window->isAccelerated() ? "accelerated" : "software");
+    g_targets = plumewing::bench::openSdlBenchTargets(system, kDesign, "Plumewing field frame benchmark");
+    if (g_targets.window) {
         benchmark::RegisterBenchmark("field_frame_window_main_thread", BM_FieldFrame, true)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(300)
@@ -117,8 +107,6 @@ int main(int argc, char** argv) {
             ->Repetitions(5)
             ->ReportAggregatesOnly(true)
             ->MeasureProcessCPUTime();
-    } else {
-        std::printf("no window (%s): offscreen only\n", why.c_str());
     }
     benchmark::RegisterBenchmark("field_frame_offscreen_software", BM_FieldFrame, false)
         ->Unit(benchmark::kMillisecond)
@@ -129,8 +117,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     plume::Director::getInstance()->reset();
-    g_window.reset();
-    g_offscreen.reset();
+    g_targets = {};
     plume::FontService::install(nullptr);
     return 0;
 }

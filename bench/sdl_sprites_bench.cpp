@@ -17,6 +17,7 @@
 #include "engine/sdl/system/SdlSystem.h"
 #include "engine/sdl/video/SdlOffscreen.h"
 #include "engine/sdl/video/SdlWindow.h"
+#include "support/SdlBenchTargets.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -83,12 +84,7 @@ std::vector<SpriteParams> makeParams(int count) {
     return params;
 }
 
-// Where the benchmarks draw.
-struct Targets {
-    std::unique_ptr<plume::SdlOffscreen> offscreen;
-    std::unique_ptr<plume::SdlWindow> window;
-};
-Targets* g_targets = nullptr;
+plumewing::bench::SdlBenchTargets* g_targets = nullptr;
 
 plume::SdlRenderer* rendererFor(const std::string& target) {
     if (target == "window") {
@@ -239,23 +235,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SDL could not start: %s\n", system.startError().c_str());
         return 1;
     }
-    Targets targets;
+    plumewing::bench::SdlBenchTargets targets =
+        plumewing::bench::openSdlBenchTargets(system, kDesign, "Plumewing renderer benchmark");
     g_targets = &targets;
-    targets.offscreen =
-        plume::SdlOffscreen::create(static_cast<int>(kDesign.width), static_cast<int>(kDesign.height));
-    std::string why;
-    if (system.startVideo(why)) {
-        plume::SdlWindow::Options options;
-        options.title = "Plumewing renderer benchmark";
-        options.vsync = false;
-        targets.window = plume::SdlWindow::open(options, why);
-    }
-    if (targets.window) {
-        std::printf("window renderer: %s (%s)\n", targets.window->driverName().c_str(),
-                    targets.window->isAccelerated() ? "accelerated" : "software");
-    } else {
-        std::printf("no window (%s): offscreen only\n", why.c_str());
-    }
     // "window" counts the CPU time of every thread (a GL driver may rasterise on threads of its own);
     // "window_main" only the main thread's, which is where the engine's own work happens.
     std::vector<std::string> names = {"offscreen"};
