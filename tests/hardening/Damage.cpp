@@ -53,37 +53,4 @@ std::string nested(std::string_view open, std::string_view close, int depth, std
     return out;
 }
 
-namespace {
-
-std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int k = 0; k < 8; ++k) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-    }
-    return ~crc;
-}
-
-void appendBigEndian(std::string& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<char>((value >> shift) & 0xFFu));
-    }
-}
-
-} // namespace
-
-std::string pngHeader(std::uint32_t width, std::uint32_t height) {
-    std::string out("\x89PNG\r\n\x1a\n", 8);
-    appendBigEndian(out, 13);
-    std::string chunk = "IHDR";
-    appendBigEndian(chunk, width);
-    appendBigEndian(chunk, height);
-    chunk += std::string("\x08\x06\x00\x00\x00", 5); // 8-bit RGBA, no interlace
-    out += chunk;
-    appendBigEndian(out, crc32(chunk));
-    return out;
-}
-
 } // namespace plume::hardening

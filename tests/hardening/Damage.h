@@ -29,7 +29,4 @@ std::vector<Damaged> shapelessInputs();
 // `open`..`close` nested `depth` times around `inner`.
 std::string nested(std::string_view open, std::string_view close, int depth, std::string_view inner = "");
 
-// The first 33 bytes of a PNG file (signature and IHDR chunk, with its CRC).
-std::string pngHeader(std::uint32_t width, std::uint32_t height);
-
 } // namespace plume::hardening

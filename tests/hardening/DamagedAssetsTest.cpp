@@ -111,8 +111,8 @@ TEST_F(DamagedAssetsTest, SpriteSheetsAddValidFramesOrNothingWithALogLine) {
     const std::string textureName = valueForKey(meta, "textureFileName").asString();
     Size textureSize;
     ASSERT_TRUE(SpriteFrameCache::parseSize(valueForKey(meta, "size").asString(), textureSize));
-    put(textureName, pngHeader(static_cast<std::uint32_t>(textureSize.width),
-                               static_cast<std::uint32_t>(textureSize.height)));
+    put(textureName, plumewing::test::makePngHeaderFile(static_cast<std::uint32_t>(textureSize.width),
+                                                        static_cast<std::uint32_t>(textureSize.height)));
     std::vector<Damaged> cases = everyTruncation(valid);
     for (Damaged& d : byteFlips(valid)) {
         cases.push_back(std::move(d));
@@ -169,7 +169,7 @@ TEST_F(DamagedAssetsTest, SpriteSheetsAddValidFramesOrNothingWithALogLine) {
 
 TEST_F(DamagedAssetsTest, ParticleFilesMakeABoundedSystemOrNoneWithALogLine) {
     const std::string valid = shipped("particles/dot.plist");
-    put("particle_star.png", pngHeader(32, 32));
+    put("particle_star.png", plumewing::test::makePngHeaderFile(32, 32));
     std::vector<Damaged> cases = everyTruncation(valid);
     for (Damaged& d : byteFlips(valid)) {
         cases.push_back(std::move(d));
@@ -258,7 +258,7 @@ TEST(DamagedTextTableTest, TextsReadOrAreEmptyWithALogLine) {
 
 TEST(DamagedPngTest, HeadersGiveASaneSizeOrNoTexture) {
     constexpr std::size_t kIhdrEnd = 8 + 8 + 13; // signature, chunk length and type, chunk data
-    const std::string valid = pngHeader(512, 256);
+    const std::string valid = plumewing::test::makePngHeaderFile(512, 256);
     PngSize size;
     ASSERT_TRUE(
         TextureCache::readPngSize(reinterpret_cast<const std::uint8_t*>(valid.data()), valid.size(), size));
@@ -269,9 +269,9 @@ TEST(DamagedPngTest, HeadersGiveASaneSizeOrNoTexture) {
     for (Damaged& d : shapelessInputs()) {
         cases.push_back(std::move(d));
     }
-    cases.push_back({"huge", pngHeader(0x7FFFFFFF, 0xFFFFFFFF)});
-    cases.push_back({"zero by zero", pngHeader(0, 0)});
-    cases.push_back({"just above the limit", pngHeader(16385, 16)});
+    cases.push_back({"huge", plumewing::test::makePngHeaderFile(0x7FFFFFFF, 0xFFFFFFFF)});
+    cases.push_back({"zero by zero", plumewing::test::makePngHeaderFile(0, 0)});
+    cases.push_back({"just above the limit", plumewing::test::makePngHeaderFile(16385, 16)});
     for (const Damaged& d : cases) {
         SCOPED_TRACE(d.name);
         PngSize read;

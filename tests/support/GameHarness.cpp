@@ -100,11 +100,11 @@ std::string sizeText(float w, float h) {
 
 } // namespace
 
-std::string makePngHeaderFile(int width, int height) {
+std::string makePngHeaderFile(std::uint32_t width, std::uint32_t height) {
     std::string png = "\x89PNG\r\n\x1a\n";
     std::string header;
-    appendBigEndian(header, static_cast<std::uint32_t>(width));
-    appendBigEndian(header, static_cast<std::uint32_t>(height));
+    appendBigEndian(header, width);
+    appendBigEndian(header, height);
     header += std::string("\x08\x06\x00\x00\x00", 5); // 8-bit RGBA, no interlace
     appendChunk(png, "IHDR", header);
     appendChunk(png, "IEND", "");
@@ -236,7 +236,8 @@ std::string GameHarness::writeFixtureSheet(const std::string& name, const std::v
         << "<key>textureFileName</key><string>" << name << ".png</string><key>size</key><string>"
         << sizeText(width, height) << "</string></dict></dict></plist>\n";
     writeFile(_dataFolder / "fixtures" / (name + ".png"),
-              makePngHeaderFile(std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height))));
+              makePngHeaderFile(static_cast<std::uint32_t>(std::max(1, static_cast<int>(width))),
+                                static_cast<std::uint32_t>(std::max(1, static_cast<int>(height)))));
     writeFile(_dataFolder / "fixtures" / (name + ".plist"), plist.str());
     plume::FileUtils::getInstance().purgeCachedEntries();
     return "fixtures/" + name + ".plist";

@@ -19,6 +19,7 @@
 #include "support/EngineHarness.h"
 #include "support/RecordingPlatformChannel.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -106,6 +107,6 @@ class GameHarness {
 
 // A minimal PNG file of the given size: a signature, a valid header chunk and an end chunk (the
 // engine reads only the header).
-std::string makePngHeaderFile(int width, int height);
+std::string makePngHeaderFile(std::uint32_t width, std::uint32_t height);
 
 } // namespace plumewing::test
