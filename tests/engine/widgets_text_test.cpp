@@ -160,6 +160,37 @@ TEST_F(TextTest, ALabelIsOneQuadPlacedByItsAlignmentInItsBox) {
     EXPECT_LT(cut.vertices()[0].uv.y - cut.vertices()[2].uv.y, 1.f);
 }
 
+// A service that can measure but never draw, as when the font file will not open.
+class BlindFontService final : public FontService {
+  public:
+    Size measure(std::string_view text, const FontStyle& style) override {
+        return metrics.measure(text, style);
+    }
+    bool render(std::string_view, const FontStyle&, TextImage&) override { return false; }
+
+  private:
+    FixedMetricsFontService metrics;
+};
+
+TEST_F(TextTest, AFontThatCannotDrawIsNamedOnceAndItsLabelsStayEmpty) {
+    BlindFontService blind;
+    FontService::install(&blind);
+    const std::string font = "fonts/cannot_draw.ttf";
+    Label* first = Label::createWithTTF("0001", font, 20);
+    Label* second = Label::createWithTTF("Ready", font, 20);
+    for (int i = 0; i < 30; ++i) {
+        first->setString(std::to_string(i)); // a counter changes its text every frame
+        EXPECT_EQ(drawn(first).triangleCount(), 0u);
+        EXPECT_EQ(drawn(second).triangleCount(), 0u);
+    }
+    std::size_t lines = 0;
+    for (const std::string& line : harness.logLines()) {
+        lines += line.find(font) != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1u);
+    EXPECT_GT(first->getContentSize().width, 0.f) << "metrics stay sane";
+}
+
 TEST_F(TextTest, AnUnusableFontSizeGivesNoLabel) {
     EXPECT_EQ(Label::createWithTTF("x", kFont, 0), nullptr);
     EXPECT_EQ(harness.logLines().size(), 1u);

@@ -3,8 +3,18 @@
 #include "engine/core/base/Log.h"
 
 #include <algorithm>
+#include <set>
 
 namespace plume {
+
+namespace {
+// A font that cannot draw fails for every label and every change of text (a counter would fail every
+// frame): it is named once per font file, not once per attempt.
+bool firstFailureOfFont(const std::string& fontFile) {
+    static std::set<std::string> reported;
+    return reported.insert(fontFile).second;
+}
+} // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             Size dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
@@ -106,7 +116,10 @@ void Label::updateContent() {
     ++_renderCount;
     TextImage image;
     if (!FontService::get().render(_text, _style, image)) {
-        log("Label: cannot draw '%s' with font '%s'", _text.c_str(), _style.fontFile.c_str());
+        if (firstFailureOfFont(_style.fontFile)) {
+            log("Label: cannot draw '%s' with font '%s'; its labels stay empty", _text.c_str(),
+                _style.fontFile.c_str());
+        }
         _texture = nullptr;
         return;
     }
