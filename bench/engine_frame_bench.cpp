@@ -109,18 +109,8 @@ BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     HeavyScene::get();
     Director* director = Director::getInstance();
-    std::uint64_t frames = 0;
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = plumewing::bench::allocationCount();
-        director->mainLoop(kFrame);
-        allocations += plumewing::bench::allocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocsPerFrame"] =
-        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
-    // Shows that the counting hook is in place: building the scene allocates plenty.
-    state.counters["allocsSoFar"] = static_cast<double>(plumewing::bench::allocationCount());
+    plumewing::bench::measureAllocationsPerStep(state, "allocsPerFrame",
+                                                [director] { director->mainLoop(kFrame); });
 }
 BENCHMARK(BM_AllocationsPerSteadyFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -81,18 +81,8 @@ void BM_AllocationsPerSteadyTick(benchmark::State& state) {
     GameMainLayer* field = buildHeavyField();
     // The nets have had their catch; from here on nothing new comes to the field.
     field->gameLoop(0.05f);
-    std::uint64_t ticks = 0;
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = plumewing::bench::allocationCount();
-        field->gameLoop(0.05f);
-        allocations += plumewing::bench::allocationCount() - before;
-        ++ticks;
-    }
-    state.counters["allocsPerTick"] =
-        ticks ? static_cast<double>(allocations) / static_cast<double>(ticks) : 0.0;
+    plumewing::bench::measureAllocationsPerStep(state, "allocsPerTick", [field] { field->gameLoop(0.05f); });
     state.counters["birds"] = static_cast<double>(field->getAnimals().size());
-    state.counters["allocsSoFar"] = static_cast<double>(plumewing::bench::allocationCount());
 }
 // 20 ticks: the bullets are still crossing and no bird has reached the edge, so nothing enters or
 // leaves the field.

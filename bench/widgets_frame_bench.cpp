@@ -161,16 +161,8 @@ BENCHMARK(BM_WidgetFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     WidgetScreen::get();
     Director* director = Director::getInstance();
-    std::uint64_t frames = 0;
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = plumewing::bench::allocationCount();
-        director->mainLoop(kFrame);
-        allocations += plumewing::bench::allocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocsPerFrame"] =
-        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    plumewing::bench::measureAllocationsPerStep(state, "allocsPerFrame",
+                                                [director] { director->mainLoop(kFrame); });
 }
 BENCHMARK(BM_AllocationsPerSteadyFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
