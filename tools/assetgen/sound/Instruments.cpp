@@ -166,24 +166,25 @@ void handClap(Mono& track, std::size_t start, const NoteArgs& n) {
     });
 }
 
-void closedHat(Mono& track, std::size_t start, const NoteArgs& n) {
+namespace {
+// A closed and an open hat are the same filtered noise; only how long it rings differs.
+void hat(Mono& track, std::size_t start, const NoteArgs& n, double length, double decay) {
     Rng rng(n.seed);
     Svf sizzle;
     sizzle.set(7000.0, 0.7);
-    addNote(track, start, 0.12, [&](double t) {
+    addNote(track, start, length, [&](double t) {
         sizzle.tick(rng.bipolar());
-        return n.velocity * sizzle.high() * strike(t, 0.0005, 0.035);
+        return n.velocity * sizzle.high() * strike(t, 0.0005, decay);
     });
+}
+} // namespace
+
+void closedHat(Mono& track, std::size_t start, const NoteArgs& n) {
+    hat(track, start, n, 0.12, 0.035);
 }
 
 void openHat(Mono& track, std::size_t start, const NoteArgs& n) {
-    Rng rng(n.seed);
-    Svf sizzle;
-    sizzle.set(7000.0, 0.7);
-    addNote(track, start, 0.5, [&](double t) {
-        sizzle.tick(rng.bipolar());
-        return n.velocity * sizzle.high() * strike(t, 0.0005, 0.18);
-    });
+    hat(track, start, n, 0.5, 0.18);
 }
 
 void shaker(Mono& track, std::size_t start, const NoteArgs& n) {
