@@ -111,8 +111,8 @@ void addLevelBar(plume::Node* layer) {
         bar->addChild(level);
     }
     const std::string title = KTTextManager::getInstance()->getStringByName("level_title_0");
-    if (plume::Label* label =
-            KTLabelUtils::createLabelWithSizeColorAndOutline(title, 25.f, {215, 255, 255, 255}, 1, {7, 41, 99, 255})) {
+    if (plume::Label* label = KTLabelUtils::createLabelWithSizeColorAndOutline(
+            title, 25.f, {215, 255, 255, 255}, 1, {7, 41, 99, 255})) {
         label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition(1.5f * size.width, 0.7f * size.height);
         label->setScale(0.8f * scale);
@@ -126,7 +126,8 @@ void addClock(plume::Node* layer) {
         return;
     }
     const plume::Size size = clock->getContentSize();
-    if (plume::Label* seconds = KTLabelUtils::createLabelWithFontSizeAndColor("60", 30.f, {248, 238, 98, 255})) {
+    if (plume::Label* seconds =
+            KTLabelUtils::createLabelWithFontSizeAndColor("60", 30.f, {248, 238, 98, 255})) {
         seconds->setAnchorPoint({0.5f, 0.5f});
         seconds->setPosition(0.48f * size.width, 0.48f * size.height);
         clock->addChild(seconds);
@@ -138,8 +139,8 @@ void addPropColumn(plume::Node* layer) {
     for (int i = 0; i < 5; ++i) {
         char frame[32];
         std::snprintf(frame, sizeof frame, "btn_prop_%d_nor.png", i);
-        if (plume::Sprite* prop = addPicture(layer, frame, {kPropColumnX, kPropColumnY[i]}, kHudZ,
-                                             kTagTutorialFirstProp + i)) {
+        if (plume::Sprite* prop =
+                addPicture(layer, frame, {kPropColumnX, kPropColumnY[i]}, kHudZ, kTagTutorialFirstProp + i)) {
             prop->setScale(0.f);
         }
     }
@@ -171,8 +172,8 @@ void addGoldCounter(plume::Node* layer) {
         if (!digits) {
             continue;
         }
-        if (plume::LabelAtlas* nine =
-                plume::LabelAtlas::create("9", strip, digits->getPixelsWide() / 10, digits->getPixelsHigh(), '0')) {
+        if (plume::LabelAtlas* nine = plume::LabelAtlas::create("9", strip, digits->getPixelsWide() / 10,
+                                                                digits->getPixelsHigh(), '0')) {
             nine->setAnchorPoint({0.5f, 0.5f});
             nine->setPosition(place);
             counter->addChild(nine);
@@ -201,7 +202,7 @@ void addBottomBar(plume::Node* layer) {
         button->setVisible(false);
         button->setScale(0.f);
         char frame[32];
-        std::snprintf(frame, sizeof frame, "weapon_icon_%zu.png", i);
+        std::snprintf(frame, sizeof frame, "weapon_icon_%d.png", static_cast<int>(i));
         if (plume::Sprite* icon = plume::Sprite::createWithSpriteFrameName(frame)) {
             const plume::Size size = button->getContentSize();
             icon->setPosition(size.width / 2.f, size.height / 2.f);

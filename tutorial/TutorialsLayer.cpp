@@ -140,8 +140,8 @@ void TutorialsLayer::buildHand() {
 void TutorialsLayer::buildExitButton() {
     const plume::Size win = winSize();
     plume::MenuItemSprite* exit = KTButtonUtils::createIconBtnWithLabel(
-        "tutorials_exit_nor.png", "tutorials_exit_dow.png", textOf("btn_str_exit"), 28.f, {249, 218, 122, 255}, 2,
-        {46, 14, 2, 255}, {0.5f, 0.5f}, [this](plume::Ref*) { onExitCallback(); });
+        "tutorials_exit_nor.png", "tutorials_exit_dow.png", textOf("btn_str_exit"), 28.f,
+        {249, 218, 122, 255}, 2, {46, 14, 2, 255}, {0.5f, 0.5f}, [this](plume::Ref*) { onExitCallback(); });
     if (!exit) {
         return;
     }
@@ -158,8 +158,12 @@ void TutorialsLayer::listen() {
     touches->onTouchBegan = [this](plume::Touch* touch, plume::Event* event) {
         return onTouchBeganHandler(touch, event);
     };
-    touches->onTouchMoved = [this](plume::Touch* touch, plume::Event* event) { onTouchMovedHandler(touch, event); };
-    touches->onTouchEnded = [this](plume::Touch* touch, plume::Event* event) { onTouchEndedHandler(touch, event); };
+    touches->onTouchMoved = [this](plume::Touch* touch, plume::Event* event) {
+        onTouchMovedHandler(touch, event);
+    };
+    touches->onTouchEnded = [this](plume::Touch* touch, plume::Event* event) {
+        onTouchEndedHandler(touch, event);
+    };
     touches->onTouchCancelled = [this](plume::Touch* touch, plume::Event* event) {
         onTouchCancelledHandler(touch, event);
     };
@@ -424,7 +428,8 @@ void TutorialsLayer::touchHandleByIndex(int step) {
         if (element) {
             element->runAction(plume::Sequence::create(
                 plume::RotateBy::create(kPropTurnSeconds, 180.f), plume::DelayTime::create(kPropPauses[0]),
-                plume::DelayTime::create(kPropPauses[1]), plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
+                plume::DelayTime::create(kPropPauses[1]),
+                plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
         }
         popPropColumn();
         hideHand();
@@ -514,13 +519,14 @@ void TutorialsLayer::showWeaponBtn() {
         const float seconds = fanSeconds(i);
         button->setVisible(true);
         button->stopAllActions();
-        button->runAction(plume::EaseBackOut::create(plume::Spawn::create(plume::MoveTo::create(seconds, fanPlace(i)),
-                                                                          plume::RotateTo::create(seconds, 720.f),
-                                                                          plume::ScaleTo::create(seconds, 1.f))));
+        button->runAction(plume::EaseBackOut::create(plume::Spawn::create(
+            plume::MoveTo::create(seconds, fanPlace(i)), plume::RotateTo::create(seconds, 720.f),
+            plume::ScaleTo::create(seconds, 1.f))));
     }
     // Timed on the layer, not on the last button: with a button's art missing the step still ends.
-    runAction(plume::Sequence::create(plume::DelayTime::create(fanSeconds(kTagTutorialCannonButtons.size() - 1) + kFanRest),
-                                      plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
+    runAction(plume::Sequence::create(
+        plume::DelayTime::create(fanSeconds(kTagTutorialCannonButtons.size() - 1) + kFanRest),
+        plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
 }
 
 void TutorialsLayer::hindWeaponBtn() {
@@ -532,10 +538,11 @@ void TutorialsLayer::hindWeaponBtn() {
         }
         const float seconds = fanSeconds(i);
         button->stopAllActions();
-        button->runAction(plume::EaseBackIn::create(plume::Spawn::create(plume::MoveTo::create(seconds, cannonPlace()),
-                                                                         plume::RotateTo::create(seconds, 720.f),
-                                                                         plume::ScaleTo::create(seconds, 0.f))));
+        button->runAction(plume::EaseBackIn::create(plume::Spawn::create(
+            plume::MoveTo::create(seconds, cannonPlace()), plume::RotateTo::create(seconds, 720.f),
+            plume::ScaleTo::create(seconds, 0.f))));
     }
-    runAction(plume::Sequence::create(plume::DelayTime::create(fanSeconds(kTagTutorialCannonButtons.size() - 1) + kFanRest),
-                                      plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
+    runAction(plume::Sequence::create(
+        plume::DelayTime::create(fanSeconds(kTagTutorialCannonButtons.size() - 1) + kFanRest),
+        plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
 }
