@@ -4,7 +4,6 @@
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
-#include "engine/core/base/Log.h"
 #include "field/AnimalItem.h"
 #include "field/AnimalKindTable.h"
 #include "field/Bullet.h"
@@ -17,6 +16,7 @@
 #include "field/Light.h"
 #include "field/MapBackgrounds.h"
 #include "field/Net.h"
+#include "field/SkillEffect.h"
 #include "field/WaterLayer.h"
 #include "toolkit/KTSoundEngine.h"
 
@@ -30,6 +30,9 @@ constexpr int kFlyerZ = 4;
 constexpr float kBulletBoxFactor = 0.9f;
 constexpr float kAnimalBoxFactorForBullets = 0.45f;
 constexpr float kNetBoxFactor = 0.85f;
+// A prop's burst shows a moment after the finger lifts, at 0.08 s a frame.
+constexpr float kEffectDelay = 0.1f;
+constexpr float kEffectSpeed = 0.8f;
 
 // Room for the heaviest field the rules allow, so a steady tick never grows a list.
 constexpr std::size_t kAnimalRoom = 192;
@@ -335,9 +338,13 @@ void GameMainLayer::addFlycoin(int amount, const plume::Vec2& position) {
 }
 
 void GameMainLayer::addAEffect(int kind, plume::Vec2 position) {
-    // The prop areas (fire and ice) join the field with the skill buttons; until then nothing shows.
-    plume::log("skill effect %d at (%.0f, %.0f) is not part of this field yet", kind,
-               static_cast<double>(position.x), static_cast<double>(position.y));
+    SkillEffect* effect = SkillEffect::create(kind, static_cast<int>(position.x),
+                                              static_cast<int>(position.y), kEffectDelay, kEffectSpeed);
+    if (!effect) {
+        return;
+    }
+    addChild(effect);
+    effect->attackMonster(_animals);
 }
 
 void GameMainLayer::addFlyEgg(plume::Vec2 position) {

@@ -3,7 +3,6 @@
 #include "data/GameData.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
-#include "engine/core/assets/SpriteFrameCache.h"
 #include "engine/core/assets/TextureCache.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/input/EventListenerTouch.h"
@@ -67,9 +66,6 @@ constexpr BarButton kBarButtons[] = {
 
 constexpr Vec2 kGoldCounterPlace{0.32421875f, 0.0390625f};
 constexpr Vec2 kPowerBarPlace{0.76171875f, 0.0390625f};
-
-constexpr std::array<const char*, 4> kCannonSheets{"res/weapon_0.plist", "res/weapon_1.plist",
-                                                   "res/weapon_2.plist", "res/weapon_3.plist"};
 
 // The fan's buttons stand on a half circle above the cannon: 10, 50, 90, 130 and 170 degrees.
 float flightAngle(int button) {
@@ -226,7 +222,7 @@ void GameBottomLayer::buildWeaponFan() {
         if (plume::Sprite* icon = plume::Sprite::createWithSpriteFrameName(iconFrameFor(i))) {
             const plume::Size size = button->getContentSize();
             icon->setPosition(size.width / 2.f, size.height / 2.f);
-            button->addChild(icon, 1, kTagTransientB);
+            button->addChild(icon, 1, kTagWeaponIcon);
         }
         _weaponMenu->addChild(button, 1);
     }
@@ -346,13 +342,6 @@ void GameBottomLayer::resetGoldNums() {
 void GameBottomLayer::datachangeHandler() {
     resetGoldNums();
     GameData* data = GameData::shareData();
-    auto& frames = plume::SpriteFrameCache::getInstance();
-    for (int id = 0; id < static_cast<int>(kCannonSheets.size()); ++id) {
-        if (isOwned(id) &&
-            !frames.isSpriteFramesWithFileLoaded(kCannonSheets[static_cast<std::size_t>(id)])) {
-            frames.addSpriteFramesWithFile(kCannonSheets[static_cast<std::size_t>(id)]);
-        }
-    }
     if (_weaponMenu) {
         for (int i = 0; i < kFanButtons; ++i) {
             auto* button = dynamic_cast<plume::MenuItem*>(_weaponMenu->getChildByTag(i));
@@ -362,7 +351,7 @@ void GameBottomLayer::datachangeHandler() {
             const bool owned = isOwned(i);
             button->setEnabled(owned);
             if (owned) {
-                if (auto* icon = dynamic_cast<plume::Sprite*>(button->getChildByTag(kTagTransientB))) {
+                if (auto* icon = dynamic_cast<plume::Sprite*>(button->getChildByTag(kTagWeaponIcon))) {
                     icon->setSpriteFrame(iconFrameFor(i));
                 }
             }
@@ -498,7 +487,7 @@ void GameBottomLayer::showWeaponBtn() {
     const plume::Size win = winSize();
     _pickerMoving = true;
     if (plume::LayerColor* dim = plume::LayerColor::create({25, 25, 25, 200})) {
-        addChild(dim, 1, kTagTransientA);
+        addChild(dim, 1, kTagFanDimming);
     }
     const Vec2 centre = cannonPlace();
     const float radius = 256.f * win.height / 768.f;
@@ -555,7 +544,7 @@ void GameBottomLayer::hindWeaponEndCallback() {
             }
         }
     }
-    removeChildByTag(kTagTransientA);
+    removeChildByTag(kTagFanDimming);
 }
 
 void GameBottomLayer::onTouchesBeganHandle(const std::vector<plume::Touch*>& touches, plume::Event*) {
@@ -599,7 +588,8 @@ void GameBottomLayer::onKeyReleasedHandle(plume::EventKeyboard::KeyCode keyCode,
     }
     plume::Scene* running = plume::Director::getInstance()->getRunningScene();
     if (running) {
-        if (auto* panel = dynamic_cast<KTExitableLayer*>(running->getChildByTag(kTagOverlayPanel))) {
+        if (auto* panel =
+                dynamic_cast<KTExitableLayer*>(running->getChildByTag(KTExitableLayer::kOverlayTag))) {
             panel->onQuit();
             return;
         }
