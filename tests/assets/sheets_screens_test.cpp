@@ -1,7 +1,8 @@
 // The shipped sheets in use: each hunting ground is played with everything the field can show
 // (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
 // egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing; so is the
-// task column with its panel and bubbles. Screens that later issues add belong here as well.
+// task column with its panel and bubbles, and the whole tutorial in every shipped language. Screens
+// that later issues add belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/scene/MenuItemSprite.h"
@@ -10,6 +11,8 @@
 #include "hud/TaskLayer.h"
 #include "hud/TaskPanel.h"
 #include "support/GameHarness.h"
+#include "support/TutorialPlayer.h"
+#include "tutorial/TutorialSteps.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -95,5 +98,30 @@ TEST_P(TaskColumnArt, ThePanelItsBubblesAndTheButtonsFindTheirFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, TaskColumnArt, ::testing::Values(0, 1, 2));
+
+class TutorialArt : public ::testing::TestWithParam<plume::LanguageType> {};
+
+// The whole tutorial played through in each shipped language: the HUD copy, every tip, the hand and
+// its words, the fan, the lightning charge and beam, both bursts, the coins and the bird chart.
+TEST_P(TutorialArt, EveryStepFindsItsFramesAndTexts) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    GameLogic::getInstance()->setOriginSceneId(SCENE_MENU);
+    GameLogic::getInstance()->gotoSceneById(SCENE_TUTORIALS);
+    game.stepFrames(2);
+    plumewing::test::TutorialPlayer player(game);
+    ASSERT_TRUE(player.playUntil(kTutorialEndStep));
+    game.advanceSeconds(3.0);
+    const std::string where = "tutorial in language " + std::to_string(static_cast<int>(GetParam()));
+    expectNoMissingArt(game, where);
+    for (const std::string& line : game.engine().logLines()) {
+        EXPECT_EQ(line.find("text key"), std::string::npos) << where << ": " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialArt,
+                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::FRENCH,
+                                           plume::LanguageType::CHINESE));
 
 } // namespace
