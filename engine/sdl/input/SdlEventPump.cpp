@@ -71,13 +71,13 @@ int SdlEventPump::fingerId(std::int64_t sdlFinger, bool create) {
 void SdlEventPump::cancelAll(SdlEventSink& sink) {
     if (_mouseDown) {
         _mouseDown = false;
-        sink.touch(SdlTouchPhase::Cancelled, kMouseTouchId, _mousePoint);
+        sink.touch(TouchPhase::Cancelled, kMouseTouchId, _mousePoint);
     }
     std::vector<std::pair<int, Vec2>> open(_fingerPoints.begin(), _fingerPoints.end());
     _fingers.clear();
     _fingerPoints.clear();
     for (const auto& [id, point] : open) {
-        sink.touch(SdlTouchPhase::Cancelled, id, point);
+        sink.touch(TouchPhase::Cancelled, id, point);
     }
 }
 
@@ -129,7 +129,7 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
             if (point) {
                 _mouseDown = true;
                 _mousePoint = *point;
-                sink.touch(SdlTouchPhase::Began, kMouseTouchId, _mousePoint);
+                sink.touch(TouchPhase::Began, kMouseTouchId, _mousePoint);
             }
         }
         break;
@@ -137,7 +137,7 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
         if (event.motion.which != SDL_TOUCH_MOUSEID && _mouseDown) {
             _mousePoint = letterbox().toDesignUnbounded(
                 mouseToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-            sink.touch(SdlTouchPhase::Moved, kMouseTouchId, _mousePoint);
+            sink.touch(TouchPhase::Moved, kMouseTouchId, _mousePoint);
         }
         break;
     case SDL_MOUSEBUTTONUP:
@@ -145,7 +145,7 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
             _mouseDown = false;
             _mousePoint = letterbox().toDesignUnbounded(
                 mouseToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-            sink.touch(SdlTouchPhase::Ended, kMouseTouchId, _mousePoint);
+            sink.touch(TouchPhase::Ended, kMouseTouchId, _mousePoint);
         }
         break;
     case SDL_FINGERDOWN: {
@@ -153,7 +153,7 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
         if (point) {
             const int id = fingerId(event.tfinger.fingerId, true);
             _fingerPoints[id] = *point;
-            sink.touch(SdlTouchPhase::Began, id, *point);
+            sink.touch(TouchPhase::Began, id, *point);
         }
         break;
     }
@@ -163,7 +163,7 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
             const Vec2 point =
                 letterbox().toDesignUnbounded(fingerToPixels(event.tfinger.x, event.tfinger.y));
             _fingerPoints[id] = point;
-            sink.touch(SdlTouchPhase::Moved, id, point);
+            sink.touch(TouchPhase::Moved, id, point);
         }
         break;
     }
@@ -174,7 +174,7 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
                 letterbox().toDesignUnbounded(fingerToPixels(event.tfinger.x, event.tfinger.y));
             _fingers.erase(event.tfinger.fingerId);
             _fingerPoints.erase(id);
-            sink.touch(SdlTouchPhase::Ended, id, point);
+            sink.touch(TouchPhase::Ended, id, point);
         }
         break;
     }
