@@ -19,6 +19,9 @@ GameLogic* GameLogic::getInstance() {
 }
 
 void GameLogic::releaseInstance() {
+    if (gInstance != nullptr && &GameDataNotices::get() == gInstance) {
+        GameDataNotices::install(nullptr);
+    }
     delete gInstance;
     gInstance = nullptr;
 }

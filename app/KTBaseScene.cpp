@@ -1,6 +1,35 @@
 #include "app/KTBaseScene.h"
 
 #include "toolkit/KTSoundEngine.h"
+#include "toolkit/KTTextureManager.h"
+
+#include <ranges>
+
+KTBaseScene::~KTBaseScene() {
+    KTTextureManager* textures = KTTextureManager::getInstance();
+    for (const SceneSheet& set : std::views::reverse(_sheets)) {
+        if (set.kept) {
+            continue;
+        }
+        if (set.sheet) {
+            textures->removeTextureByPlistFile(set.sheet, set.image);
+        } else {
+            textures->removeTextureByImgFile(set.image);
+        }
+    }
+}
+
+void KTBaseScene::loadSheets(std::span<const SceneSheet> sheets) {
+    KTTextureManager* textures = KTTextureManager::getInstance();
+    for (const SceneSheet& set : sheets) {
+        if (set.sheet) {
+            textures->addTextureByPlistFile(set.sheet, set.image);
+        } else {
+            textures->addTextureByImgFile(set.image);
+        }
+        _sheets.push_back(set);
+    }
+}
 
 void KTBaseScene::onEnter() {
     plume::Scene::onEnter();

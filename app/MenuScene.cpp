@@ -2,22 +2,23 @@
 
 #include "app/PlatformHandler.h"
 #include "menus/MenuLayer.h"
-#include "toolkit/KTTextureManager.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<SceneSheet, 4> kSheets{{
+    {"res/common.plist", "res/common.png", true},
+    {"res/menu.plist", "res/menu.png"},
+    {nullptr, "imgs/menu_bg.png"},
+    {nullptr, "imgs/title_en.png"},
+}};
+
+} // namespace
 
 MenuScene::MenuScene() {
     setBgm("sound/bgm_menu.mp3");
-    KTTextureManager* textures = KTTextureManager::getInstance();
-    textures->addTextureByPlistFile("res/common.plist", "res/common.png");
-    textures->addTextureByPlistFile("res/menu.plist", "res/menu.png");
-    textures->addTextureByImgFile("imgs/menu_bg.png");
-    textures->addTextureByImgFile("imgs/title_en.png");
-}
-
-MenuScene::~MenuScene() {
-    KTTextureManager* textures = KTTextureManager::getInstance();
-    textures->removeTextureByPlistFile("res/menu.plist", "res/menu.png");
-    textures->removeTextureByImgFile("imgs/menu_bg.png");
-    textures->removeTextureByImgFile("imgs/title_en.png");
+    loadSheets(kSheets);
 }
 
 MenuScene* MenuScene::create() {

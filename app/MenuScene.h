@@ -1,7 +1,7 @@
 // MenuScene.h -- the main menu's scene: the common and menu sheets, the menu music, MenuLayer.
 //
-// The common sheet is added here and never removed, so once the first menu has been built it stays
-// loaded for the life of the process (every screen draws from it).
+// The common sheet is kept: once the first menu has been built it stays loaded for the life of the
+// process (every screen draws from it).
 #pragma once
 
 #include "app/KTBaseScene.h"
@@ -10,7 +10,6 @@ class MenuScene : public KTBaseScene {
   public:
     static MenuScene* create();
     bool init() override;
-    ~MenuScene() override;
     void onEnter() override;
 
   protected:

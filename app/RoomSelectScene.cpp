@@ -2,19 +2,21 @@
 
 #include "app/PlatformHandler.h"
 #include "menus/RoomSelectLayer.h"
-#include "toolkit/KTTextureManager.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<SceneSheet, 2> kSheets{{
+    {"res/room_select.plist", "res/room_select.png"},
+    {nullptr, "imgs/menu_bg.png"},
+}};
+
+} // namespace
 
 RoomSelectScene::RoomSelectScene() {
     setBgm("sound/bgm_menu.mp3");
-    KTTextureManager* textures = KTTextureManager::getInstance();
-    textures->addTextureByPlistFile("res/room_select.plist", "res/room_select.png");
-    textures->addTextureByImgFile("imgs/menu_bg.png");
-}
-
-RoomSelectScene::~RoomSelectScene() {
-    KTTextureManager* textures = KTTextureManager::getInstance();
-    textures->removeTextureByPlistFile("res/room_select.plist", "res/room_select.png");
-    textures->removeTextureByImgFile("imgs/menu_bg.png");
+    loadSheets(kSheets);
 }
 
 RoomSelectScene* RoomSelectScene::create() {

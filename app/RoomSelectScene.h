@@ -7,7 +7,6 @@ class RoomSelectScene : public KTBaseScene {
   public:
     static RoomSelectScene* create();
     bool init() override;
-    ~RoomSelectScene() override;
     void onEnter() override;
 
   protected:

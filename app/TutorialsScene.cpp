@@ -1,20 +1,13 @@
 #include "app/TutorialsScene.h"
 
 #include "app/PlatformHandler.h"
-#include "toolkit/KTTextureManager.h"
 #include "tutorial/TutorialsLayer.h"
 
 #include <array>
 
 namespace {
 
-struct Sheet {
-    const char* plist;
-    const char* image;
-};
-
-// In the order they are loaded.
-constexpr std::array<Sheet, 7> kSheets = {{
+constexpr std::array<SceneSheet, 7> kSheets{{
     {"res/tutorials.plist", "res/tutorials.png"},
     {"res/game_ui.plist", "res/game_ui.png"},
     {"res/fishs_0.plist", "res/fishs_0.png"},
@@ -28,15 +21,7 @@ constexpr std::array<Sheet, 7> kSheets = {{
 
 TutorialsScene::TutorialsScene() {
     setBgm("sound/bgm_map.mp3");
-    for (const Sheet& sheet : kSheets) {
-        KTTextureManager::getInstance()->addTextureByPlistFile(sheet.plist, sheet.image);
-    }
-}
-
-TutorialsScene::~TutorialsScene() {
-    for (const Sheet& sheet : kSheets) {
-        KTTextureManager::getInstance()->removeTextureByPlistFile(sheet.plist, sheet.image);
-    }
+    loadSheets(kSheets);
 }
 
 TutorialsScene* TutorialsScene::create() {

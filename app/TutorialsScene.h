@@ -8,7 +8,6 @@ class TutorialsScene : public KTBaseScene {
   public:
     static TutorialsScene* create();
     bool init() override;
-    ~TutorialsScene() override;
     void onEnter() override;
 
   protected:

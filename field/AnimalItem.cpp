@@ -394,14 +394,14 @@ void AnimalItem::addStatusEffect(int tag, ParticlePreset* (*make)()) {
 }
 
 void AnimalItem::fireAttack() {
-    addStatusEffect(kTagTransientA, []() -> ParticlePreset* { return ParticleCrazy::create(); });
+    addStatusEffect(kTagAnimalFire, []() -> ParticlePreset* { return ParticleCrazy::create(); });
     _burnStart = KTTools::ktGetMillisecond();
     _burning = true;
     enableLogicSchedule();
 }
 
 void AnimalItem::iceAttack() {
-    addStatusEffect(kTagTransientB, []() -> ParticlePreset* { return ParticleSlow::create(); });
+    addStatusEffect(kTagAnimalFrost, []() -> ParticlePreset* { return ParticleSlow::create(); });
     _freezeStart = KTTools::ktGetMillisecond();
     _frozen = true;
     enableLogicSchedule();
@@ -427,14 +427,14 @@ void AnimalItem::logiceLoop(float) {
     const std::int64_t now = KTTools::ktGetMillisecond();
     if (_burning && now - _burnStart >= kStatusMillis) {
         _burning = false;
-        removeChildByTag(kTagTransientA);
+        removeChildByTag(kTagAnimalFire);
     }
     if (_frozen) {
         if (now - _freezeStart < kStatusMillis) {
             return;
         }
         _frozen = false;
-        removeChildByTag(kTagTransientB);
+        removeChildByTag(kTagAnimalFrost);
     }
     if (!_burning && !_frozen) {
         disableLogicSchedule();

@@ -1,9 +1,17 @@
-// FieldTags.h -- node tags that the field and its bars share with the rest of the game.
+// FieldTags.h -- tags of the short-lived children that the field and its bars look up again.
+//
+// Each name says what it marks. Several share a value because the game's fixed interface gives the
+// short-lived children of a node only two tags; names with one value never meet on the same parent,
+// so a lookup cannot find the wrong child.
 #pragma once
 
-// A full-screen panel (store, pause) in the running scene; the back key looks for it.
-inline constexpr int kTagOverlayPanel = 1044752;
-// Short-lived children: a charge sprite, the fan's dimming, an animal's fire, a button's icon.
-inline constexpr int kTagTransientA = 65297;
-// Short-lived children: an animal's frost, a weapon button's icon.
-inline constexpr int kTagTransientB = 65298;
+// The lightning cannon's charge sprite on the cannon.
+inline constexpr int kTagChargeSprite = 65297;
+// The dimming layer under the open weapon fan, on the bottom bar.
+inline constexpr int kTagFanDimming = 65297;
+// A burning animal's fire.
+inline constexpr int kTagAnimalFire = 65297;
+// A frozen animal's frost.
+inline constexpr int kTagAnimalFrost = 65298;
+// The icon inside a weapon button of the fan.
+inline constexpr int kTagWeaponIcon = 65298;

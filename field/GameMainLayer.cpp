@@ -298,15 +298,11 @@ void GameMainLayer::addNet(int weaponId, int level, float x, float y, float dela
 void GameMainLayer::addNetByCount(int count, int weaponId, int level) {
     FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
     const plume::Size win = winSize();
-    GameScene* scene = GameScene::existingScene();
-    if (!scene) {
-        return;
-    }
     for (int i = 0; i < count; ++i) {
         const float x = 0.1f * win.width + 0.8f * win.width * static_cast<float>(FieldRandom::random01());
         const double y = 0.2 * static_cast<double>(win.height) +
                          0.6 * static_cast<double>(win.height) * FieldRandom::random01();
-        scene->addNet(weaponId, level, x, static_cast<float>(y), 0.1f * static_cast<float>(i));
+        addNet(weaponId, level, x, static_cast<float>(y), 0.1f * static_cast<float>(i));
     }
 }
 

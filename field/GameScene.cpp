@@ -7,33 +7,29 @@
 #include "hud/GameBottomLayer.h"
 #include "hud/GameTopLayer.h"
 #include "hud/TaskLayer.h"
-#include "toolkit/KTTextureManager.h"
 
 #include <array>
-#include <string>
+#include <vector>
 
 namespace {
 
 GameScene* sharedScene = nullptr;
 
-struct SheetFiles {
-    const char* sheet;
-    const char* image;
-};
-
-constexpr SheetFiles kUiSheet{"res/game_ui.plist", "res/game_ui.png"};
-constexpr const char* kBottomBarImage = "imgs/game_bottom_bar.png";
-constexpr std::array<SheetFiles, 2> kCommonAnimalSheets{{
+// The sets of every map, in the order they are loaded; the map's background and its own bird sheet
+// go between the common birds and the cannons.
+constexpr std::array<SceneSheet, 4> kSheetsBeforeTheMap{{
+    {"res/game_ui.plist", "res/game_ui.png"},
+    {nullptr, "imgs/game_bottom_bar.png"},
     {"res/fishs_0.plist", "res/fishs_0.png"},
     {"res/fishs_3.plist", "res/fishs_3.png"},
 }};
-// Map 0 draws only from the common animal sheets; maps 1 and 2 add one sheet each.
-constexpr std::array<SheetFiles, 3> kMapAnimalSheets{{
+// Map 0 draws only from the common bird sheets; maps 1 and 2 add one sheet each.
+constexpr std::array<SceneSheet, 3> kMapBirdSheets{{
     {nullptr, nullptr},
     {"res/fishs_1.plist", "res/fishs_1.png"},
     {"res/fishs_2.plist", "res/fishs_2.png"},
 }};
-constexpr std::array<SheetFiles, 5> kCannonSheets{{
+constexpr std::array<SceneSheet, 5> kCannonSheets{{
     {"res/weapon_0.plist", "res/weapon_0.png"},
     {"res/weapon_1.plist", "res/weapon_1.png"},
     {"res/weapon_2.plist", "res/weapon_2.png"},
@@ -41,20 +37,14 @@ constexpr std::array<SheetFiles, 5> kCannonSheets{{
     {"res/super_weapon.plist", "res/super_weapon.png"},
 }};
 
-template <typename Action> void forEachFieldSet(Action&& action) {
-    const std::size_t map = mapIndex(GameData::shareData()->currentMap);
-    action(kUiSheet.sheet, kUiSheet.image);
-    action(nullptr, kBottomBarImage);
-    for (const SheetFiles& sheet : kCommonAnimalSheets) {
-        action(sheet.sheet, sheet.image);
+std::vector<SceneSheet> fieldSheets(std::size_t map) {
+    std::vector<SceneSheet> sheets(kSheetsBeforeTheMap.begin(), kSheetsBeforeTheMap.end());
+    sheets.push_back({nullptr, kMapBackgrounds[map]});
+    if (kMapBirdSheets[map].sheet) {
+        sheets.push_back(kMapBirdSheets[map]);
     }
-    action(nullptr, kMapBackgrounds[map]);
-    if (kMapAnimalSheets[map].sheet) {
-        action(kMapAnimalSheets[map].sheet, kMapAnimalSheets[map].image);
-    }
-    for (const SheetFiles& sheet : kCannonSheets) {
-        action(sheet.sheet, sheet.image);
-    }
+    sheets.insert(sheets.end(), kCannonSheets.begin(), kCannonSheets.end());
+    return sheets;
 }
 
 } // namespace
@@ -85,25 +75,7 @@ GameScene* GameScene::existingScene() {
 
 GameScene::GameScene() {
     setBgm("sound/bgm_map.mp3");
-    KTTextureManager* textures = KTTextureManager::getInstance();
-    forEachFieldSet([textures](const char* sheet, const char* image) {
-        if (sheet) {
-            textures->addTextureByPlistFile(sheet, image);
-        } else {
-            textures->addTextureByImgFile(image);
-        }
-    });
-}
-
-GameScene::~GameScene() {
-    KTTextureManager* textures = KTTextureManager::getInstance();
-    forEachFieldSet([textures](const char* sheet, const char* image) {
-        if (sheet) {
-            textures->removeTextureByPlistFile(sheet, image);
-        } else {
-            textures->removeTextureByImgFile(image);
-        }
-    });
+    loadSheets(fieldSheets(mapIndex(GameData::shareData()->currentMap)));
 }
 
 bool GameScene::init() {

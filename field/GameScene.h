@@ -23,7 +23,6 @@ class GameScene : public KTBaseScene {
     // this way: a late call-back after the player has left must not build a new hunt.
     static GameScene* existingScene();
 
-    ~GameScene() override;
     void onEnter() override;
 
     void addBullet(int weaponId, int level, float x, float y, float rotation, float delay);

@@ -70,10 +70,10 @@ bool SuperWeapon::fire(float x, float y) {
     _chargingOnce = _once;
     KTSoundEngine::getInstance()->playEffect("sound/effect_powerup.wav");
     const plume::Size size = _cannon->getContentSize();
-    _cannon->removeChildByTag(kTagTransientA);
+    _cannon->removeChildByTag(kTagChargeSprite);
     if (plume::Sprite* charge = plume::Sprite::createWithSpriteFrameName("collect_power_0.png")) {
         charge->setPosition(kCharge.x * size.width, kCharge.y * size.height);
-        _cannon->addChild(charge, 1, kTagTransientA);
+        _cannon->addChild(charge, 1, kTagChargeSprite);
         charge->runAction(
             plume::Sequence::create(plume::Animate::create(animation("collect_power", 12, 0.12f)),
                                     plume::Animate::create(animation("weapon_fire", 4, 0.12f)),
@@ -87,7 +87,7 @@ bool SuperWeapon::fire(float x, float y) {
 }
 
 void SuperWeapon::fireCallback() {
-    _cannon->removeChildByTag(kTagTransientA);
+    _cannon->removeChildByTag(kTagChargeSprite);
     const plume::Vec2 pivot = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     const plume::Vec2 origin = pivot + plume::Vec2{0.f, kBeamRoot * _cannon->getContentSize().height};
     GameScene* scene = GameScene::existingScene();

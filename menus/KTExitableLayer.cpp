@@ -1,9 +1,7 @@
 #include "menus/KTExitableLayer.h"
 
 #include "engine/core/actions/Actions.h"
-#include "engine/core/app/Director.h"
-#include "engine/core/input/EventDispatcher.h"
-#include "engine/core/input/EventListenerTouch.h"
+#include "toolkit/KTPanelListener.h"
 
 namespace {
 constexpr float kCloseSeconds = 0.5f;
@@ -17,13 +15,8 @@ bool KTExitableLayer::init() {
     if (!plume::Layer::init()) {
         return false;
     }
-    auto* listener = plume::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](plume::Touch* touch, plume::Event* event) {
-        return onTouchBeganHandler(touch, event);
-    };
-    plume::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                 this);
+    KTPanelListener::attach(
+        this, [this](plume::Touch* touch, plume::Event* event) { return onTouchBeganHandler(touch, event); });
     return true;
 }
 

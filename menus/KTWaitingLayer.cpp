@@ -1,11 +1,10 @@
 #include "menus/KTWaitingLayer.h"
 
 #include "engine/core/app/Director.h"
-#include "engine/core/input/EventDispatcher.h"
-#include "engine/core/input/EventListenerTouch.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/LayerColor.h"
 #include "toolkit/KTLabelUtils.h"
+#include "toolkit/KTPanelListener.h"
 
 namespace {
 constexpr std::uint8_t kCurtainAlpha = 220;
@@ -31,6 +30,7 @@ bool KTWaitingLayer::init() {
     _countLabel->setPosition(win.width * 0.5f, win.height * 0.5f);
     addChild(_msgLabel);
     addChild(_countLabel);
+    KTPanelListener::attach(this);
     return true;
 }
 
@@ -45,13 +45,6 @@ void KTWaitingLayer::waitLoop(float) {
 
 void KTWaitingLayer::onEnter() {
     plume::Layer::onEnter();
-    auto* listener = plume::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](plume::Touch*, plume::Event*) { return true; };
-    plume::EventDispatcher* dispatcher = plume::Director::getInstance()->getEventDispatcher();
-    // One curtain listener however often the layer enters the stage.
-    dispatcher->removeEventListenersForTarget(this);
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
     schedule([this](float dt) { waitLoop(dt); }, 1.f, kWaitTimer);
 }
 

@@ -3,8 +3,6 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
-#include "engine/core/input/EventDispatcher.h"
-#include "engine/core/input/EventListenerTouch.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/LayerColor.h"
 #include "engine/core/scene/Menu.h"
@@ -13,6 +11,7 @@
 #include "engine/core/scene/Sprite.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
+#include "toolkit/KTPanelListener.h"
 #include "toolkit/KTSoundEngine.h"
 
 namespace {
@@ -92,13 +91,8 @@ bool PromptLayer::initWithData(PROMPT_TYPE type, const std::string& content, con
         }
     }
 
-    auto* listener = plume::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](plume::Touch* touch, plume::Event* event) {
-        return onTouchBeganHandler(touch, event);
-    };
-    plume::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                 this);
+    KTPanelListener::attach(
+        this, [this](plume::Touch* touch, plume::Event* event) { return onTouchBeganHandler(touch, event); });
     return true;
 }
 

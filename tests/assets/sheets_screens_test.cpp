@@ -1,14 +1,19 @@
 // The shipped sheets in use: each hunting ground is played with everything the field can show
 // (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
-// egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing. The menus
-// are looked at in every language, and no text may be missing either. Screens that later issues add
-// belong here as well.
+// egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing; so is the
+// task column with its panel and bubbles. The menus are looked at in every language, and no text may
+// be missing either. Screens that later issues add belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
+#include "engine/core/scene/MenuItemSprite.h"
 #include "field/GameScene.h"
+#include "hud/GameTask.h"
+#include "hud/TaskLayer.h"
+#include "hud/TaskPanel.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace {
@@ -56,6 +61,43 @@ TEST_P(HuntingGroundArt, EverythingTheFieldShowsFindsItsFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, HuntingGroundArt, ::testing::Values(0, 1, 2));
+
+class TaskColumnArt : public ::testing::TestWithParam<int> {};
+
+// The open task panel through tasks of every kind (a one-type task shows its animal), each ended at
+// once so that the new, failed and completed bubbles all show, and the egg button lit and pressed.
+TEST_P(TaskColumnArt, ThePanelItsBubblesAndTheButtonsFindTheirFrames) {
+    const int map = GetParam();
+    GameHarness game;
+    ASSERT_TRUE(game.launch());
+    GameData::shareData()->currentMap = map;
+    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    game.stepFrames(2);
+    GameScene* scene = GameScene::existingScene();
+    ASSERT_NE(scene, nullptr);
+    TaskLayer* column = scene->getTaskLayer();
+    ASSERT_NE(column, nullptr);
+    ASSERT_NE(column->getFreeGoldButton(), nullptr);
+    TaskPanel* panel = column->getTaskPanel();
+    std::set<int> kindsShown;
+    for (int task = 0; task < 40 && kindsShown.size() < 3; ++task) {
+        game.advanceSeconds(7.0);
+        GameTask* running = panel->getTask();
+        ASSERT_NE(running, nullptr);
+        kindsShown.insert(running->getTaskIndex());
+        if (task == 1) {
+            game.tap(column->getTaskButton()->convertToWorldSpaceAR({}));
+        }
+        running->setUsedTime(running->getRequiredTime() + (task % 2)); // completes, or fails when it can
+    }
+    EXPECT_EQ(kindsShown.size(), 3u);
+    game.advanceSeconds(2.0);
+    scene->addAnEgg();
+    game.advanceSeconds(1.0);
+    expectNoMissingArt(game, "task column on map " + std::to_string(map));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, TaskColumnArt, ::testing::Values(0, 1, 2));
 
 // Every language that ships a text table, and one that falls back to English.
 class ScreenArtByLanguage : public ::testing::TestWithParam<plume::LanguageType> {};

@@ -120,7 +120,7 @@ TEST(AnimalFlight, FrozenBirdHangsFifteenSecondsAndBurningLeavesNoFireBehind) {
     bird->fireAttack(); // a second attack restarts the state, it does not stack effects
     int fires = 0;
     for (const auto& child : bird->getChildren()) {
-        fires += child->getTag() == kTagTransientA ? 1 : 0;
+        fires += child->getTag() == kTagAnimalFire ? 1 : 0;
     }
     EXPECT_EQ(fires, 1);
     h.engine().advanceSeconds(10.0);
@@ -129,8 +129,8 @@ TEST(AnimalFlight, FrozenBirdHangsFifteenSecondsAndBurningLeavesNoFireBehind) {
     h.engine().advanceSeconds(6.5);
     EXPECT_FALSE(bird->isFrozen());
     EXPECT_FALSE(bird->isBurning());
-    EXPECT_EQ(bird->getChildByTag(kTagTransientA), nullptr) << "fire outlived its state";
-    EXPECT_EQ(bird->getChildByTag(kTagTransientB), nullptr) << "frost outlived its state";
+    EXPECT_EQ(bird->getChildByTag(kTagAnimalFire), nullptr) << "fire outlived its state";
+    EXPECT_EQ(bird->getChildByTag(kTagAnimalFrost), nullptr) << "frost outlived its state";
     h.engine().advanceSeconds(0.5);
     EXPECT_GT(bird->getPositionX(), 400.f) << "it flies on after the frost";
 }

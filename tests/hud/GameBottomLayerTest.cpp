@@ -85,7 +85,7 @@ TEST_F(BottomBar, PowerFillingWhileTheFanIsOpenClosesItSoTheLightningCanFire) {
     EXPECT_FALSE(bar->isPickerOpen()) << "the fan would be stuck open under the lightning cannon";
     h.engine().advanceSeconds(1.0);
     EXPECT_FALSE(bar->isPickerMoving());
-    EXPECT_EQ(scene->getBottomLayer()->getChildByTag(kTagTransientA), nullptr) << "the dimming stays";
+    EXPECT_EQ(scene->getBottomLayer()->getChildByTag(kTagFanDimming), nullptr) << "the dimming stays";
     const unsigned gold = FieldHarness::gold();
     h.engine().tap({568.f, 450.f});
     EXPECT_EQ(h.audio().playCount("sound/effect_powerup.wav"), 1u) << "the lightning cannon could not fire";
@@ -118,14 +118,14 @@ TEST_F(BottomBar, LightningGrantedTwiceGivesTwoShots) {
 
 TEST_F(BottomBar, FanOpensOnTheCannonAndAnyOtherTapClosesItWithoutFiring) {
     openFan();
-    EXPECT_NE(bar->getChildByTag(kTagTransientA), nullptr) << "the field is dimmed under the fan";
+    EXPECT_NE(bar->getChildByTag(kTagFanDimming), nullptr) << "the field is dimmed under the fan";
     const unsigned gold = FieldHarness::gold();
     h.engine().tap({800.f, 450.f});
     EXPECT_FALSE(bar->isPickerOpen());
     EXPECT_EQ(FieldHarness::gold(), gold);
     EXPECT_TRUE(scene->getMainLayer()->getBullets().empty());
     h.engine().advanceSeconds(1.0);
-    EXPECT_EQ(bar->getChildByTag(kTagTransientA), nullptr);
+    EXPECT_EQ(bar->getChildByTag(kTagFanDimming), nullptr);
 }
 
 TEST_F(BottomBar, FanWithoutItsButtonArtStillFinishesMoving) {
@@ -141,7 +141,7 @@ TEST_F(BottomBar, FanWithoutItsButtonArtStillFinishesMoving) {
     h.engine().advanceSeconds(1.0);
     EXPECT_FALSE(bare->isPickerOpen());
     EXPECT_FALSE(bare->isPickerMoving());
-    EXPECT_EQ(bare->getChildByTag(kTagTransientA), nullptr) << "the dimming stays";
+    EXPECT_EQ(bare->getChildByTag(kTagFanDimming), nullptr) << "the dimming stays";
 }
 
 TEST_F(BottomBar, PickingTheMountedWeaponKeepsItsLevelAndAnotherStartsAtZero) {
@@ -176,7 +176,7 @@ TEST_F(BottomBar, BackKeyClosesAnOpenPanelElsePauses) {
     KTExitableLayer* panel = KTExitableLayer::create();
     ASSERT_NE(panel, nullptr);
     plume::RefPtr<KTExitableLayer> keep(panel);
-    scene->addChild(panel, 1, kTagOverlayPanel);
+    scene->addChild(panel, 1, KTExitableLayer::kOverlayTag);
     const std::size_t presses = h.audio().playCount("sound/effect_button_in.mp3");
     h.engine().pressBack();
     EXPECT_TRUE(panel->isQuitting()) << "the back key did not close the panel";
