@@ -18,11 +18,13 @@
 #include "engine/sdl/text/SdlFontService.h"
 #include "engine/sdl/video/SdlOffscreen.h"
 #include "engine/sdl/video/SdlWindow.h"
+#include "field/FieldRandom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace plumewing {
@@ -78,12 +80,16 @@ TouchPhase fromSdl(plume::SdlTouchPhase phase) {
 } // namespace
 
 DesktopProgram::DesktopProgram(const DesktopOptions& options, std::string programName)
-    : _options(options), _programName(std::move(programName)) {
+    : _options(options), _programName(std::move(programName)), _runSeed(options.seed) {
     if (_options.autoplay) {
         if (_options.sceneId == 0) {
             _options.sceneId = 2; // the hunting field
         }
-        _driver = std::make_unique<Autoplayer>();
+        // Every autoplay is repeatable: the seed it picked is in its closing line.
+        if (!_runSeed) {
+            _runSeed = std::random_device()();
+        }
+        _driver = std::make_unique<Autoplayer>(*_runSeed);
     }
 }
 
@@ -209,6 +215,7 @@ void DesktopProgram::setUpServices() {
         _gameClock = std::make_unique<plume::ManualClock>(_gameClockStart);
         plume::Clock::install(_gameClock.get());
     }
+    FieldRandom::setRunSeed(_runSeed);
     _platform = std::make_unique<DesktopPlatform>(
         [this] { _quit = true; },
         [](const std::string& text) { return plume::SdlSystem::setClipboardText(text); });
@@ -416,6 +423,7 @@ void DesktopProgram::shutDown() {
         plume::Clock::install(nullptr);
         _gameClock.reset();
     }
+    FieldRandom::setRunSeed(std::nullopt);
     if (_audio) {
         plume::AudioEngine::install(nullptr);
         _audio.reset();

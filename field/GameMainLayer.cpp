@@ -88,7 +88,7 @@ bool GameMainLayer::init() {
     if (WaterLayer* water = WaterLayer::create()) {
         addChild(water);
     }
-    FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond()) / 1000u);
+    FieldRandom::reseedFromClock(static_cast<std::uint32_t>(KTTools::ktGetMillisecond()) / 1000u);
     return true;
 }
 
@@ -296,7 +296,7 @@ void GameMainLayer::addNet(int weaponId, int level, float x, float y, float dela
 }
 
 void GameMainLayer::addNetByCount(int count, int weaponId, int level) {
-    FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
+    FieldRandom::reseedFromClock(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
     const plume::Size win = winSize();
     for (int i = 0; i < count; ++i) {
         const float x = 0.1f * win.width + 0.8f * win.width * static_cast<float>(FieldRandom::random01());

@@ -74,6 +74,36 @@ TEST_F(ProgramTest, HelpAndBadCommandLinesExitAsDocumented) {
     EXPECT_NE(bad.output.find("Usage: plumewing"), std::string::npos);
 }
 
+TEST_F(ProgramTest, VersionNamesTheProgramAndItsVersion) {
+    const ProgramRun run = runProgram("--version");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, std::string("plumewing ") + PLUMEWING_VERSION + "\n");
+}
+
+// The autoplay's closing line, or empty.
+std::string autoplayLine(const std::string& output) {
+    const auto at = output.rfind("autoplay: ");
+    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
+TEST_F(ProgramTest, ASeededRunRepeatsAndAnUnseededAutoplayNamesTheSeedThatRepeatsIt) {
+    const auto play = [this](const std::string& seed, const std::string& dataDir) {
+        const ProgramRun run = runProgram("--headless --fast --autoplay --mute --seconds 20 " + seed +
+                                          " --data-dir " + (folder / dataDir).string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return autoplayLine(run.output);
+    };
+    const std::string seeded = play("--seed 7", "a");
+    EXPECT_NE(seeded.find("autoplay: seed 7, "), std::string::npos) << seeded;
+    EXPECT_EQ(play("--seed 7", "b"), seeded);
+    EXPECT_NE(play("--seed 8", "c"), seeded) << "the seed changes nothing";
+
+    const std::string unseeded = play("", "d");
+    unsigned long seed = 0;
+    ASSERT_EQ(std::sscanf(unseeded.c_str(), "autoplay: seed %lu,", &seed), 1) << unseeded;
+    EXPECT_EQ(play("--seed " + std::to_string(seed), "e"), unseeded);
+}
+
 TEST_F(ProgramTest, WithoutADisplayAWindowedStartSaysSoInOneLineAndExitsWithTwo) {
     const ProgramRun run = runProgram("--data-dir " + folder.string());
     EXPECT_EQ(run.exitCode, 2);
