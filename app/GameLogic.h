@@ -19,6 +19,7 @@ class GameLogic : public GameDataNotices {
     void gotoSceneById(SCENE_ID id);
     // Records where backToOriginScene returns to; switches nothing.
     void setOriginSceneId(SCENE_ID id);
+    // The recorded origin, or the main menu when none was recorded.
     void backToOriginScene();
     SCENE_ID getCurrentSceneId() const { return _currentSceneId; }
     SCENE_ID getOriginSceneId() const { return _originSceneId; }
