@@ -1,13 +1,16 @@
 // The shipped sheets in use: each hunting ground is played with everything the field can show
 // (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
 // egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing; so is the
-// task column with its panel and bubbles, and the whole tutorial in every shipped language. Screens
-// that later issues add belong here as well.
+// task column with its panel and bubbles, and the golden-egg bonus. The menus and the tutorial are
+// looked at in every language, and no text may be missing either. Screens that later issues add
+// belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/scene/MenuItemSprite.h"
 #include "field/GameScene.h"
 #include "hud/GameTask.h"
+#include "hud/GoldenEgg.h"
+#include "hud/GoldenEggsLayer.h"
 #include "hud/TaskLayer.h"
 #include "hud/TaskPanel.h"
 #include "support/GameHarness.h"
@@ -24,9 +27,11 @@ using plumewing::test::GameHarness;
 
 void expectNoMissingArt(GameHarness& game, const std::string& where) {
     for (const std::string& line : game.engine().logLines()) {
-        // "missing frame <name>" from the frame cache, "frames missing" from an animation.
-        const bool missing =
-            line.find("missing") != std::string::npos || line.find("not found") != std::string::npos;
+        // "missing frame <name>" from the frame cache, "frames missing" from an animation, "text key
+        // ... is not in" from the text table.
+        const bool missing = line.find("missing") != std::string::npos ||
+                             line.find("not found") != std::string::npos ||
+                             line.find("text key") != std::string::npos;
         EXPECT_FALSE(missing) << where << ": " << line;
     }
 }
@@ -65,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, HuntingGroundArt, ::testing::Values(0, 1, 2));
 class TaskColumnArt : public ::testing::TestWithParam<int> {};
 
 // The open task panel through tasks of every kind (a one-type task shows its animal), each ended at
-// once so that the new, failed and completed bubbles all show, and the egg button lit and pressed.
+// once so that the new, failed and completed bubbles all show; then the egg button lit and pressed
+// and the bonus played to its payment.
 TEST_P(TaskColumnArt, ThePanelItsBubblesAndTheButtonsFindTheirFrames) {
     const int map = GetParam();
     GameHarness game;
@@ -95,15 +101,44 @@ TEST_P(TaskColumnArt, ThePanelItsBubblesAndTheButtonsFindTheirFrames) {
     scene->addAnEgg();
     game.advanceSeconds(1.0);
     expectNoMissingArt(game, "task column on map " + std::to_string(map));
+
+    // The egg bonus through to its payment: eggs, stars, hammer, the opening frames, the amount.
+    game.engine().clearLog();
+    game.tap(column->getEggButton()->convertToWorldSpaceAR({}));
+    GoldenEggsLayer* eggs = nullptr;
+    for (const auto& child : scene->getChildren()) {
+        eggs = eggs ? eggs : dynamic_cast<GoldenEggsLayer*>(child.get());
+    }
+    ASSERT_NE(eggs, nullptr);
+    game.advanceSeconds(3.0);
+    const GoldenEgg* chosen = eggs->getEgg(1);
+    game.tap(chosen->convertToWorldSpace({0.f, chosen->getEggSize().height / 2.f}));
+    game.advanceSeconds(2.5);
+    ASSERT_TRUE(eggs->isRewardReady());
+    game.tap({568.f, 320.f});
+    game.advanceSeconds(3.0);
+    expectNoMissingArt(game, "egg bonus on map " + std::to_string(map));
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, TaskColumnArt, ::testing::Values(0, 1, 2));
 
-class TutorialArt : public ::testing::TestWithParam<plume::LanguageType> {};
+// Every language that ships a text table, and one that falls back to English.
+class ScreenArtByLanguage : public ::testing::TestWithParam<plume::LanguageType> {};
 
-// The whole tutorial played through in each shipped language: the HUD copy, every tip, the hand and
-// its words, the fan, the lightning charge and beam, both bursts, the coins and the bird chart.
-TEST_P(TutorialArt, EveryStepFindsItsFramesAndTexts) {
+TEST_P(ScreenArtByLanguage, TheMenuFindsEveryFrameAndText) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    // A whole cycle of the birds, the title's twinkles, a pulled title bubble.
+    game.advanceSeconds(19.0);
+    game.engine().drag({0.45f * 1136.f, 0.70f * 640.f}, {0.45f * 1136.f, 600.f}, 8);
+    game.advanceSeconds(1.0);
+    expectNoMissingArt(game, "menu");
+}
+
+// The whole tutorial played through: the HUD copy, every tip, the hand and its words, the fan, the
+// lightning charge and beam, both bursts, the coins and the bird chart.
+TEST_P(ScreenArtByLanguage, TheTutorialFindsEveryFrameAndText) {
     GameHarness game;
     game.setLanguage(GetParam());
     ASSERT_TRUE(game.launch());
@@ -113,15 +148,11 @@ TEST_P(TutorialArt, EveryStepFindsItsFramesAndTexts) {
     plumewing::test::TutorialPlayer player(game);
     ASSERT_TRUE(player.playUntil(kTutorialEndStep));
     game.advanceSeconds(3.0);
-    const std::string where = "tutorial in language " + std::to_string(static_cast<int>(GetParam()));
-    expectNoMissingArt(game, where);
-    for (const std::string& line : game.engine().logLines()) {
-        EXPECT_EQ(line.find("text key"), std::string::npos) << where << ": " << line;
-    }
+    expectNoMissingArt(game, "tutorial");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialArt,
-                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::FRENCH,
-                                           plume::LanguageType::CHINESE));
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenArtByLanguage,
+                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
+                                           plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
 
 } // namespace

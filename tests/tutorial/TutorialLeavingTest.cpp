@@ -75,7 +75,7 @@ TEST_F(LeavingTest, TheExitButtonLeavesWhateverTheTutorialIsDoing) {
     for (const Case c :
          {Case{kTutorialWelcomeStep, "welcome"}, Case{6, "dragging"}, Case{14, "fan opening"}}) {
         SCOPED_TRACE(c.doing);
-        startTutorial(SCENE_ROOM_SELECT);
+        startTutorial(SCENE_MENU);
         ASSERT_TRUE(player.playUntil(c.step));
         if (c.step == 6) {
             game.engine().touchBegan(3, player.handPoint());
@@ -91,14 +91,12 @@ TEST_F(LeavingTest, TheExitButtonLeavesWhateverTheTutorialIsDoing) {
         EXPECT_EQ(c.step, tutorial->getStep());
         game.engine().touchEnded(5, exitButton);
         game.stepFrames(2);
-        EXPECT_TRUE(isOn(SCENE_ROOM_SELECT));
+        EXPECT_TRUE(isOn(SCENE_MENU));
         EXPECT_GE(game.audio().playCount("sound/effect_button_out.wav"), 1u);
         if (c.step == 6) {
             game.engine().touchEnded(3, {400.f, 300.f}); // lifted after the tutorial has gone
             game.stepFrames(1);
         }
-        GameLogic::getInstance()->gotoSceneById(SCENE_MENU);
-        game.stepFrames(2);
     }
 }
 
