@@ -49,34 +49,6 @@ std::uint64_t framesFor(double seconds) {
     return static_cast<std::uint64_t>(std::llround(seconds * 60.0));
 }
 
-plume::EventTouch::EventCode toEngine(TouchPhase phase) {
-    switch (phase) {
-    case TouchPhase::Began:
-        return plume::EventTouch::EventCode::BEGAN;
-    case TouchPhase::Moved:
-        return plume::EventTouch::EventCode::MOVED;
-    case TouchPhase::Ended:
-        return plume::EventTouch::EventCode::ENDED;
-    case TouchPhase::Cancelled:
-        break;
-    }
-    return plume::EventTouch::EventCode::CANCELLED;
-}
-
-TouchPhase fromSdl(plume::SdlTouchPhase phase) {
-    switch (phase) {
-    case plume::SdlTouchPhase::Began:
-        return TouchPhase::Began;
-    case plume::SdlTouchPhase::Moved:
-        return TouchPhase::Moved;
-    case plume::SdlTouchPhase::Ended:
-        return TouchPhase::Ended;
-    case plume::SdlTouchPhase::Cancelled:
-        break;
-    }
-    return TouchPhase::Cancelled;
-}
-
 } // namespace
 
 DesktopProgram::DesktopProgram(const DesktopOptions& options, std::string programName)
@@ -442,11 +414,11 @@ void DesktopProgram::deliverTouch(TouchPhase phase, int id, plume::Vec2 point) {
         return;
     }
     const plume::TouchPoint touch{id, point};
-    plume::Director::getInstance()->getEventDispatcher()->dispatchTouches(toEngine(phase), {&touch, 1});
+    plume::Director::getInstance()->getEventDispatcher()->dispatchTouches(phase, {&touch, 1});
 }
 
-void DesktopProgram::touch(plume::SdlTouchPhase phase, int id, plume::Vec2 designPoint) {
-    deliverTouch(fromSdl(phase), id, designPoint);
+void DesktopProgram::touch(plume::TouchPhase phase, int id, plume::Vec2 designPoint) {
+    deliverTouch(phase, id, designPoint);
 }
 
 void DesktopProgram::touchBegan(int id, plume::Vec2 designPoint) {

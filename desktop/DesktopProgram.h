@@ -48,7 +48,7 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     int run();
 
     // SdlEventSink
-    void touch(plume::SdlTouchPhase phase, int id, plume::Vec2 designPoint) override;
+    void touch(plume::TouchPhase phase, int id, plume::Vec2 designPoint) override;
     void backKey() override;
     void enterBackground() override;
     void enterForeground() override;

@@ -13,6 +13,7 @@
 #include "field/AwardData.h"
 #include "field/FieldRandom.h"
 #include "field/GameScene.h"
+#include "hud/GoldenEggsLayer.h"
 #include "hud/TaskPanel.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
@@ -273,6 +274,10 @@ void TaskLayer::taskCompletedCallback(AwardData* award) {
 
 void TaskLayer::onEggBtn(plume::Ref*) {
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
+    // The bonus spends the egg when it pays; a bonus that cannot open keeps it.
+    if (GameData::shareData()->eggCount > 0) {
+        GoldenEggsLayer::showEggLayer();
+    }
 }
 
 void TaskLayer::onFreeGoldBtn(plume::Ref*) {

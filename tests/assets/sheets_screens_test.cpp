@@ -1,8 +1,8 @@
 // The shipped sheets in use: each hunting ground is played with everything the field can show
 // (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
 // egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing; so is the
-// task column with its panel and bubbles, and the top bar with its prop column and level-up prompts.
-// Screens that later issues add belong here as well.
+// task column with its panel and bubbles, the golden-egg bonus, and the top bar with its prop column
+// and level-up prompts. Screens that later issues add belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/scene/MenuItemSprite.h"
@@ -10,6 +10,8 @@
 #include "field/GameScene.h"
 #include "hud/GameTask.h"
 #include "hud/GameTopLayer.h"
+#include "hud/GoldenEgg.h"
+#include "hud/GoldenEggsLayer.h"
 #include "hud/SkillButton.h"
 #include "hud/TaskLayer.h"
 #include "hud/TaskPanel.h"
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, HuntingGroundArt, ::testing::Values(0, 1, 2));
 class TaskColumnArt : public ::testing::TestWithParam<int> {};
 
 // The open task panel through tasks of every kind (a one-type task shows its animal), each ended at
-// once so that the new, failed and completed bubbles all show, and the egg button lit and pressed.
+// once so that the new, failed and completed bubbles all show; then the egg button lit and pressed
+// and the bonus played to its payment.
 TEST_P(TaskColumnArt, ThePanelItsBubblesAndTheButtonsFindTheirFrames) {
     const int map = GetParam();
     GameHarness game;
@@ -96,6 +99,23 @@ TEST_P(TaskColumnArt, ThePanelItsBubblesAndTheButtonsFindTheirFrames) {
     scene->addAnEgg();
     game.advanceSeconds(1.0);
     expectNoMissingArt(game, "task column on map " + std::to_string(map));
+
+    // The egg bonus through to its payment: eggs, stars, hammer, the opening frames, the amount.
+    game.engine().clearLog();
+    game.tap(column->getEggButton()->convertToWorldSpaceAR({}));
+    GoldenEggsLayer* eggs = nullptr;
+    for (const auto& child : scene->getChildren()) {
+        eggs = eggs ? eggs : dynamic_cast<GoldenEggsLayer*>(child.get());
+    }
+    ASSERT_NE(eggs, nullptr);
+    game.advanceSeconds(3.0);
+    const GoldenEgg* chosen = eggs->getEgg(1);
+    game.tap(chosen->convertToWorldSpace({0.f, chosen->getEggSize().height / 2.f}));
+    game.advanceSeconds(2.5);
+    ASSERT_TRUE(eggs->isRewardReady());
+    game.tap({568.f, 320.f});
+    game.advanceSeconds(3.0);
+    expectNoMissingArt(game, "egg bonus on map " + std::to_string(map));
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, TaskColumnArt, ::testing::Values(0, 1, 2));
