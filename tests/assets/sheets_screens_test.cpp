@@ -2,7 +2,8 @@
 // (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
 // egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing; so is the
 // task column with its panel and bubbles, the golden-egg bonus, and the top bar with its prop column
-// and level-up prompts. Screens that later issues add belong here as well.
+// and level-up prompts. The menus and the top bar are looked at in every language, and no text may
+// be missing either. Screens that later issues add belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/scene/MenuItemSprite.h"
@@ -27,9 +28,11 @@ using plumewing::test::GameHarness;
 
 void expectNoMissingArt(GameHarness& game, const std::string& where) {
     for (const std::string& line : game.engine().logLines()) {
-        // "missing frame <name>" from the frame cache, "frames missing" from an animation.
-        const bool missing =
-            line.find("missing") != std::string::npos || line.find("not found") != std::string::npos;
+        // "missing frame <name>" from the frame cache, "frames missing" from an animation, "text key
+        // ... is not in" from the text table.
+        const bool missing = line.find("missing") != std::string::npos ||
+                             line.find("not found") != std::string::npos ||
+                             line.find("text key") != std::string::npos;
         EXPECT_FALSE(missing) << where << ": " << line;
     }
 }
@@ -120,6 +123,24 @@ TEST_P(TaskColumnArt, ThePanelItsBubblesAndTheButtonsFindTheirFrames) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, TaskColumnArt, ::testing::Values(0, 1, 2));
 
+// Every language that ships a text table, and one that falls back to English.
+class ScreenArtByLanguage : public ::testing::TestWithParam<plume::LanguageType> {};
+
+TEST_P(ScreenArtByLanguage, TheMenuFindsEveryFrameAndText) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    // A whole cycle of the birds, the title's twinkles, a pulled title bubble.
+    game.advanceSeconds(19.0);
+    game.engine().drag({0.45f * 1136.f, 0.70f * 640.f}, {0.45f * 1136.f, 600.f}, 8);
+    game.advanceSeconds(1.0);
+    expectNoMissingArt(game, "menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenArtByLanguage,
+                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
+                                           plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
+
 class TopBarArt : public ::testing::TestWithParam<plume::LanguageType> {};
 
 // The top bar slid in with the free-gold clock, the prop column opened by its button, every prop
@@ -167,12 +188,12 @@ TEST_P(TopBarArt, TheBarItsColumnTheBurstsAndTheLevelUpPromptsFindTheirArtAndTex
     EXPECT_EQ(data->mapState, (std::array<int, kMapCount>{1, 1, 1, 0}));
     expectNoMissingArt(game, "top bar");
     for (const std::string& line : game.engine().logLines()) {
-        EXPECT_EQ(line.find("is not in"), std::string::npos) << line;
         EXPECT_EQ(line.find("does not match"), std::string::npos) << line;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TopBarArt,
-                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE));
+                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
+                                           plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
 
 } // namespace
