@@ -153,6 +153,10 @@ void Autoplayer::play(GameScene& scene, TouchInput& input) {
         _props.letGo(input);
         return;
     }
+    if (_column.play(scene, _figures.gameSeconds, [this, &input](plume::Vec2 at) { tap(input, at); })) {
+        _props.letGo(input);
+        return;
+    }
     GameBottomLayer* bar = scene.getBottomLayer();
     if (!bar) {
         return;

@@ -1,4 +1,4 @@
-// AutoplayerProps.h -- the autoplayer's hand on the prop column: now and then it opens the column,
+// AutoplayProps.h -- the autoplayer's hand on the prop column: now and then it opens the column,
 // uses one prop that shows lit (not greyed, no clock running) and folds the column again.
 //
 // Touch props are tapped; ice and fire are dragged from their button onto the thickest flock in
@@ -15,9 +15,9 @@ class GameTopLayer;
 
 namespace plumewing {
 
-class AutoplayerProps {
+class AutoplayProps {
   public:
-    explicit AutoplayerProps(std::mt19937& random) : _random(random) {}
+    explicit AutoplayProps(std::mt19937& random) : _random(random) {}
 
     // One frame of the hand; true while it has the column in use, so the player's other hand waits.
     bool frame(GameScene& scene, double now, TouchInput& input);

@@ -25,7 +25,7 @@ class HarnessTouches final : public plumewing::TouchInput {
     GameHarness& _game;
 };
 
-TEST(AutoplayerProps, TwoMinutesOfPlayUseSomePropsThroughTheColumn) {
+TEST(AutoplayProps, TwoMinutesOfPlayUseSomePropsThroughTheColumn) {
     GameHarness game;
     ASSERT_TRUE(game.launch());
     GameData* data = GameData::shareData();

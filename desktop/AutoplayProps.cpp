@@ -1,4 +1,4 @@
-#include "desktop/AutoplayerProps.h"
+#include "desktop/AutoplayProps.h"
 
 #include "engine/core/scene/MenuItem.h"
 #include "field/AnimalItem.h"
@@ -24,18 +24,18 @@ plume::Vec2 onScreen(const plume::Node& node) {
 
 } // namespace
 
-double AutoplayerProps::uniform(double low, double high) {
+double AutoplayProps::uniform(double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(_random);
 }
 
-void AutoplayerProps::press(TouchInput& input, plume::Vec2 at) {
+void AutoplayProps::press(TouchInput& input, plume::Vec2 at) {
     input.touchBegan(kTouchId, at);
     _down = true;
     _liftNextFrame = true;
     _at = at;
 }
 
-void AutoplayerProps::letGo(TouchInput& input) {
+void AutoplayProps::letGo(TouchInput& input) {
     if (_down) {
         input.touchEnded(kTouchId, _at);
         _down = false;
@@ -47,7 +47,7 @@ void AutoplayerProps::letGo(TouchInput& input) {
     }
 }
 
-bool AutoplayerProps::frame(GameScene& scene, double now, TouchInput& input) {
+bool AutoplayProps::frame(GameScene& scene, double now, TouchInput& input) {
     if (_liftNextFrame) {
         input.touchEnded(kTouchId, _at);
         _down = false;
@@ -106,7 +106,7 @@ bool AutoplayerProps::frame(GameScene& scene, double now, TouchInput& input) {
     return false;
 }
 
-bool AutoplayerProps::choose(GameScene& scene, GameTopLayer& top, TouchInput& input) {
+bool AutoplayProps::choose(GameScene& scene, GameTopLayer& top, TouchInput& input) {
     // What a player sees as usable: not greyed, no clock sweeping over it.
     std::vector<SkillButton*> lit;
     for (int i = 0; i < GameTopLayer::kPropButtons; ++i) {
@@ -137,7 +137,7 @@ bool AutoplayerProps::choose(GameScene& scene, GameTopLayer& top, TouchInput& in
     return true;
 }
 
-plume::Vec2 AutoplayerProps::thickestFlock(GameScene& scene) const {
+plume::Vec2 AutoplayProps::thickestFlock(GameScene& scene) const {
     plume::Vec2 best{568.f, 380.f};
     int bestCount = -1;
     GameMainLayer* field = scene.getMainLayer();
