@@ -152,6 +152,9 @@ void Autoplayer::play(GameScene& scene, TouchInput& input) {
     if (answerPrompt(input)) {
         return;
     }
+    if (_column.play(scene, _figures.gameSeconds, [this, &input](plume::Vec2 at) { tap(input, at); })) {
+        return;
+    }
     GameBottomLayer* bar = scene.getBottomLayer();
     if (!bar) {
         return;

@@ -1,8 +1,8 @@
 // The shipped sheets in use: each hunting ground is played with everything the field can show
 // (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
 // egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing; so is the
-// task column with its panel and bubbles, and the golden-egg bonus. Screens that later issues add
-// belong here as well.
+// task column with its panel and bubbles, and the golden-egg bonus. The menus are looked at in every
+// language, and no text may be missing either. Screens that later issues add belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/scene/MenuItemSprite.h"
@@ -24,9 +24,11 @@ using plumewing::test::GameHarness;
 
 void expectNoMissingArt(GameHarness& game, const std::string& where) {
     for (const std::string& line : game.engine().logLines()) {
-        // "missing frame <name>" from the frame cache, "frames missing" from an animation.
-        const bool missing =
-            line.find("missing") != std::string::npos || line.find("not found") != std::string::npos;
+        // "missing frame <name>" from the frame cache, "frames missing" from an animation, "text key
+        // ... is not in" from the text table.
+        const bool missing = line.find("missing") != std::string::npos ||
+                             line.find("not found") != std::string::npos ||
+                             line.find("text key") != std::string::npos;
         EXPECT_FALSE(missing) << where << ": " << line;
     }
 }
@@ -116,5 +118,23 @@ TEST_P(TaskColumnArt, ThePanelItsBubblesAndTheButtonsFindTheirFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, TaskColumnArt, ::testing::Values(0, 1, 2));
+
+// Every language that ships a text table, and one that falls back to English.
+class ScreenArtByLanguage : public ::testing::TestWithParam<plume::LanguageType> {};
+
+TEST_P(ScreenArtByLanguage, TheMenuFindsEveryFrameAndText) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    // A whole cycle of the birds, the title's twinkles, a pulled title bubble.
+    game.advanceSeconds(19.0);
+    game.engine().drag({0.45f * 1136.f, 0.70f * 640.f}, {0.45f * 1136.f, 600.f}, 8);
+    game.advanceSeconds(1.0);
+    expectNoMissingArt(game, "menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenArtByLanguage,
+                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
+                                           plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
 
 } // namespace
