@@ -22,6 +22,7 @@ class ProgressTimer;
 class Touch;
 } // namespace plume
 
+class KTExitableLayer;
 class Weapon;
 
 class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
@@ -83,6 +84,9 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     bool fanBusy() const { return _pickerOpen || _pickerMoving; }
     plume::Vec2 cannonPlace() const;
     void fireCannon(plume::Vec2 at);
+    // Lays a panel over the field with the bars hidden; they come back when it starts closing.
+    void openPanel(KTExitableLayer* panel);
+    static bool panelOpen();
 
     Weapon* _cannon = nullptr; // a child, held by the child list
     int _currentWeaponId = 0;
