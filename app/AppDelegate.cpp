@@ -4,6 +4,7 @@
 #include "app/MenuScene.h"
 #include "app/PlatformHandler.h"
 #include "data/GameData.h"
+#include "data/GameDataNotices.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
 #include "engine/core/audio/AudioEngine.h"
@@ -32,6 +33,7 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    GameDataNotices::install(GameLogic::getInstance());
     plume::Director* director = plume::Director::getInstance();
     if (director->getView() == nullptr) {
         director->setView(plume::View::create(kViewName));

@@ -19,6 +19,9 @@ GameLogic* GameLogic::getInstance() {
 }
 
 void GameLogic::releaseInstance() {
+    if (gInstance != nullptr && &GameDataNotices::get() == gInstance) {
+        GameDataNotices::install(nullptr);
+    }
     delete gInstance;
     gInstance = nullptr;
 }
@@ -67,5 +70,12 @@ void GameLogic::setOriginSceneId(SCENE_ID id) {
 }
 
 void GameLogic::backToOriginScene() {
+    if (_originSceneId == SCENE_NONE) {
+        // Started straight into a screen (a desktop start option): the way back is the main menu, not
+        // a dead end.
+        plume::log("no origin scene recorded; back to the main menu");
+        gotoSceneById(SCENE_MENU);
+        return;
+    }
     gotoSceneById(_originSceneId);
 }

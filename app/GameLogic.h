@@ -8,23 +8,26 @@
 #pragma once
 
 #include "app/SceneId.h"
+#include "data/GameDataNotices.h"
 
-class GameLogic {
+class GameLogic : public GameDataNotices {
   public:
     static GameLogic* getInstance();
+    // Also takes its notices out of the player data if they are installed there.
     static void releaseInstance();
 
     void gotoSceneById(SCENE_ID id);
     // Records where backToOriginScene returns to; switches nothing.
     void setOriginSceneId(SCENE_ID id);
+    // The recorded origin, or the main menu when none was recorded.
     void backToOriginScene();
     SCENE_ID getCurrentSceneId() const { return _currentSceneId; }
     SCENE_ID getOriginSceneId() const { return _originSceneId; }
 
     // The toast for a newly earned achievement: rises from below, rests, fades.
-    void showAchievement(int index);
+    void showAchievement(int index) override;
     // The prompt when a shot or purchase cannot be paid.
-    void showLackGoldView();
+    void showLackGoldView() override;
     // The curtain while a gold pack is being bought.
     static void showPurchaseWaitingLayer();
     // The outcome of a gold purchase for pack 0 to 3.

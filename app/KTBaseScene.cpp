@@ -3,11 +3,13 @@
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextureManager.h"
 
-#include <ranges>
 
 KTBaseScene::~KTBaseScene() {
     KTTextureManager* textures = KTTextureManager::getInstance();
-    for (const SceneSheet& set : std::views::reverse(_sheets)) {
+    // Released in the reverse order of loading. A plain reverse loop: clang's fuzz build cannot
+    // compile the standard library's range views.
+    for (auto it = _sheets.rbegin(); it != _sheets.rend(); ++it) {
+        const SceneSheet& set = *it;
         if (set.kept) {
             continue;
         }

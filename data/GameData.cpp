@@ -1,6 +1,6 @@
 #include "data/GameData.h"
 
-#include "app/GameLogic.h"
+#include "data/GameDataNotices.h"
 #include "engine/core/base/Log.h"
 
 #include <algorithm>
@@ -127,7 +127,7 @@ void GameData::addMoney(int amount) {
 
 bool GameData::reduceMoney(int amount) {
     if (gold < static_cast<unsigned int>(amount)) {
-        GameLogic::getInstance()->showLackGoldView();
+        GameDataNotices::get().showLackGoldView();
         return false;
     }
     gold -= static_cast<unsigned int>(amount);
@@ -139,7 +139,7 @@ void GameData::checkAchievement() {
     for (int i = 0; i < kAchievementCount; ++i) {
         if (!achieved[static_cast<std::size_t>(i)] && achievementHolds(i)) {
             achieved[static_cast<std::size_t>(i)] = true;
-            GameLogic::getInstance()->showAchievement(i);
+            GameDataNotices::get().showAchievement(i);
         }
     }
 }

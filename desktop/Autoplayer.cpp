@@ -47,7 +47,7 @@ template <typename Visit> void forEachNode(plume::Node& node, Visit&& visit) {
 
 } // namespace
 
-Autoplayer::Autoplayer(std::uint32_t seed) : _random(seed) {}
+Autoplayer::Autoplayer(std::uint32_t seed) : _seed(seed), _random(seed) {}
 
 double Autoplayer::uniform(double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(_random);
@@ -247,17 +247,18 @@ void Autoplayer::finish() {
 }
 
 std::string Autoplayer::summary() const {
-    char line[320];
-    std::snprintf(line, sizeof line,
-                  "autoplay: game seconds %.1f, shots %llu, catches %llu, gold spent %llu, gold won %llu, "
-                  "coins in flight %llu, live nodes %llu (%llu after the first minute)",
-                  _figures.gameSeconds, static_cast<unsigned long long>(_figures.shots),
-                  static_cast<unsigned long long>(_figures.catches),
-                  static_cast<unsigned long long>(_figures.goldSpent),
-                  static_cast<unsigned long long>(_figures.goldWon),
-                  static_cast<unsigned long long>(_figures.coinsInFlight),
-                  static_cast<unsigned long long>(_figures.liveNodes),
-                  static_cast<unsigned long long>(_figures.liveNodesAtOneMinute));
+    char line[400];
+    std::snprintf(
+        line, sizeof line,
+        "autoplay: seed %u, game seconds %.1f, shots %llu, catches %llu, gold spent %llu, gold won %llu, "
+        "coins in flight %llu, live nodes %llu (%llu after the first minute)",
+        static_cast<unsigned>(_seed), _figures.gameSeconds, static_cast<unsigned long long>(_figures.shots),
+        static_cast<unsigned long long>(_figures.catches),
+        static_cast<unsigned long long>(_figures.goldSpent),
+        static_cast<unsigned long long>(_figures.goldWon),
+        static_cast<unsigned long long>(_figures.coinsInFlight),
+        static_cast<unsigned long long>(_figures.liveNodes),
+        static_cast<unsigned long long>(_figures.liveNodesAtOneMinute));
     return line;
 }
 

@@ -32,7 +32,8 @@ class Autoplayer final : public InputDriver {
         std::uint64_t liveNodesAtOneMinute = 0;
     };
 
-    explicit Autoplayer(std::uint32_t seed = 20240611u);
+    // `seed` drives every choice; the closing line names it, so the run can be repeated.
+    explicit Autoplayer(std::uint32_t seed);
 
     void frame(float dt, TouchInput& input) override;
     void finish() override;
@@ -55,6 +56,7 @@ class Autoplayer final : public InputDriver {
         plume::Vec2 at;
     };
 
+    std::uint32_t _seed;
     std::mt19937 _random;
     Figures _figures;
     std::vector<HeldTouch> _held;

@@ -108,6 +108,18 @@ const std::array kOptions = {
               }},
     OptionRow{"--autoplay", "", "the hunting field plays itself (see --scene); a line of figures at the end",
               flag(&DesktopOptions::autoplay)},
+    OptionRow{"--seed", "N", "seed of the field and the autoplay (0 to 4294967295), to repeat a run",
+              [](DesktopOptions& o, std::string_view v, std::string& error) {
+                  std::uint32_t seed = 0;
+                  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+                  if (ec != std::errc() || end != v.data() + v.size()) {
+                      error = "--seed wants a whole number from 0 to 4294967295";
+                      return false;
+                  }
+                  o.seed = seed;
+                  return true;
+              }},
+    OptionRow{"--version", "", "show the version and exit", flag(&DesktopOptions::version)},
     OptionRow{"--help", "", "show this text", flag(&DesktopOptions::help)},
 };
 

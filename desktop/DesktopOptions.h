@@ -6,6 +6,8 @@
 // the program then prints the usage text and exits with code 2.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,9 @@ struct DesktopOptions {
     bool fast = false;
     double seconds = 0.0; // game seconds to run; 0: until quit
     bool help = false;
-    bool autoplay = false; // the field plays itself and prints figures at the end
+    bool autoplay = false;             // the field plays itself and prints figures at the end
+    std::optional<std::uint32_t> seed; // a reproducible run; autoplay picks one when not given
+    bool version = false;
 
     bool wantsScreenshot() const { return !screenshotPath.empty(); }
 };

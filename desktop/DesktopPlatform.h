@@ -15,6 +15,7 @@
 
 #include "engine/core/app/PlatformChannel.h"
 #include "engine/core/base/Ref.h"
+#include "engine/core/input/Event.h"
 #include "engine/core/render/DrawList.h"
 #include "engine/core/scene/Node.h"
 
@@ -30,7 +31,7 @@ class Label;
 
 namespace plumewing {
 
-enum class TouchPhase { Began, Moved, Ended, Cancelled };
+using plume::TouchPhase;
 
 class DesktopPlatform final : public plume::PlatformChannel {
   public:

@@ -18,11 +18,13 @@
 #include "engine/sdl/text/SdlFontService.h"
 #include "engine/sdl/video/SdlOffscreen.h"
 #include "engine/sdl/video/SdlWindow.h"
+#include "field/FieldRandom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace plumewing {
@@ -47,43 +49,19 @@ std::uint64_t framesFor(double seconds) {
     return static_cast<std::uint64_t>(std::llround(seconds * 60.0));
 }
 
-plume::EventTouch::EventCode toEngine(TouchPhase phase) {
-    switch (phase) {
-    case TouchPhase::Began:
-        return plume::EventTouch::EventCode::BEGAN;
-    case TouchPhase::Moved:
-        return plume::EventTouch::EventCode::MOVED;
-    case TouchPhase::Ended:
-        return plume::EventTouch::EventCode::ENDED;
-    case TouchPhase::Cancelled:
-        break;
-    }
-    return plume::EventTouch::EventCode::CANCELLED;
-}
-
-TouchPhase fromSdl(plume::SdlTouchPhase phase) {
-    switch (phase) {
-    case plume::SdlTouchPhase::Began:
-        return TouchPhase::Began;
-    case plume::SdlTouchPhase::Moved:
-        return TouchPhase::Moved;
-    case plume::SdlTouchPhase::Ended:
-        return TouchPhase::Ended;
-    case plume::SdlTouchPhase::Cancelled:
-        break;
-    }
-    return TouchPhase::Cancelled;
-}
-
 } // namespace
 
 DesktopProgram::DesktopProgram(const DesktopOptions& options, std::string programName)
-    : _options(options), _programName(std::move(programName)) {
+    : _options(options), _programName(std::move(programName)), _runSeed(options.seed) {
     if (_options.autoplay) {
         if (_options.sceneId == 0) {
             _options.sceneId = 2; // the hunting field
         }
-        _driver = std::make_unique<Autoplayer>();
+        // Every autoplay is repeatable: the seed it picked is in its closing line.
+        if (!_runSeed) {
+            _runSeed = std::random_device()();
+        }
+        _driver = std::make_unique<Autoplayer>(*_runSeed);
     }
 }
 
@@ -209,6 +187,7 @@ void DesktopProgram::setUpServices() {
         _gameClock = std::make_unique<plume::ManualClock>(_gameClockStart);
         plume::Clock::install(_gameClock.get());
     }
+    FieldRandom::setRunSeed(_runSeed);
     _platform = std::make_unique<DesktopPlatform>(
         [this] { _quit = true; },
         [](const std::string& text) { return plume::SdlSystem::setClipboardText(text); });
@@ -416,6 +395,7 @@ void DesktopProgram::shutDown() {
         plume::Clock::install(nullptr);
         _gameClock.reset();
     }
+    FieldRandom::setRunSeed(std::nullopt);
     if (_audio) {
         plume::AudioEngine::install(nullptr);
         _audio.reset();
@@ -434,11 +414,11 @@ void DesktopProgram::deliverTouch(TouchPhase phase, int id, plume::Vec2 point) {
         return;
     }
     const plume::TouchPoint touch{id, point};
-    plume::Director::getInstance()->getEventDispatcher()->dispatchTouches(toEngine(phase), {&touch, 1});
+    plume::Director::getInstance()->getEventDispatcher()->dispatchTouches(phase, {&touch, 1});
 }
 
-void DesktopProgram::touch(plume::SdlTouchPhase phase, int id, plume::Vec2 designPoint) {
-    deliverTouch(fromSdl(phase), id, designPoint);
+void DesktopProgram::touch(plume::TouchPhase phase, int id, plume::Vec2 designPoint) {
+    deliverTouch(phase, id, designPoint);
 }
 
 void DesktopProgram::touchBegan(int id, plume::Vec2 designPoint) {

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace plume {
@@ -47,7 +48,7 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     int run();
 
     // SdlEventSink
-    void touch(plume::SdlTouchPhase phase, int id, plume::Vec2 designPoint) override;
+    void touch(plume::TouchPhase phase, int id, plume::Vec2 designPoint) override;
     void backKey() override;
     void enterBackground() override;
     void enterForeground() override;
@@ -91,6 +92,7 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     std::unique_ptr<DesktopPlatform> _platform;
     std::unique_ptr<AppDelegate> _app;
     std::unique_ptr<InputDriver> _driver;
+    std::optional<std::uint32_t> _runSeed; // --seed, or the one an autoplay picked
 
     bool _wantsWindow = false;
     bool _launched = false;

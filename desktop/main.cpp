@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
                      plumewing::usageText(programName).c_str());
         return plumewing::DesktopProgram::kExitUsage;
     }
+    if (parse.options.version) {
+        std::printf("%s %s\n", programName.c_str(), PLUMEWING_VERSION);
+        return plumewing::DesktopProgram::kExitOk;
+    }
     if (parse.options.help) {
         std::fputs(plumewing::usageText(programName).c_str(), stdout);
         return plumewing::DesktopProgram::kExitOk;

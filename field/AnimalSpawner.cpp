@@ -12,7 +12,9 @@
 #include "field/SpawnTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -36,6 +38,25 @@ bool neverWanders(int kind) {
     return kind == 9 || kind == 10 || kind == kEggCarrierKind || kind == kTreasureKind;
 }
 
+// The wide draw of each ground; a damaged map number hunts on the first ground's.
+constexpr std::array<int, 12> kFirstGroundPool{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr std::array<int, 16> kSecondGroundPool{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+// The third ground has no kinds 12 to 15.
+constexpr std::array<int, 15> kThirdGroundPool{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18};
+// The narrow draw (the common kinds) is the same on every ground.
+constexpr int kNarrowPoolSize = 9;
+
+std::span<const int> widePool(int map) {
+    switch (map) {
+    case 1:
+        return kSecondGroundPool;
+    case 2:
+        return kThirdGroundPool;
+    default:
+        return kFirstGroundPool;
+    }
+}
+
 struct Entry {
     Vec2 start;
     float heading = 0.f;
@@ -56,22 +77,20 @@ int AnimalSpawner::chooseKind() {
         return 0;
     }
     if (r1 > 0.7) {
-        const int t = FieldRandom::below(1000);
-        switch (GameData::shareData()->currentMap) {
-        case 2: {
-            // Kinds 0 to 11, then 16 to 18: the third map has no kinds 12 to 15.
-            const int kind = t % 15;
-            return kind > 11 ? kind + 4 : kind;
-        }
-        case 1:
-            return t % 16;
-        default:
-            return t % 12;
-        }
+        const std::span<const int> pool = widePool(GameData::shareData()->currentMap);
+        return pool[static_cast<std::size_t>(FieldRandom::below(1000)) % pool.size()];
     }
     const double r2 = FieldRandom::random01();
     const int t = FieldRandom::below(1000);
-    return r2 < 0.2 ? t % 3 : t % 9;
+    return r2 < 0.2 ? t % 3 : t % kNarrowPoolSize;
+}
+
+bool AnimalSpawner::spawnsKind(int map, int kind) {
+    if (kind == kTreasureKind || (kind >= 0 && kind < kNarrowPoolSize)) {
+        return true;
+    }
+    const std::span<const int> pool = widePool(map);
+    return std::find(pool.begin(), pool.end(), kind) != pool.end();
 }
 
 void AnimalSpawner::birthAnimal(GameMainLayer& field) {

@@ -17,6 +17,9 @@ class AnimalSpawner {
     // One formation; the third call of a formation mode ends it instead.
     void createAnimalQuene(GameMainLayer& field);
 
+    // Whether free-mode spawning on ground `map` (GameData currentMap) ever makes a `kind` animal.
+    static bool spawnsKind(int map, int kind);
+
     int getPathIndex() const { return _pathIndex; }
     std::int64_t getLastTreasureTime() const { return _lastTreasureTime; }
 

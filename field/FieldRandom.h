@@ -6,10 +6,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class FieldRandom {
   public:
     static void seed(std::uint32_t seed);
+    // The field reseeds itself from the wall clock's seconds when it opens and before a volley.
+    // While a run seed is set (a reproducible run), those reseedings take the run seed and the
+    // number of reseedings so far instead, so the same run seed replays the same sky.
+    static void reseedFromClock(std::uint32_t seconds);
+    static void setRunSeed(std::optional<std::uint32_t> runSeed);
     // 0 .. 2^31 - 1.
     static std::uint32_t next31();
     // Uniform in [0, 1).

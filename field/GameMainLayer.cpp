@@ -8,6 +8,7 @@
 #include "field/AnimalKindTable.h"
 #include "field/Bullet.h"
 #include "field/FieldRandom.h"
+#include "field/FieldSweep.h"
 #include "field/FlightMath.h"
 #include "field/FloatNum.h"
 #include "field/FlyCoin.h"
@@ -42,15 +43,6 @@ constexpr std::size_t kLightRoom = 8;
 
 plume::Size winSize() {
     return plume::Director::getInstance()->getWinSize();
-}
-
-// Takes entry i out of one of the field's lists and off the layer. The list's reference is held
-// until the removal is done, and later entries move down so the caller's scan goes on at i.
-template <typename T>
-void dropFromField(plume::Node& field, std::vector<plume::RefPtr<T>>& list, std::size_t i) {
-    plume::RefPtr<T> keep = std::move(list[i]);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    field.removeChild(keep.get(), true);
 }
 
 } // namespace
@@ -88,7 +80,7 @@ bool GameMainLayer::init() {
     if (WaterLayer* water = WaterLayer::create()) {
         addChild(water);
     }
-    FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond()) / 1000u);
+    FieldRandom::reseedFromClock(static_cast<std::uint32_t>(KTTools::ktGetMillisecond()) / 1000u);
     return true;
 }
 
@@ -128,50 +120,21 @@ void GameMainLayer::gameLoop(float) {
 }
 
 void GameMainLayer::stepNets() {
-    for (std::size_t i = 0; i < _nets.size();) {
-        Net* net = _nets[i].get();
-        if (net->isCanRemove()) {
-            dropFromField(*this, _nets, i);
-            continue;
-        }
-        if (net->isCatchNow()) {
-            const plume::Vec2 at = net->getPosition();
-            const plume::Size size = net->getContentSize();
-            const float strength = net->getStrength();
-            // Indexing, not iterators: a catch may pay coins that land in other lists of this layer.
-            for (std::size_t a = 0; a < _animals.size(); ++a) {
-                AnimalItem* animal = _animals[a].get();
-                if (!animal->isAnimalDead() &&
-                    flight::boxesMeet(at, size, animal->getPosition(), animal->getAnimalSize(), kNetBoxFactor,
-                                      kNetBoxFactor)) {
-                    animal->catchByNet(strength);
-                }
-            }
-            net->clearCatchNow();
-        }
-        ++i;
-    }
+    sweepFieldList(
+        *this, _nets, [](const Net& net) { return net.isCanRemove(); },
+        [this](Net& net) {
+            const float strength = net.getStrength();
+            catchUnderNet(net, _animals, kNetBoxFactor,
+                          [strength](AnimalItem& animal) { animal.catchByNet(strength); });
+        });
 }
 
 void GameMainLayer::stepLights() {
-    for (std::size_t i = 0; i < _lights.size();) {
-        Light* light = _lights[i].get();
-        if (light->isEnded()) {
-            dropFromField(*this, _lights, i);
-            continue;
-        }
-        if (light->isStrikePending()) {
-            for (std::size_t a = 0; a < _animals.size(); ++a) {
-                AnimalItem* animal = _animals[a].get();
-                if (!animal->isAnimalDead() && animal->getKind() != kEggCarrierKind &&
-                    light->isInLightArea(animal->getPosition())) {
-                    animal->catchAction(false);
-                }
-            }
-            light->clearStrikePending();
-        }
-        ++i;
-    }
+    sweepFieldList(
+        *this, _lights, [](const Light& light) { return light.isEnded(); },
+        [this](Light& light) {
+            catchInBeam(light, _animals, [](AnimalItem& animal) { animal.catchAction(false); });
+        });
 }
 
 void GameMainLayer::stepAnimals() {
@@ -199,40 +162,20 @@ void GameMainLayer::stepAnimals() {
 }
 
 void GameMainLayer::stepBullets() {
-    for (std::size_t i = 0; i < _bullets.size();) {
-        Bullet* bullet = _bullets[i].get();
-        if (bullet->isHit() || bullet->isOutofScene()) {
-            dropFromField(*this, _bullets, i);
-            continue;
-        }
-        if (bullet->isFlying()) {
-            const plume::Vec2 at = bullet->getPosition();
-            const plume::Size size = bullet->getContentSize();
-            bool hit = false;
-            for (std::size_t a = 0; a < _animals.size() && !hit; ++a) {
-                AnimalItem* animal = _animals[a].get();
-                if (!animal->isAnimalDead() &&
-                    flight::boxesMeet(at, size, animal->getPosition(), animal->getAnimalSize(),
-                                      kBulletBoxFactor, kAnimalBoxFactorForBullets)) {
-                    if (Net* net = Net::create(bullet->getWeaponId(), bullet->getLevel(), true, 0.f)) {
-                        net->setPosition(at);
-                        openNet(net);
-                    }
-                    bullet->setHit(true);
-                    hit = true;
+    sweepFieldList(
+        *this, _bullets, [](const Bullet& bullet) { return bullet.isHit() || bullet.isOutofScene(); },
+        [this](Bullet& bullet) {
+            flyBullet(bullet, _animals, kBulletBoxFactor, kAnimalBoxFactorForBullets, [this](Bullet& hit) {
+                if (Net* net = Net::create(hit.getWeaponId(), hit.getLevel(), true, 0.f)) {
+                    net->setPosition(hit.getPosition());
+                    openNet(net);
                 }
-            }
-            if (!hit) {
-                bullet->move();
-            }
-        }
-        ++i;
-    }
+            });
+        });
 }
 
 void GameMainLayer::openNet(Net* net) {
-    _nets.emplace_back(net);
-    addChild(net, kNetZ);
+    joinField(*this, _nets, net, kNetZ);
 }
 
 void GameMainLayer::spawn() {
@@ -283,8 +226,7 @@ void GameMainLayer::addAnimalCallback(plume::Node* node) {
 
 void GameMainLayer::addBullet(int weaponId, int level, float x, float y, float rotation, float delay) {
     if (Bullet* bullet = Bullet::create(weaponId, level, x, y, rotation, delay)) {
-        _bullets.emplace_back(bullet);
-        addChild(bullet, kFlyerZ);
+        joinField(*this, _bullets, bullet, kFlyerZ);
     }
 }
 
@@ -296,25 +238,20 @@ void GameMainLayer::addNet(int weaponId, int level, float x, float y, float dela
 }
 
 void GameMainLayer::addNetByCount(int count, int weaponId, int level) {
-    FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
+    FieldRandom::reseedFromClock(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
     const plume::Size win = winSize();
-    GameScene* scene = GameScene::existingScene();
-    if (!scene) {
-        return;
-    }
     for (int i = 0; i < count; ++i) {
         const float x = 0.1f * win.width + 0.8f * win.width * static_cast<float>(FieldRandom::random01());
         const double y = 0.2 * static_cast<double>(win.height) +
                          0.6 * static_cast<double>(win.height) * FieldRandom::random01();
-        scene->addNet(weaponId, level, x, static_cast<float>(y), 0.1f * static_cast<float>(i));
+        addNet(weaponId, level, x, static_cast<float>(y), 0.1f * static_cast<float>(i));
     }
 }
 
 void GameMainLayer::addLight(const plume::Vec2& origin, float rotation) {
     if (Light* light = Light::create(origin.x, origin.y, rotation)) {
         light->setPosition(origin);
-        _lights.emplace_back(light);
-        addChild(light, kFlyerZ);
+        joinField(*this, _lights, light, kFlyerZ);
     }
 }
 

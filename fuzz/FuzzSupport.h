@@ -43,6 +43,11 @@ class MemoryFileSystem final : public StorageFileSystem {
         files[to] = std::move(moved);
         return true;
     }
+    // Nothing writes to a file in place, so a copy behaves as a second name would.
+    bool link(const std::string& existing, const std::string& to) override {
+        const auto it = files.find(existing);
+        return it != files.end() && files.emplace(to, it->second).second;
+    }
     bool syncDirectory(const std::string&) override { return true; }
     bool readFile(const std::string& path, std::string& out) override {
         const auto it = files.find(path);

@@ -294,24 +294,24 @@ void GameBottomLayer::onExit() {
 }
 
 void GameBottomLayer::setWeapon(int weaponId, int level) {
+    if (_cannon && weaponId == _currentWeaponId) {
+        return;
+    }
+    mountCannon(weaponId, level);
+}
+
+void GameBottomLayer::mountCannon(int weaponId, int level) {
     if (_cannon) {
-        if (weaponId == _currentWeaponId) {
-            return;
-        }
         removeChild(_cannon, true);
         _cannon = nullptr;
-    } else {
-        _previousWeaponId = weaponId;
-        _currentWeaponId = weaponId;
     }
+    _currentWeaponId = weaponId;
     Weapon* cannon = buildCannon(weaponId);
     if (!cannon) {
         // Without the cannon's art there is nothing to mount; the bar keeps working without one.
         return;
     }
     _cannon = cannon;
-    _previousWeaponId = _currentWeaponId;
-    _currentWeaponId = weaponId;
     _cannon->setLevel(level);
     const Vec2 place = cannonPlace();
     _cannon->setPosition(place);
@@ -345,8 +345,21 @@ void GameBottomLayer::resetGoldNums() {
 }
 
 void GameBottomLayer::datachangeHandler() {
-    resetGoldNums();
+    grantWhenPowerFull();
+    redraw();
+}
+
+void GameBottomLayer::grantWhenPowerFull() {
     GameData* data = GameData::shareData();
+    if (data->power >= kPowerFull) {
+        // Emptied without a notification of its own: the bar is answering one.
+        data->power = 0;
+        setOnceSuperWeapon();
+    }
+}
+
+void GameBottomLayer::redraw() {
+    resetGoldNums();
     if (_weaponMenu) {
         for (int i = 0; i < kFanButtons; ++i) {
             auto* button = dynamic_cast<plume::MenuItem*>(_weaponMenu->getChildByTag(i));
@@ -362,41 +375,34 @@ void GameBottomLayer::datachangeHandler() {
             }
         }
     }
-    if (data->power >= kPowerFull) {
-        data->power = 0;
-        setOnceSuperWeapon();
-    }
     if (_powerBar) {
-        _powerBar->setPercentage(static_cast<float>(data->power) / static_cast<float>(kPowerFull) * 100.f);
+        const int power = GameData::shareData()->power;
+        _powerBar->setPercentage(static_cast<float>(power) / static_cast<float>(kPowerFull) * 100.f);
     }
 }
 
 void GameBottomLayer::setOnceSuperWeapon() {
-    if (_cannonFiring) {
-        // The shot's own payment filled the power: the cannon finishes its shot before it is swapped.
-        ++_deferredLightning;
-        return;
+    if (_handOver.grant()) {
+        mountFreeLightning();
     }
-    if (_lightningInUse) {
-        // The one-shot cannon is still up: this grant waits for it instead of being swallowed.
-        ++_pendingLightning;
-        return;
-    }
+}
+
+void GameBottomLayer::mountFreeLightning() {
     // The lightning cannon may neither open nor close the fan, so the fan must not stay open under it.
     if (_pickerOpen) {
         hindWeaponBtn();
     }
-    if (_cannon) {
-        _savedLevel = _cannon->getLevel();
-    }
+    _handOver.lightningMounted({_currentWeaponId, _cannon ? _cannon->getLevel() : 0});
+    // The player's own lightning cannon stays mounted (a paid shot may be charging on it) and takes
+    // the free shot as its next one.
     setWeapon(kLightningWeaponId, 0);
-    _lightningInUse = true;
     if (auto* lightning = dynamic_cast<SuperWeapon*>(_cannon)) {
         lightning->setChangeable(true);
     }
 }
 
 void GameBottomLayer::setWeaponBackAfterPowerRelease() {
+    _handOver.lightningSpent();
     if (!_cannon) {
         setWeaponBackCallback();
         return;
@@ -407,11 +413,15 @@ void GameBottomLayer::setWeaponBackAfterPowerRelease() {
 }
 
 void GameBottomLayer::setWeaponBackCallback() {
-    _lightningInUse = false;
-    setWeapon(_previousWeaponId, _savedLevel);
-    if (_pendingLightning > 0) {
-        --_pendingLightning;
-        setOnceSuperWeapon();
+    if (!_handOver.isLightningMounted()) {
+        return;
+    }
+    const CannonHandOver::PlayerCannon player = _handOver.giveBack();
+    // Built again even when the player's own cannon is a lightning cannon: the one mounted now has
+    // spent its shot and fires no more.
+    mountCannon(player.weaponId, player.level);
+    if (_handOver.nextGrant()) {
+        mountFreeLightning();
     }
 }
 
@@ -498,7 +508,7 @@ void GameBottomLayer::btnReduceCallback(plume::Ref*) {
 void GameBottomLayer::onWeaponCallback(plume::Ref* sender) {
     auto* button = dynamic_cast<plume::Node*>(sender);
     // A button caught mid-flight, or one pressed under a one-shot lightning cannon, picks nothing.
-    if (!button || _pickerMoving || _lightningInUse || !isOwned(button->getTag())) {
+    if (!button || _pickerMoving || _handOver.isLightningMounted() || !isOwned(button->getTag())) {
         return;
     }
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
@@ -579,7 +589,7 @@ void GameBottomLayer::onTouchesBeganHandle(const std::vector<plume::Touch*>& tou
     }
     const Vec2 at = touches.front()->getLocation();
     if (_cannonRect.containsPoint(at)) {
-        if (_pickerMoving || _lightningInUse) {
+        if (_pickerMoving || _handOver.isLightningMounted()) {
             return;
         }
         btnWeaponCallback();
@@ -600,11 +610,10 @@ void GameBottomLayer::fireCannon(Vec2 at) {
         return;
     }
     plume::RefPtr<Weapon> firing(_cannon);
-    _cannonFiring = true;
+    _handOver.shotStarted();
     firing->fire(at.x, at.y);
-    _cannonFiring = false;
-    for (; _deferredLightning > 0; --_deferredLightning) {
-        setOnceSuperWeapon();
+    if (_handOver.shotFinished()) {
+        mountFreeLightning();
     }
 }
 

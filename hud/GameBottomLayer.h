@@ -11,6 +11,7 @@
 #include "data/KTDataChangeListener.h"
 #include "engine/core/input/EventListenerKeyboard.h"
 #include "engine/core/scene/Layer.h"
+#include "hud/CannonHandOver.h"
 
 #include <array>
 
@@ -59,10 +60,9 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
 
     Weapon* getWeapon() const { return _cannon; }
     int getCurrentWeaponId() const { return _currentWeaponId; }
-    int getPreviousWeaponId() const { return _previousWeaponId; }
     bool isPickerOpen() const { return _pickerOpen; }
     bool isPickerMoving() const { return _pickerMoving; }
-    bool isLightningInUse() const { return _lightningInUse; }
+    bool isLightningInUse() const { return _handOver.isLightningMounted(); }
     plume::Rect getCannonRect() const { return _cannonRect; }
     plume::ProgressTimer* getPowerBar() const { return _powerBar; }
     plume::Menu* getWeaponMenu() const { return _weaponMenu; }
@@ -87,6 +87,11 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     // Lays a panel over the field with the bars hidden; they come back when it starts closing.
     void openPanel(KTExitableLayer* panel);
     static bool panelOpen();
+    // Builds the cannon even when one of the same kind is mounted.
+    void mountCannon(int weaponId, int level);
+    void mountFreeLightning();
+    void grantWhenPowerFull();
+    void redraw();
 
     Weapon* _cannon = nullptr; // a child, held by the child list
     int _currentWeaponId = 0;
@@ -96,13 +101,6 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     plume::Menu* _weaponMenu = nullptr;
     plume::Rect _cannonRect;
     plume::ProgressTimer* _powerBar = nullptr;
-    int _previousWeaponId = 0;
-    int _savedLevel = 0;
-    bool _lightningInUse = false;
-    // Lightning granted while a one-shot lightning cannon was still mounted; mounted in turn.
-    int _pendingLightning = 0;
-    // A cannon is inside fire(); lightning granted meanwhile is mounted when the shot is done.
-    bool _cannonFiring = false;
-    int _deferredLightning = 0;
+    CannonHandOver _handOver;
     bool _registered = false;
 };

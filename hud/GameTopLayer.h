@@ -1,18 +1,105 @@
-// GameTopLayer.h -- the bar along the top of the field (level, experience, timed gold, props).
+// GameTopLayer.h -- the bar along the top of the field: level, title and experience, the free gold
+// of a nearly broke player, and the prop button with its folding column of five props.
 //
-// Its content comes with the top bar's own work; for now it holds its place in the scene's stack and
-// answers the scene's slide calls.
+// It turns experience into levels (one per change of the player's data) and opens the hunting
+// grounds the new level reaches, with a prompt for each. While gold is below 200 a clock counts a
+// minute down and then drops 50 gold from itself. The prop buttons take one prop per use; the bar
+// carries out the props that act at once (double gold, a free lightning shot, a volley of nets).
+// Double gold never outlives the hunt: the multiplier is 1 when the bar is made and when it leaves.
 #pragma once
 
+#include "data/KTDataChangeListener.h"
+#include "engine/core/base/Ref.h"
 #include "engine/core/scene/Layer.h"
 
-class GameTopLayer : public plume::Layer {
+#include <array>
+
+namespace plume {
+class Label;
+class Menu;
+class MenuItem;
+class ProgressTimer;
+class Sprite;
+} // namespace plume
+
+class SkillButton;
+
+class GameTopLayer : public plume::Layer, public KTDataChangeListener {
   public:
+    static constexpr int kTagPropButton = 65281;
+    static constexpr int kTagClock = 65284;
+    static constexpr int kTagPropPanel = 65296;
+    static constexpr int kFreeGoldBelow = 200;
+    static constexpr int kFreeGoldSeconds = 60;
+    static constexpr int kFreeGoldAmount = 50;
+    static constexpr int kLevelUpNets = 20;
+    static constexpr int kNetVolleyNets = 30;
+    static constexpr int kPropButtons = 5;
+
     static GameTopLayer* create();
-    void moveOut();
+    ~GameTopLayer() override;
+
+    void onEnter() override;
+    void onExit() override;
+
     void moveIn();
+    void moveOut();
+    void showTitle();
+    void increaseExp(float dt);
+    void propCallback(plume::Ref* sender);
+    void propStartCallback(SkillButton* button);
+    void propEndCallback(SkillButton* button);
+    void datachangeHandler() override;
+    void timerTick(float dt);
+    void resetTimer();
+
+    // Experience the level asks for before the next: level^2 x 200 + 500.
+    static double expNeeded(int level);
+
+    bool isTimerActive() const { return _timerActive; }
+    int getTimerSeconds() const { return _timerSeconds; }
+    bool isIntroRunning() const { return _introRunning; }
+    bool isPropPanelOpen() const { return _propPanelOpen; }
+    bool isPropPanelMoving() const { return _propPanelMoving; }
+    SkillButton* getPropButton(int index) const;
+    plume::MenuItem* getPropMenuButton() const { return _propButton; }
+    plume::ProgressTimer* getExpBar() const { return _expBar; }
+    plume::Label* getLevelLabel() const { return _levelLabel; }
+    plume::Label* getTitleLabel() const { return _titleLabel; }
+    plume::Sprite* getClock() const { return _clock; }
+    plume::Label* getClockLabel() const { return _clockLabel; }
 
   private:
     template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
     GameTopLayer() = default;
+    bool init() override;
+    void buildPropColumn();
+    void buildLevelBar();
+    void buildClock();
+    void levelUp();
+    void turnPropButton();
+    void openColumn();
+    void closeColumn();
+    void columnStillCallback();
+    void showLevel();
+
+    bool _timerActive = false;
+    int _timerSeconds = kFreeGoldSeconds;
+    int _introPercent = 0;
+    bool _introRunning = false;
+    bool _propPanelOpen = false;
+    bool _propPanelMoving = false;
+    int _propButtonTurns = 0;
+    bool _registered = false;
+    std::array<plume::RefPtr<SkillButton>, kPropButtons> _propButtons;
+    plume::MenuItem* _propButton = nullptr;
+    plume::Sprite* _propPanel = nullptr;
+    plume::Sprite* _levelBar = nullptr;
+    plume::Sprite* _levelNameBg = nullptr;
+    plume::Sprite* _levelBg = nullptr;
+    plume::ProgressTimer* _expBar = nullptr;
+    plume::Label* _levelLabel = nullptr;
+    plume::Label* _titleLabel = nullptr;
+    plume::Sprite* _clock = nullptr;
+    plume::Label* _clockLabel = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "toolkit/KTSoundEngine.h"
 
-#include "app/KTBaseScene.h"
-#include "engine/core/app/Director.h"
 #include "engine/core/audio/AudioEngine.h"
 #include "engine/core/storage/UserDefault.h"
 
@@ -51,6 +49,8 @@ void KTSoundEngine::saveData() {
 }
 
 void KTSoundEngine::playBgm(const std::string& path, bool loop) {
+    _sceneMusic = path;
+    _sceneMusicLoops = loop;
     if (path.empty() || !_soundEnabled || !_musicEnabled) {
         return;
     }
@@ -58,6 +58,9 @@ void KTSoundEngine::playBgm(const std::string& path, bool loop) {
 }
 
 void KTSoundEngine::stopBgm(const std::string& path) {
+    if (path == _sceneMusic) {
+        _sceneMusic.clear();
+    }
     auto it = _playingMusic.find(path);
     if (it == _playingMusic.end()) {
         return;
@@ -97,11 +100,8 @@ void KTSoundEngine::switchChanged(bool on) {
     if (!on) {
         plume::AudioEngine::get().stopAll();
         _playingMusic.clear();
-    } else if (auto* scene = dynamic_cast<KTBaseScene*>(plume::Director::getInstance()->getRunningScene())) {
-        const std::string music = scene->getBgm();
-        if (!music.empty() && _soundEnabled && _musicEnabled) {
-            _playingMusic[music] = plume::AudioEngine::get().play2d(music, scene->isBgmLoop(), 1.0f);
-        }
+    } else if (!_sceneMusic.empty() && _soundEnabled && _musicEnabled) {
+        _playingMusic[_sceneMusic] = plume::AudioEngine::get().play2d(_sceneMusic, _sceneMusicLoops, 1.0f);
     }
     saveData();
 }

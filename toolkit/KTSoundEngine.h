@@ -3,7 +3,8 @@
 // Three switches, remembered in the key-value store: master, music and effects. Music is started
 // only by scenes (recorded by path so that a scene stops its own music when it leaves the stage);
 // effects are fire-and-forget. Switching music or the master switch off stops every sound; switching
-// it on again restarts the running scene's music from the beginning. Main thread only.
+// it on again restarts from the beginning the music last asked for by a scene that has not stopped
+// it yet (the scene on the stage), even if that scene entered while music was off. Main thread only.
 #pragma once
 
 #include "engine/core/base/Ref.h"
@@ -41,4 +42,6 @@ class KTSoundEngine : public plume::Ref {
     bool _musicEnabled = true;
     bool _effectEnabled = true;
     std::map<std::string, int> _playingMusic;
+    std::string _sceneMusic;
+    bool _sceneMusicLoops = true;
 };

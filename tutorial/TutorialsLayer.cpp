@@ -1,15 +1,548 @@
 #include "tutorial/TutorialsLayer.h"
 
-#include "toolkit/KTBackdrop.h"
+#include "app/GameLogic.h"
+#include "data/KTTools.h"
+#include "engine/core/actions/Actions.h"
+#include "engine/core/app/Director.h"
+#include "engine/core/input/EventDispatcher.h"
+#include "engine/core/input/EventListenerKeyboard.h"
+#include "engine/core/input/EventListenerTouch.h"
+#include "engine/core/input/Touch.h"
+#include "engine/core/scene/Label.h"
+#include "engine/core/scene/LayerColor.h"
+#include "engine/core/scene/Menu.h"
+#include "engine/core/scene/MenuItemSprite.h"
+#include "engine/core/scene/Sprite.h"
+#include "field/AnimalItem.h"
+#include "field/Bullet.h"
+#include "field/FieldRandom.h"
+#include "field/Light.h"
+#include "field/Net.h"
+#include "toolkit/KTButtonUtils.h"
+#include "toolkit/KTLabelUtils.h"
+#include "toolkit/KTSoundEngine.h"
+#include "toolkit/KTTextManager.h"
+#include "tutorial/TipsLayer.h"
+#include "tutorial/TutorialHud.h"
+#include "tutorial/TutorialSteps.h"
+#include "tutorial/TutorialTags.h"
+
+#include <cmath>
+
+namespace {
+
+using plume::Vec2;
+
+constexpr float kTickSeconds = 0.05f;
+constexpr int kElementZ = 5;
+constexpr int kTipsZ = 6;
+constexpr int kRaisedZ = 7;
+constexpr int kHandZ = 8;
+constexpr plume::Color4B kChartDimming{20, 20, 20, 200};
+constexpr const char* kTapToGoOn = "help_tips_touch_next";
+constexpr const char* kTapToFire = "help_tips_fire";
+constexpr const char* kAllDone = "help_tips_end";
+// The prop button's turn and the pauses after it before the column's first step.
+constexpr float kPropTurnSeconds = 0.2f;
+constexpr float kPropPauses[] = {0.6f, 0.5f};
+constexpr float kPanelOpenSeconds = 1.f;
+constexpr float kPropPopSeconds = 0.15f;
+constexpr float kPropPopSpacing = 0.15f;
+constexpr float kFanSeconds = 0.5f;
+constexpr float kFanSpacing = 0.05f;
+constexpr float kFanRest = 0.5f;
+
+plume::Size winSize() {
+    return plume::Director::getInstance()->getWinSize();
+}
+
+Vec2 centre() {
+    const plume::Size win = winSize();
+    return {win.width / 2.f, win.height / 2.f};
+}
+
+Vec2 cannonPlace() {
+    const plume::Size win = winSize();
+    return {win.width / 2.f, 0.1f * win.height};
+}
+
+std::string textOf(const char* key) {
+    return key && *key ? KTTextManager::getInstance()->getStringByName(key) : std::string{};
+}
+
+// The fan's buttons stand on a half circle above the cannon: 10, 50, 90, 130 and 170 degrees.
+Vec2 fanPlace(std::size_t button) {
+    const plume::Size win = winSize();
+    const float angle = (10.f + 40.f * static_cast<float>(button)) * 3.1415925f / 180.f;
+    const float radius = 256.f * win.height / 768.f;
+    return cannonPlace() + Vec2{std::cos(angle) * radius, std::sin(angle) * radius};
+}
+
+float fanSeconds(std::size_t button) {
+    return kFanSeconds + kFanSpacing * static_cast<float>(button);
+}
+
+} // namespace
 
 TutorialsLayer* TutorialsLayer::create() {
     return plume::createWith<TutorialsLayer>(&TutorialsLayer::init);
 }
 
+TutorialsLayer::~TutorialsLayer() = default;
+
 bool TutorialsLayer::init() {
-    if (!plume::Layer::init()) {
+    if (!Layer::init()) {
         return false;
     }
-    ktAddBackdrop(this, "imgs/game_bg_0.png");
+    _fieldRadius = 0.75f * winSize().width;
+    addTutorialHud(this);
+    setWeapon(0, 2);
+    _range = plume::Sprite::createWithSpriteFrameName("skill_effect_range.png");
+    if (_range) {
+        _range->setVisible(false);
+        addChild(_range, kRaisedZ);
+    }
+    _tips = TipsLayer::create();
+    if (_tips) {
+        _tips->setPosition(0.f, 0.f);
+        addChild(_tips, kTipsZ);
+    }
+    buildHand();
+    buildExitButton();
+    FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
+    handTouchTips(centre(), kTapToGoOn);
+    listen();
     return true;
+}
+
+void TutorialsLayer::buildHand() {
+    _hand = plume::Node::create();
+    if (!_hand) {
+        return;
+    }
+    addChild(_hand, kHandZ);
+    if (plume::Sprite* circle = plume::Sprite::createWithSpriteFrameName("circle.png")) {
+        _hand->addChild(circle, 0, kTagHandCircle);
+    }
+    float below = 0.f;
+    if (plume::Sprite* picture = plume::Sprite::createWithSpriteFrameName("hand.png")) {
+        picture->setAnchorPoint({0.2f, 0.78f});
+        _hand->addChild(picture, 1, kTagHandPicture);
+        below = 0.78f * picture->getContentSize().height;
+    }
+    if (plume::Label* words = KTLabelUtils::createLabelWithFontSizeAndColor("", 24.f)) {
+        words->setAnchorPoint({0.5f, 1.f});
+        words->setPosition(0.f, -below - 8.f);
+        _hand->addChild(words, 2, kTagHandLabel);
+    }
+}
+
+void TutorialsLayer::buildExitButton() {
+    const plume::Size win = winSize();
+    plume::MenuItemSprite* exit = KTButtonUtils::createIconBtnWithLabel(
+        "tutorials_exit_nor.png", "tutorials_exit_dow.png", textOf("btn_str_exit"), 28.f,
+        {249, 218, 122, 255}, 2, {46, 14, 2, 255}, {0.5f, 0.5f}, [this](plume::Ref*) { onExitCallback(); });
+    if (!exit) {
+        return;
+    }
+    exit->setPosition(0.1f * win.width, 0.8f * win.height);
+    if (plume::Menu* menu = plume::Menu::createWithItem(exit)) {
+        menu->setPosition(0.f, 0.f);
+        addChild(menu, kRaisedZ);
+    }
+}
+
+void TutorialsLayer::listen() {
+    auto* dispatcher = plume::Director::getInstance()->getEventDispatcher();
+    auto* touches = plume::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [this](plume::Touch* touch, plume::Event* event) {
+        return onTouchBeganHandler(touch, event);
+    };
+    touches->onTouchMoved = [this](plume::Touch* touch, plume::Event* event) {
+        onTouchMovedHandler(touch, event);
+    };
+    touches->onTouchEnded = [this](plume::Touch* touch, plume::Event* event) {
+        onTouchEndedHandler(touch, event);
+    };
+    touches->onTouchCancelled = [this](plume::Touch* touch, plume::Event* event) {
+        onTouchCancelledHandler(touch, event);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
+    auto* keys = plume::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](plume::EventKeyboard::KeyCode code, plume::Event* event) {
+        onKeyReleasedHandler(code, event);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void TutorialsLayer::onEnter() {
+    Layer::onEnter();
+    schedule([this](float dt) { gameLoop(dt); }, kTickSeconds, "gameLoop");
+}
+
+void TutorialsLayer::onExit() {
+    unschedule("gameLoop");
+    Layer::onExit();
+}
+
+plume::Node* TutorialsLayer::getElement(int step) const {
+    // Untagged children carry -1: only real steps name an element.
+    return step >= 0 && step < kTutorialEndStep ? getChildByTag(step) : nullptr;
+}
+
+void TutorialsLayer::onKeyReleasedHandler(plume::EventKeyboard::KeyCode keyCode, plume::Event*) {
+    if (keyCode == plume::EventKeyboard::KEY_BACK) {
+        GameLogic::getInstance()->backToOriginScene();
+    }
+}
+
+void TutorialsLayer::onExitCallback() {
+    KTSoundEngine::getInstance()->playEffect("sound/effect_button_out.wav");
+    GameLogic::getInstance()->backToOriginScene();
+}
+
+void TutorialsLayer::nextStep() {
+    if (_step >= kTutorialEndStep) {
+        return;
+    }
+    _busy = false;
+    _progress = 0;
+    _settleTicks = 0;
+    _dragging = false;
+    _dragTouch = -1;
+    if (_tips) {
+        _tips->setVisible(true);
+    }
+    if (_range) {
+        _range->setVisible(false);
+    }
+    // Before the first step nothing has been raised: the welcome has no element to put back.
+    if (plume::Node* finished = getElement(_step)) {
+        if (_step == kTutorialChartStep) {
+            finished->setVisible(false);
+        } else {
+            reorderChild(finished, kElementZ);
+        }
+    }
+    ++_step;
+    if (_step == kTutorialEndStep) {
+        if (_tips) {
+            _tips->setVisible(false);
+        }
+        handTouchTips(centre(), kAllDone);
+        return;
+    }
+    plume::Node* element = getElement(_step);
+    if (element) {
+        reorderChild(element, kRaisedZ);
+    }
+    if (_step <= kTutorialLastTipStep) {
+        if (_tips && element) {
+            _tips->setTipString(_step, element->getPosition());
+        }
+    } else {
+        showChart();
+    }
+    pointHandForStep();
+}
+
+void TutorialsLayer::showChart() {
+    if (plume::LayerColor* dim = plume::LayerColor::create(kChartDimming)) {
+        addChild(dim, kTipsZ, kTagTutorialChartDimming);
+    }
+    if (_tips) {
+        _tips->setVisible(false);
+    }
+    if (plume::Node* chart = getElement(kTutorialChartStep)) {
+        chart->setVisible(true);
+    }
+}
+
+void TutorialsLayer::pointHandForStep() {
+    const TutorialStep* step = tutorialStep(_step);
+    plume::Node* element = getElement(_step);
+    if (!step) {
+        return;
+    }
+    const plume::Size win = winSize();
+    switch (step->hand) {
+    case TutorialHand::Centre:
+        handTouchTips(centre(), kTapToGoOn);
+        break;
+    case TutorialHand::Upper:
+        handTouchTips({win.width / 2.f, 0.75f * win.height}, kTapToGoOn);
+        break;
+    case TutorialHand::OnElement:
+        handTouchTips(element ? element->getPosition() : centre(), "");
+        break;
+    case TutorialHand::DragOnElement:
+        handDDragTips(element ? element->getPosition() : centre());
+        break;
+    case TutorialHand::Hidden:
+        hideHand();
+        break;
+    }
+}
+
+void TutorialsLayer::resetHand(const Vec2& position, const char* text) {
+    if (!_hand) {
+        return;
+    }
+    _hand->setPosition(position);
+    _hand->setVisible(true);
+    // A hint replaces the one before: its forever-actions must not pile up or push the hand aside.
+    if (plume::Node* circle = _hand->getChildByTag(kTagHandCircle)) {
+        circle->stopAllActions();
+        circle->setScale(0.5f);
+        circle->runAction(plume::RepeatForever::create(
+            plume::Sequence::create(plume::ScaleTo::create(0.5f, 1.f), plume::ScaleTo::create(0.1f, 0.5f))));
+    }
+    if (plume::Node* picture = _hand->getChildByTag(kTagHandPicture)) {
+        picture->stopAllActions();
+        picture->setPosition(0.f, 0.f);
+    }
+    if (auto* words = dynamic_cast<plume::Label*>(_hand->getChildByTag(kTagHandLabel))) {
+        words->setString(textOf(text));
+    }
+}
+
+void TutorialsLayer::handTouchTips(const Vec2& position, const char* text) {
+    resetHand(position, text);
+}
+
+void TutorialsLayer::handDDragTips(const Vec2& position) {
+    resetHand(position, "");
+    if (plume::Node* picture = _hand ? _hand->getChildByTag(kTagHandPicture) : nullptr) {
+        picture->runAction(plume::RepeatForever::create(plume::Sequence::create(
+            plume::MoveBy::create(1.f, {-200.f, 0.f}), plume::MoveBy::create(0.1f, {200.f, 0.f}))));
+    }
+}
+
+void TutorialsLayer::hideHand() {
+    if (!_hand) {
+        return;
+    }
+    _hand->setVisible(false);
+    for (int tag : {kTagHandCircle, kTagHandPicture}) {
+        if (plume::Node* part = _hand->getChildByTag(tag)) {
+            part->stopAllActions();
+        }
+    }
+}
+
+bool TutorialsLayer::isOnElement(const plume::Node& element, Vec2 point) const {
+    const plume::Size size = element.getContentSize();
+    const Vec2 at = element.getPosition();
+    const plume::Rect box(at.x - size.width / 2.f, at.y - size.height / 2.f, size.width, size.height);
+    return box.containsPoint(point);
+}
+
+bool TutorialsLayer::onTouchBeganHandler(plume::Touch* touch, plume::Event*) {
+    if (_busy) {
+        return false;
+    }
+    const Vec2 at = touch->getLocation();
+    if (_step >= kTutorialEndStep) {
+        onExitCallback();
+        return false;
+    }
+    const TutorialStep* step = tutorialStep(_step);
+    if (!step || step->tap == TutorialTap::AnyTap) {
+        nextStep();
+        return false;
+    }
+    plume::Node* element = getElement(_step);
+    if (!element) {
+        // Its picture is missing: there is nothing to point at or to try, so any tap moves on.
+        nextStep();
+        return false;
+    }
+    if (isOnElement(*element, at)) {
+        if (_step == 6 || _step == 7) {
+            startDrag(touch, *element);
+            return true;
+        }
+        if (_progress == 0) {
+            touchHandleByIndex(_step);
+        }
+        return false;
+    }
+    if (!_dragging && _cannon && at.y > _cannon->getPositionY()) {
+        fire(at.x, at.y);
+    }
+    return false;
+}
+
+void TutorialsLayer::startDrag(plume::Touch* touch, plume::Node& element) {
+    if (_progress == 0) {
+        touchHandleByIndex(_step);
+        if (_tips) {
+            _tips->setVisible(false);
+        }
+    }
+    if (_range) {
+        _range->setPosition(element.getPosition());
+        _range->setVisible(true);
+    }
+    _dragging = true;
+    _dragTouch = touch->getId();
+}
+
+void TutorialsLayer::onTouchMovedHandler(plume::Touch* touch, plume::Event*) {
+    if (_dragging && touch->getId() == _dragTouch && _range) {
+        _range->setPosition(touch->getLocation());
+    }
+}
+
+void TutorialsLayer::onTouchEndedHandler(plume::Touch* touch, plume::Event*) {
+    if (!_dragging || touch->getId() != _dragTouch) {
+        return;
+    }
+    _dragTouch = -1;
+    addAEffect(_step - 5, touch->getLocation());
+    if (_range) {
+        _range->setVisible(false);
+    }
+    if (_tips) {
+        _tips->setVisible(false);
+    }
+    _settleTicks = 0;
+    _progress = 1;
+}
+
+void TutorialsLayer::onTouchCancelledHandler(plume::Touch* touch, plume::Event*) {
+    // A drag the system took away drops nothing; a tap on the prop tries again.
+    if (touch->getId() == _dragTouch) {
+        _dragTouch = -1;
+        if (_range) {
+            _range->setVisible(false);
+        }
+    }
+}
+
+void TutorialsLayer::touchHandleByIndex(int step) {
+    plume::Node* element = getElement(step);
+    switch (step) {
+    case 4:
+        _busy = true;
+        if (element) {
+            element->runAction(plume::Sequence::create(
+                plume::RotateBy::create(kPropTurnSeconds, 180.f), plume::DelayTime::create(kPropPauses[0]),
+                plume::DelayTime::create(kPropPauses[1]),
+                plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
+        }
+        popPropColumn();
+        hideHand();
+        if (_tips) {
+            _tips->setVisible(false);
+        }
+        break;
+    case 5:
+        if (_tips) {
+            _tips->setVisible(false);
+        }
+        _doubleGold = true;
+        _progress = 1;
+        _settleTicks = 0;
+        handTouchTips(centre(), kTapToFire);
+        break;
+    case 6:
+        _doubleGold = false;
+        break;
+    case 8:
+        if (_tips) {
+            _tips->setVisible(false);
+        }
+        handTouchTips(centre(), kTapToFire);
+        setWeapon(4, 0);
+        _progress = 1;
+        _settleTicks = 0;
+        break;
+    case 9:
+        setWeapon(0, 2);
+        if (_tips) {
+            _tips->setVisible(false);
+        }
+        addNetByCount(20, 0, 0);
+        _progress = 1;
+        _settleTicks = 0;
+        break;
+    case 12:
+        setWeapon(_weaponId, _level == 0 ? 4 : _level - 1);
+        nextStep();
+        break;
+    case 13:
+        setWeapon(_weaponId, _level == 4 ? 0 : _level + 1);
+        nextStep();
+        break;
+    case 14:
+        _busy = true;
+        if (_tips) {
+            _tips->setVisible(false);
+        }
+        showWeaponBtn();
+        break;
+    case 15:
+        _busy = true;
+        if (_tips) {
+            _tips->setVisible(false);
+        }
+        hindWeaponBtn();
+        setWeapon(2, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void TutorialsLayer::popPropColumn() {
+    const plume::Size win = winSize();
+    if (plume::Node* panel = getChildByTag(kTagTutorialPropPanel)) {
+        panel->runAction(plume::ScaleTo::create(kPanelOpenSeconds, 1.f, win.height / 768.f));
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (plume::Node* prop = getChildByTag(kTagTutorialFirstProp + i)) {
+            prop->runAction(plume::Sequence::create(
+                plume::DelayTime::create(kPropPopSpacing * static_cast<float>(i)),
+                plume::EaseBackOut::create(plume::ScaleTo::create(kPropPopSeconds, 1.f))));
+        }
+    }
+}
+
+void TutorialsLayer::showWeaponBtn() {
+    hideHand();
+    for (std::size_t i = 0; i < kTagTutorialCannonButtons.size(); ++i) {
+        plume::Node* button = getChildByTag(kTagTutorialCannonButtons[i]);
+        if (!button) {
+            continue;
+        }
+        const float seconds = fanSeconds(i);
+        button->setVisible(true);
+        button->stopAllActions();
+        button->runAction(plume::EaseBackOut::create(plume::Spawn::create(
+            plume::MoveTo::create(seconds, fanPlace(i)), plume::RotateTo::create(seconds, 720.f),
+            plume::ScaleTo::create(seconds, 1.f))));
+    }
+    // Timed on the layer, not on the last button: with a button's art missing the step still ends.
+    runAction(plume::Sequence::create(
+        plume::DelayTime::create(fanSeconds(kTagTutorialCannonButtons.size() - 1) + kFanRest),
+        plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
+}
+
+void TutorialsLayer::hindWeaponBtn() {
+    hideHand();
+    for (std::size_t i = 0; i < kTagTutorialCannonButtons.size(); ++i) {
+        plume::Node* button = getChildByTag(kTagTutorialCannonButtons[i]);
+        if (!button) {
+            continue;
+        }
+        const float seconds = fanSeconds(i);
+        button->stopAllActions();
+        button->runAction(plume::EaseBackIn::create(plume::Spawn::create(
+            plume::MoveTo::create(seconds, cannonPlace()), plume::RotateTo::create(seconds, 720.f),
+            plume::ScaleTo::create(seconds, 0.f))));
+    }
+    runAction(plume::Sequence::create(
+        plume::DelayTime::create(fanSeconds(kTagTutorialCannonButtons.size() - 1) + kFanRest),
+        plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
 }

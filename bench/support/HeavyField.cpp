@@ -1,5 +1,6 @@
 #include "support/HeavyField.h"
 
+#include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
@@ -29,6 +30,8 @@ void bootOnce() {
     }
     booted = true;
     plume::setLogSink([](const std::string&) {});
+    // The toasts of the achievements the heavy field earns come up as they do in the game.
+    GameDataNotices::install(GameLogic::getInstance());
     plume::Clock::install(&heavyFieldClock());
     plume::FileUtils::getInstance().setSearchPaths({PLUME_ASSET_DIR});
     const auto saves = std::filesystem::temp_directory_path() / "plume-heavy-field-bench";

@@ -1,14 +1,21 @@
 // The shipped sheets in use: each hunting ground is played with everything the field can show
 // (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
-// egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing. Screens
-// that later issues add belong here as well.
+// egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing; so is the
+// task column with its panel and bubbles, and the golden-egg bonus. The menus are looked at in every
+// language, and no text may be missing either. Screens that later issues add belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
+#include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/ScrollView.h"
 #include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
+#include "hud/GameTask.h"
+#include "hud/GoldenEgg.h"
+#include "hud/GoldenEggsLayer.h"
+#include "hud/TaskLayer.h"
+#include "hud/TaskPanel.h"
 #include "menus/AchieveListLayer.h"
 #include "menus/ItemPanel.h"
 #include "menus/SettingLayer.h"
@@ -18,6 +25,7 @@
 #include "support/PanelProbe.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace {
@@ -26,11 +34,11 @@ using plumewing::test::GameHarness;
 
 void expectNoMissingArt(GameHarness& game, const std::string& where) {
     for (const std::string& line : game.engine().logLines()) {
-        // "missing frame <name>" from the frame cache, "frames missing" from an animation.
-        // "text key ... is not in" from the text table.
+        // "missing frame <name>" from the frame cache, "frames missing" from an animation, "text key
+        // ... is not in" from the text table.
         const bool missing = line.find("missing") != std::string::npos ||
                              line.find("not found") != std::string::npos ||
-                             line.find("is not in") != std::string::npos;
+                             line.find("text key") != std::string::npos;
         EXPECT_FALSE(missing) << where << ": " << line;
     }
 }
@@ -131,5 +139,78 @@ TEST_P(PanelArt, EveryPanelFindsItsFramesAndTexts) {
 INSTANTIATE_TEST_SUITE_P(Languages, PanelArt,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
                                            plume::LanguageType::FRENCH));
+
+class TaskColumnArt : public ::testing::TestWithParam<int> {};
+
+// The open task panel through tasks of every kind (a one-type task shows its animal), each ended at
+// once so that the new, failed and completed bubbles all show; then the egg button lit and pressed
+// and the bonus played to its payment.
+TEST_P(TaskColumnArt, ThePanelItsBubblesAndTheButtonsFindTheirFrames) {
+    const int map = GetParam();
+    GameHarness game;
+    ASSERT_TRUE(game.launch());
+    GameData::shareData()->currentMap = map;
+    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    game.stepFrames(2);
+    GameScene* scene = GameScene::existingScene();
+    ASSERT_NE(scene, nullptr);
+    TaskLayer* column = scene->getTaskLayer();
+    ASSERT_NE(column, nullptr);
+    ASSERT_NE(column->getFreeGoldButton(), nullptr);
+    TaskPanel* panel = column->getTaskPanel();
+    std::set<int> kindsShown;
+    for (int task = 0; task < 40 && kindsShown.size() < 3; ++task) {
+        game.advanceSeconds(7.0);
+        GameTask* running = panel->getTask();
+        ASSERT_NE(running, nullptr);
+        kindsShown.insert(running->getTaskIndex());
+        if (task == 1) {
+            game.tap(column->getTaskButton()->convertToWorldSpaceAR({}));
+        }
+        running->setUsedTime(running->getRequiredTime() + (task % 2)); // completes, or fails when it can
+    }
+    EXPECT_EQ(kindsShown.size(), 3u);
+    game.advanceSeconds(2.0);
+    scene->addAnEgg();
+    game.advanceSeconds(1.0);
+    expectNoMissingArt(game, "task column on map " + std::to_string(map));
+
+    // The egg bonus through to its payment: eggs, stars, hammer, the opening frames, the amount.
+    game.engine().clearLog();
+    game.tap(column->getEggButton()->convertToWorldSpaceAR({}));
+    GoldenEggsLayer* eggs = nullptr;
+    for (const auto& child : scene->getChildren()) {
+        eggs = eggs ? eggs : dynamic_cast<GoldenEggsLayer*>(child.get());
+    }
+    ASSERT_NE(eggs, nullptr);
+    game.advanceSeconds(3.0);
+    const GoldenEgg* chosen = eggs->getEgg(1);
+    game.tap(chosen->convertToWorldSpace({0.f, chosen->getEggSize().height / 2.f}));
+    game.advanceSeconds(2.5);
+    ASSERT_TRUE(eggs->isRewardReady());
+    game.tap({568.f, 320.f});
+    game.advanceSeconds(3.0);
+    expectNoMissingArt(game, "egg bonus on map " + std::to_string(map));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, TaskColumnArt, ::testing::Values(0, 1, 2));
+
+// Every language that ships a text table, and one that falls back to English.
+class ScreenArtByLanguage : public ::testing::TestWithParam<plume::LanguageType> {};
+
+TEST_P(ScreenArtByLanguage, TheMenuFindsEveryFrameAndText) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    // A whole cycle of the birds, the title's twinkles, a pulled title bubble.
+    game.advanceSeconds(19.0);
+    game.engine().drag({0.45f * 1136.f, 0.70f * 640.f}, {0.45f * 1136.f, 600.f}, 8);
+    game.advanceSeconds(1.0);
+    expectNoMissingArt(game, "menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenArtByLanguage,
+                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
+                                           plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
 
 } // namespace

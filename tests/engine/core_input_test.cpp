@@ -97,7 +97,7 @@ TEST_F(InputTest, SwallowingKeepsAClaimedTouchFromEveryListenerBehind) {
     // Two fingers at once: the swallowed one is taken out of what the all-at-once listener sees.
     journal.clear();
     const TouchPoint both[] = {{3, {100.f, 100.f}}, {4, {900.f, 100.f}}};
-    dispatcher().dispatchTouches(EventTouch::EventCode::BEGAN, both);
+    dispatcher().dispatchTouches(TouchPhase::Began, both);
     EXPECT_EQ(journal[2], "all.began.1");
 }
 

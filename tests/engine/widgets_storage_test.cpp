@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace plume::test {
 namespace {
@@ -178,6 +179,88 @@ TEST_F(StorageTest, ACrashBetweenTheTwoRenamesLeavesThePreviousSave) {
     EXPECT_EQ(reload().getStringForKey("gold"), "previous");
 }
 
+TEST_F(StorageTest, ASaveCutShortJustBeforeItsRenameIsFinishedAtTheNextStart) {
+    UserDefault& store = UserDefault::getInstance();
+    store.setStringForKey("gold", "older");
+    ASSERT_TRUE(store.flush());
+    store.setStringForKey("gold", "newer");
+    ASSERT_TRUE(store.flush());
+    const std::string older = folder.read("UserDefault.xml.bak");
+    const std::string newer = folder.read("UserDefault.xml");
+    ASSERT_NE(older.find("older"), std::string::npos);
+    struct Case {
+        const char* name;
+        std::optional<std::string> save;
+        std::string cutShort;
+        const char* loads;
+        bool saveKeptAside;
+    };
+    const Case cases[] = {
+        {"newer than the save", older, newer, "newer", false},
+        {"no save beside it (a crash between two renames)", std::nullopt, newer, "newer", false},
+        {"a damaged save beside it", "<userDefault version=\"1\"><entry", newer, "newer", true},
+        {"older than the save", newer, older, "newer", false},
+        {"half written", older, newer.substr(0, newer.size() / 2), "older", false},
+        {"without a check", older,
+         "<userDefault version=\"1\"><entry key=\"gold\" type=\"string\">unchecked</entry></userDefault>",
+         "older", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        if (c.save) {
+            folder.write("UserDefault.xml", *c.save);
+        }
+        folder.write("UserDefault.xml.bak", older);
+        folder.write("UserDefault.xml.tmp", c.cutShort);
+        EXPECT_EQ(reload().getStringForKey("gold"), c.loads);
+        EXPECT_FALSE(folder.exists("UserDefault.xml.tmp"));
+        EXPECT_NE(folder.read("UserDefault.xml").find(c.loads), std::string::npos) << "not the save on disk";
+        EXPECT_NE(folder.read("UserDefault.xml.bak").find("older"), std::string::npos);
+        EXPECT_EQ(brokenFiles().size(), c.saveKeptAside ? 1u : 0u);
+        // The finished save counts on from the one it finished: a later flush is newer still.
+        UserDefault& after = UserDefault::getInstance();
+        after.setStringForKey("gold", "later");
+        ASSERT_TRUE(after.flush());
+        EXPECT_EQ(reload().getStringForKey("gold"), "later");
+    }
+}
+
+// The real file operations on a folder that takes no hard links.
+class NoLinkFileSystem final : public StorageFileSystem {
+  public:
+    bool writeFile(const std::string& path, std::string_view data) override {
+        return _real.writeFile(path, data);
+    }
+    bool syncFile(const std::string& path) override { return _real.syncFile(path); }
+    bool rename(const std::string& from, const std::string& to) override { return _real.rename(from, to); }
+    bool link(const std::string&, const std::string&) override { return false; }
+    bool syncDirectory(const std::string& directory) override { return _real.syncDirectory(directory); }
+    bool readFile(const std::string& path, std::string& out) override { return _real.readFile(path, out); }
+    bool removeFile(const std::string& path) override { return _real.removeFile(path); }
+    bool exists(const std::string& path) override { return _real.exists(path); }
+    bool createDirectories(const std::string& directory) override {
+        return _real.createDirectories(directory);
+    }
+
+  private:
+    PosixStorageFileSystem _real;
+};
+
+TEST_F(StorageTest, WhereTheFolderTakesNoHardLinksThePreviousSaveIsACopy) {
+    NoLinkFileSystem noLinks;
+    UserDefault::setFileSystem(&noLinks);
+    UserDefault& store = reload();
+    for (const char* gold : {"first", "second", "third"}) {
+        store.setStringForKey("gold", gold);
+        ASSERT_TRUE(store.flush()) << gold;
+    }
+    EXPECT_NE(folder.read("UserDefault.xml.bak").find("second"), std::string::npos);
+    std::filesystem::remove(folder.path() / "UserDefault.xml");
+    EXPECT_EQ(reload().getStringForKey("gold"), "second");
+}
+
 // An in-memory file system that can lose power: file contents not synced and renames not followed
 // by a folder sync are forgotten, as on a real disk.
 class PowerCutFileSystem final : public StorageFileSystem {
@@ -216,6 +299,13 @@ class PowerCutFileSystem final : public StorageFileSystem {
         }
         _names[to] = _names[from];
         _names.erase(from);
+        return true;
+    }
+    bool link(const std::string& existing, const std::string& to) override {
+        if (!spend() || !_names.count(existing) || _names.count(to)) {
+            return false;
+        }
+        _names[to] = _names[existing];
         return true;
     }
     bool syncDirectory(const std::string&) override {

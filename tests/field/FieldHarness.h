@@ -137,6 +137,7 @@ class FieldHarness {
         plume::UserDefault::setStorageDirectory(_saveDir.string());
         plume::UserDefault::resetForTests();
         plume::AudioEngine::install(&_audio);
+        GameDataNotices::install(GameLogic::getInstance());
         GameData::releaseData();
         for (const auto& sheet : kSheets) {
             if (plume::FileUtils::getInstance().isFileExist(sheet[0])) {
@@ -155,6 +156,7 @@ class FieldHarness {
             KTTextureManager::getInstance()->removeTextureByKey(sheet);
         }
         GameData::releaseData();
+        GameDataNotices::install(nullptr);
         plume::AudioEngine::install(nullptr);
         plume::UserDefault::resetForTests();
         std::error_code ignored;

@@ -152,6 +152,23 @@ TEST(Lightning, GrantDuringAPaidChargeIsNotSpentByThePaidBeam) {
     EXPECT_EQ(FieldHarness::gold(), gold - 300) << "the granted shot is free";
 }
 
+TEST(Lightning, FreeShotOnTheOwnedLightningCannonGivesThePlayersCannonBackReadyToFire) {
+    FieldHarness h;
+    GameBottomLayer* bar = mountOwnedLightning(h);
+    bar->setOnceSuperWeapon();
+    const unsigned gold = FieldHarness::gold();
+    h.engine().tap({568.f, 500.f});
+    EXPECT_EQ(FieldHarness::gold(), gold) << "the granted shot is free";
+    h.engine().advanceSeconds(4.5);
+    EXPECT_FALSE(bar->isLightningInUse());
+    EXPECT_EQ(bar->getCurrentWeaponId(), 4) << "the player had picked the lightning cannon";
+    auto* lightning = dynamic_cast<SuperWeapon*>(bar->getWeapon());
+    ASSERT_NE(lightning, nullptr);
+    EXPECT_TRUE(lightning->isCanFire()) << "the spent cannon was left mounted";
+    h.engine().tap({568.f, 500.f});
+    EXPECT_EQ(FieldHarness::gold(), gold - 300) << "the player's own shot is paid again";
+}
+
 TEST(Lightning, OwnedCannonTapBelowThePivotKeepsTheClockAndTwoSecondsSpaceTheShots) {
     FieldHarness h;
     GameBottomLayer* bar = mountOwnedLightning(h);

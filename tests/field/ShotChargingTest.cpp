@@ -127,8 +127,8 @@ TEST_F(ShotCharging, ManyFingersAtOnceCountAsTheFirstOnly) {
         fingers.push_back({id, {300.f + 100.f * static_cast<float>(id), 400.f}});
     }
     auto* dispatcher = plume::Director::getInstance()->getEventDispatcher();
-    dispatcher->dispatchTouches(plume::EventTouch::EventCode::BEGAN, fingers);
-    dispatcher->dispatchTouches(plume::EventTouch::EventCode::ENDED, fingers);
+    dispatcher->dispatchTouches(plume::TouchPhase::Began, fingers);
+    dispatcher->dispatchTouches(plume::TouchPhase::Ended, fingers);
     ASSERT_EQ(field->getBullets().size(), 1u);
     EXPECT_EQ(FieldHarness::gold(), gold - 1);
     EXPECT_LT(bar->getWeapon()->getCannonSprite()->getRotation(), 0.f) << "aimed at the first finger, left";

@@ -114,6 +114,24 @@ bool CrashingDisk::rename(const std::string& from, const std::string& to) {
     return true;
 }
 
+bool CrashingDisk::link(const std::string& existing, const std::string& to) {
+    if (_crashed || _names.count(to) > 0) {
+        return false;
+    }
+    const auto it = _names.find(existing);
+    if (it == _names.end()) {
+        return false;
+    }
+    _names[to] = it->second;
+    _nameChanges.emplace_back([existing, to](Names& names) {
+        const auto found = names.find(existing);
+        if (found != names.end()) {
+            names.emplace(to, found->second);
+        }
+    });
+    return true;
+}
+
 bool CrashingDisk::syncDirectory(const std::string&) {
     if (powerFailsNow()) {
         return false;

@@ -44,6 +44,7 @@ class CrashingDisk final : public StorageFileSystem {
     bool writeFile(const std::string& path, std::string_view data) override;
     bool syncFile(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
+    bool link(const std::string& existing, const std::string& to) override;
     bool syncDirectory(const std::string& directory) override;
     bool readFile(const std::string& path, std::string& out) override;
     bool removeFile(const std::string& path) override;

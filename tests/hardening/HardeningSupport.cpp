@@ -1,5 +1,6 @@
 #include "HardeningSupport.h"
 
+#include "CrashingDisk.h"
 #include "data/GameData.h"
 #include "engine/core/storage/UserDefault.h"
 
@@ -58,6 +59,37 @@ Progress restartAndLoad(const std::string& folder) {
     UserDefault::setStorageDirectory(folder);
     const GameData* data = GameData::shareData();
     return {data->gold.getValue(), data->catchTotal};
+}
+
+std::optional<Progress> progressInSave(std::string_view bytes) {
+    constexpr const char* kAlone = "alone";
+    CrashingDisk disk;
+    disk.writeFile(std::string(kAlone) + "/" + UserDefault::kFileName, bytes);
+    UserDefault::setFileSystem(&disk);
+    const Progress progress = restartAndLoad(kAlone);
+    dropProgress();
+    UserDefault::setFileSystem(nullptr);
+    // A file the loader could not use is moved aside and the first run's values load instead.
+    if (!disk.namesContaining(".broken-").empty()) {
+        return std::nullopt;
+    }
+    return progress;
+}
+
+std::optional<Progress> newestCompleteSave(const std::string& folder, StorageFileSystem& disk) {
+    const std::string main = folder + "/" + UserDefault::kFileName;
+    std::optional<Progress> newest;
+    for (const std::string& path : {main, main + ".tmp"}) {
+        std::string bytes;
+        if (!disk.exists(path) || !disk.readFile(path, bytes)) {
+            continue;
+        }
+        const std::optional<Progress> held = progressInSave(bytes);
+        if (held && (!newest || held->gold > newest->gold)) {
+            newest = held;
+        }
+    }
+    return newest;
 }
 
 } // namespace plume::hardening

@@ -6,9 +6,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace plume {
+class StorageFileSystem;
+}
 
 namespace plume::hardening {
 
@@ -41,6 +46,13 @@ struct Progress {
     int catchTotal = 0;
 };
 Progress restartAndLoad(const std::string& folder);
+// What a save file holds, read by the store's own loader as the only file of a folder of its own:
+// nothing when the store would not load it as written (half written, damaged). Leaves the store
+// on the real file system and both singletons dropped.
+std::optional<Progress> progressInSave(std::string_view bytes);
+// The newest progress among the save and a save cut short in `folder`, read as above (files read
+// through `disk`): what a start there must load, so that no save complete on disk is lost.
+std::optional<Progress> newestCompleteSave(const std::string& folder, StorageFileSystem& disk);
 // Drops both singletons (nothing is saved).
 void dropProgress();
 

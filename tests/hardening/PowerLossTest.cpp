@@ -1,6 +1,7 @@
 // The power fails at every sync of a first start and three saves, with every way the disk may be
-// found afterwards (see CrashingDisk.h). The next start must load the last save that was
-// complete or the one being written, whole, and must never meet an unreadable file.
+// found afterwards (see CrashingDisk.h). Once a first save has finished, the save file must be
+// there after every cut; the next start must load the newest save complete on disk (the last one
+// finished or the one being written), whole, and must never meet an unreadable file.
 #include "CrashingDisk.h"
 #include "HardeningSupport.h"
 #include "data/GameData.h"
@@ -27,6 +28,7 @@ class PowerLossTest : public ::testing::Test {
     unsigned playUntilThePowerFails(CrashingDisk& disk) {
         UserDefault::setFileSystem(&disk);
         restartAndLoad(kFolder);
+        firstStartSaved = !disk.hasCrashed();
         unsigned lastSaved = kFirstRunGold;
         GameData* data = GameData::shareData();
         for (int i = 1; i <= kSaves && !disk.hasCrashed(); ++i) {
@@ -41,6 +43,7 @@ class PowerLossTest : public ::testing::Test {
     }
 
     test::EngineHarness harness;
+    bool firstStartSaved = false;
 };
 
 TEST_F(PowerLossTest, EveryCutLeavesTheLastSaveOrTheOneBeingWritten) {
@@ -63,8 +66,17 @@ TEST_F(PowerLossTest, EveryCutLeavesTheLastSaveOrTheOneBeingWritten) {
                 const unsigned lastSaved = playUntilThePowerFails(disk);
                 ASSERT_TRUE(disk.hasCrashed());
                 disk.reboot();
+                const std::string main = std::string(kFolder) + "/" + UserDefault::kFileName;
+                if (firstStartSaved) {
+                    ASSERT_TRUE(disk.exists(main)) << "no save file after the cut";
+                }
+                const std::optional<Progress> newest = newestCompleteSave(kFolder, disk);
+                UserDefault::setFileSystem(&disk);
                 harness.clearLog();
                 const Progress loaded = restartAndLoad(kFolder);
+                if (newest) {
+                    ASSERT_EQ(loaded.gold, newest->gold) << "a save complete on disk was not loaded";
+                }
                 ASSERT_TRUE(loaded.gold == lastSaved || loaded.gold == lastSaved + 1)
                     << "last finished save " << lastSaved << ", loaded " << loaded.gold;
                 ASSERT_EQ(static_cast<unsigned>(loaded.catchTotal), loaded.gold - kFirstRunGold)

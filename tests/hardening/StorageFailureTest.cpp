@@ -26,6 +26,7 @@ class ReadOnlyDisk final : public StorageFileSystem {
     bool writeFile(const std::string&, std::string_view) override { return false; }
     bool syncFile(const std::string&) override { return false; }
     bool rename(const std::string&, const std::string&) override { return false; }
+    bool link(const std::string&, const std::string&) override { return false; }
     bool syncDirectory(const std::string&) override { return false; }
     bool readFile(const std::string& path, std::string& out) override { return _real.readFile(path, out); }
     bool removeFile(const std::string&) override { return false; }

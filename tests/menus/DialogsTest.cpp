@@ -15,6 +15,9 @@ namespace {
 
 using plumewing::test::GameHarness;
 
+// A spot of the menu below with no button on it.
+constexpr plume::Vec2 kOpenSky{300.f, 200.f};
+
 class DialogsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -213,18 +216,18 @@ TEST_F(DialogsTest, TheWaitingCurtainCountsSecondsWhileShownAndSwallowsTouches) 
         game.advanceSeconds(1.0);
         EXPECT_EQ(std::to_string(second), waiting->getCountLabel()->getString());
     }
-    game.tap({568.f, 320.f});
+    game.tap(kOpenSky);
     EXPECT_EQ(0, tapsBelow);
 
     waiting->removeFromParentAndCleanup(false);
     game.advanceSeconds(3.0);
     EXPECT_EQ(3, waiting->getCount()) << "the counter runs only on stage";
-    game.tap({568.f, 320.f});
+    game.tap(kOpenSky);
     EXPECT_EQ(1, tapsBelow);
     scene->addChild(waiting);
     game.advanceSeconds(1.0);
     EXPECT_EQ(4, waiting->getCount());
-    game.tap({568.f, 320.f});
+    game.tap(kOpenSky);
     EXPECT_EQ(1, tapsBelow);
 }
 

@@ -9,7 +9,8 @@ namespace {
 TEST(DesktopOptionsTest, EachOptionSetsWhatItNames) {
     const OptionParse parse =
         parseOptions({"--windowed", "800x450", "--data-dir", "/tmp/save", "--lang=zh", "--mute", "--scene",
-                      "2", "--screenshot", "out.png", "--after", "2.5", "--fast", "--seconds", "30"});
+                      "2", "--screenshot", "out.png", "--after", "2.5", "--fast", "--seconds", "30", "--seed",
+                      "4294967295", "--version"});
     ASSERT_TRUE(parse.ok()) << parse.error;
     const DesktopOptions& o = parse.options;
     EXPECT_EQ(o.windowWidth, 800);
@@ -23,6 +24,8 @@ TEST(DesktopOptionsTest, EachOptionSetsWhatItNames) {
     EXPECT_DOUBLE_EQ(o.screenshotAfter, 2.5);
     EXPECT_TRUE(o.fast);
     EXPECT_DOUBLE_EQ(o.seconds, 30.0);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_TRUE(o.version);
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.fullscreen);
 }
@@ -35,6 +38,8 @@ TEST(DesktopOptionsTest, NoOptionsMeansAWindowOnTheMenuInRealTime) {
     EXPECT_EQ(parse.options.sceneId, 0);
     EXPECT_FALSE(parse.options.wantsScreenshot());
     EXPECT_DOUBLE_EQ(parse.options.seconds, 0.0);
+    EXPECT_FALSE(parse.options.seed.has_value());
+    EXPECT_EQ(parseOptions({"--seed=0"}).options.seed, 0u);
 }
 
 TEST(DesktopOptionsTest, BadOrContradictoryCommandLinesAreRefusedWithAReason) {
@@ -57,6 +62,10 @@ TEST(DesktopOptionsTest, BadOrContradictoryCommandLinesAreRefusedWithAReason) {
         {{"--after", "2"}, "--after only goes with --screenshot"},
         {{"--screenshot", "a.png", "--after", "soon"}, "--after wants"},
         {{"--data-dir", ""}, "--data-dir must not be empty"},
+        {{"--seed", "-1"}, "--seed wants"},
+        {{"--seed", "4294967296"}, "--seed wants"},
+        {{"--seed", "12abc"}, "--seed wants"},
+        {{"--seed"}, "--seed needs N"},
         {{"--mute=yes"}, "--mute takes no value"},
         {{"--fullscreen", "--windowed", "800x600"}, "cannot be used together"},
         {{"--headless", "--fullscreen"}, "--headless opens no window"},
@@ -70,9 +79,9 @@ TEST(DesktopOptionsTest, BadOrContradictoryCommandLinesAreRefusedWithAReason) {
 
 TEST(DesktopOptionsTest, UsageListsEveryOption) {
     const std::string usage = usageText("plumewing");
-    for (const char* option :
-         {"--windowed WxH", "--fullscreen", "--data-dir DIR", "--lang CODE", "--mute", "--scene ID",
-          "--screenshot FILE", "--after SECONDS", "--headless", "--fast", "--seconds N", "--help"}) {
+    for (const char* option : {"--windowed WxH", "--fullscreen", "--data-dir DIR", "--lang CODE", "--mute",
+                               "--scene ID", "--screenshot FILE", "--after SECONDS", "--headless", "--fast",
+                               "--seconds N", "--seed N", "--version", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -4,13 +4,17 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -70,6 +74,36 @@ TEST_F(ProgramTest, HelpAndBadCommandLinesExitAsDocumented) {
     EXPECT_NE(bad.output.find("Usage: plumewing"), std::string::npos);
 }
 
+TEST_F(ProgramTest, VersionNamesTheProgramAndItsVersion) {
+    const ProgramRun run = runProgram("--version");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, std::string("plumewing ") + PLUMEWING_VERSION + "\n");
+}
+
+// The autoplay's closing line, or empty.
+std::string autoplayLine(const std::string& output) {
+    const auto at = output.rfind("autoplay: ");
+    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
+TEST_F(ProgramTest, ASeededRunRepeatsAndAnUnseededAutoplayNamesTheSeedThatRepeatsIt) {
+    const auto play = [this](const std::string& seed, const std::string& dataDir) {
+        const ProgramRun run = runProgram("--headless --fast --autoplay --mute --seconds 20 " + seed +
+                                          " --data-dir " + (folder / dataDir).string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return autoplayLine(run.output);
+    };
+    const std::string seeded = play("--seed 7", "a");
+    EXPECT_NE(seeded.find("autoplay: seed 7, "), std::string::npos) << seeded;
+    EXPECT_EQ(play("--seed 7", "b"), seeded);
+    EXPECT_NE(play("--seed 8", "c"), seeded) << "the seed changes nothing";
+
+    const std::string unseeded = play("", "d");
+    unsigned long seed = 0;
+    ASSERT_EQ(std::sscanf(unseeded.c_str(), "autoplay: seed %lu,", &seed), 1) << unseeded;
+    EXPECT_EQ(play("--seed " + std::to_string(seed), "e"), unseeded);
+}
+
 TEST_F(ProgramTest, WithoutADisplayAWindowedStartSaysSoInOneLineAndExitsWithTwo) {
     const ProgramRun run = runProgram("--data-dir " + folder.string());
     EXPECT_EQ(run.exitCode, 2);
@@ -105,27 +139,52 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Starts `plumewing --headless --fast --data-dir DIR EXTRA...` with no display and waits until the
+// program has written in the folder (made it, or saved, or checked that it takes a save: each
+// changes the folder's time). It does that while it starts, after its signal handlers are in place,
+// so from then on a signal is the program's to handle. Returns the child, or -1.
+pid_t startUntilItWrites(const fs::path& saveFolder, const std::vector<std::string>& extra = {}) {
+    const fs::path save = saveFolder / "UserDefault.xml";
+    std::error_code ec;
+    const auto folderTimeBefore = fs::last_write_time(saveFolder, ec);
+    const bool folderExisted = !ec;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+        std::vector<std::string> words = {PLUMEWING_PROGRAM, "--headless", "--fast", "--data-dir",
+                                          saveFolder.string()};
+        words.insert(words.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        ::execv(PLUMEWING_PROGRAM, argv.data());
+        std::_Exit(127);
+    }
+    const auto ready = [&] {
+        std::error_code error;
+        const auto folderTime = fs::last_write_time(saveFolder, error);
+        return !error && (!folderExisted || folderTime != folderTimeBefore) && fs::exists(save, error);
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (child > 0 && !ready() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return child;
+}
+
 TEST_F(ProgramTest, SigintAndSigtermSaveAndEndWithZero) {
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
         const fs::path saveFolder = folder / std::to_string(signal);
         const fs::path save = saveFolder / "UserDefault.xml";
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-            const std::string dataDir = saveFolder.string();
-            ::execl(PLUMEWING_PROGRAM, PLUMEWING_PROGRAM, "--headless", "--fast", "--data-dir",
-                    dataDir.c_str(), static_cast<char*>(nullptr));
-            std::_Exit(127);
-        }
-        // The game writes its first save while it starts, after the program's handlers are in place;
-        // only then is the signal sure to be the program's to handle.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!fs::exists(save) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        const pid_t child = startUntilItWrites(saveFolder);
+        ASSERT_GT(child, 0);
         const std::string atStart = readFile(save);
         ::kill(child, signal);
         int status = 0;
@@ -134,6 +193,45 @@ TEST_F(ProgramTest, SigintAndSigtermSaveAndEndWithZero) {
         ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, without saving";
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_NE(readFile(save), atStart) << "the way out did not save";
+    }
+}
+
+// A desktop session that is told to end and then killed a moment later, as a shutdown does: the
+// kill lands in the middle of the way-out save at some point of it. The save file must be there
+// and whole after every round, and the last start must load it without any repair.
+TEST_F(ProgramTest, ASigtermAndASigkillAMomentLaterNeverLeaveTheSaveMissing) {
+    constexpr int kRounds = 20;
+    const fs::path save = folder / "UserDefault.xml";
+    std::mt19937 random(20261225u);
+    std::uniform_int_distribution<long> playMicros(0, 150'000); // so that the field has earned something
+    std::uniform_int_distribution<long> micros(0, 4000);
+    int changed = 0;
+    ASSERT_EQ(runProgram("--headless --fast --seconds 1 --scene 2 --data-dir " + folder.string()).exitCode,
+              0);
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string before = readFile(save);
+        const pid_t child = startUntilItWrites(folder, {"--scene", "2", "--autoplay"});
+        ASSERT_GT(child, 0);
+        const timespec play{0, playMicros(random) * 1000};
+        ::nanosleep(&play, nullptr);
+        ::kill(child, SIGTERM);
+        const timespec delay{0, micros(random) * 1000};
+        ::nanosleep(&delay, nullptr);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const std::string text = readFile(save);
+        ASSERT_NE(text.find("key=\"isSaveFileXml_marshlights\" type=\"bool\">true<"), std::string::npos)
+            << "no save with the game's marker after the kill";
+        ASSERT_NE(text.find("</userDefault>"), std::string::npos) << "the save is not whole";
+        changed += text != before ? 1 : 0;
+    }
+    std::printf("%d of %d rounds changed the save before or despite the kill\n", changed, kRounds);
+    const ProgramRun last = runProgram("--headless --fast --seconds 1 --data-dir " + folder.string());
+    EXPECT_EQ(last.exitCode, 0) << last.output;
+    for (const char* repair : {"not a readable save", "using the previous save", "starting empty"}) {
+        EXPECT_EQ(last.output.find(repair), std::string::npos) << last.output;
     }
 }
 

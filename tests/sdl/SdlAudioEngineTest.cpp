@@ -2,14 +2,18 @@
 #include "engine/sdl/audio/SdlAudioEngine.h"
 
 #include "engine/core/assets/FileUtils.h"
+#include "engine/core/base/Log.h"
 #include "support/EngineHarness.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -142,6 +146,44 @@ TEST_F(SdlAudioEngineTest, NoAudioDeviceRunsSilentWithOneLogLine) {
     audio.stopAll();
     EXPECT_EQ(audio.getState(id), AudioEngine::AudioState::ERROR);
     EXPECT_EQ(harness.logCount("no audio device"), 1u);
+}
+
+// ALSA, the sound system of a Linux machine, prints lines of its own when there is no sound card.
+// Everything the engine's start writes to standard error is caught in a child process: where the
+// machine has no card (a build server) it is exactly the engine's one line; where it has one, no
+// line of ALSA's.
+TEST(SdlAudioEngineAlsaTest, WithoutASoundCardTheOnlyLineAboutAudioIsTheEnginesOwn) {
+    const std::filesystem::path errors =
+        std::filesystem::temp_directory_path() / ("plume_alsa_errors_" + std::to_string(::getpid()));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int file = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(file, STDERR_FILENO);
+        ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+        setLogSink({});
+        const bool device = SdlAudioEngine().hasDevice();
+        std::_Exit(device ? 10 : 20); // _Exit: no leak report or other exit output in the file
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    std::ifstream in(errors);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    std::filesystem::remove(errors);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("ALSA lib"), std::string::npos) << line;
+    }
+    if (WEXITSTATUS(status) == 20) {
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("no audio device"), std::string::npos) << lines[0];
+    } else {
+        EXPECT_EQ(WEXITSTATUS(status), 10);
+        std::printf("this machine has a sound card: only the absence of ALSA's lines was checked\n");
+    }
 }
 
 } // namespace

@@ -13,11 +13,11 @@ namespace {
 
 struct Heard final : SdlEventSink {
     struct TouchCall {
-        SdlTouchPhase phase;
+        TouchPhase phase;
         int id;
         Vec2 point;
     };
-    void touch(SdlTouchPhase phase, int id, Vec2 point) override { touches.push_back({phase, id, point}); }
+    void touch(TouchPhase phase, int id, Vec2 point) override { touches.push_back({phase, id, point}); }
     void backKey() override { log.push_back("back"); }
     void enterBackground() override { log.push_back("background"); }
     void enterForeground() override { log.push_back("foreground"); }
@@ -54,12 +54,12 @@ TEST_F(SdlEventPumpTest, TheMouseIsTouchZeroInDesignPoints) {
     feed(mouse(Kind::MouseMotion, 120, 60));
     feed(mouse(Kind::MouseUp, 130, 640));
     ASSERT_EQ(heard.touches.size(), 3u);
-    EXPECT_EQ(heard.touches[0].phase, SdlTouchPhase::Began);
+    EXPECT_EQ(heard.touches[0].phase, TouchPhase::Began);
     EXPECT_EQ(heard.touches[0].id, 0);
     EXPECT_EQ(heard.touches[0].point, (Vec2{100.f, 600.f}));
-    EXPECT_EQ(heard.touches[1].phase, SdlTouchPhase::Moved);
+    EXPECT_EQ(heard.touches[1].phase, TouchPhase::Moved);
     EXPECT_EQ(heard.touches[1].point, (Vec2{120.f, 580.f}));
-    EXPECT_EQ(heard.touches[2].phase, SdlTouchPhase::Ended);
+    EXPECT_EQ(heard.touches[2].phase, TouchPhase::Ended);
     EXPECT_EQ(heard.touches[2].point, (Vec2{130.f, 0.f}));
 
     // Mouse events SDL makes up from a touch screen are not a second touch.
@@ -79,9 +79,9 @@ TEST_F(SdlEventPumpTest, EachFingerIsItsOwnTouchAndIdsAreReused) {
     EXPECT_EQ(heard.touches[0].point, (Vec2{568.f, 480.f}));
     EXPECT_EQ(heard.touches[1].id, 2);
     EXPECT_EQ(heard.touches[2].id, 2);
-    EXPECT_EQ(heard.touches[2].phase, SdlTouchPhase::Moved);
+    EXPECT_EQ(heard.touches[2].phase, TouchPhase::Moved);
     EXPECT_EQ(heard.touches[3].id, 1);
-    EXPECT_EQ(heard.touches[3].phase, SdlTouchPhase::Ended);
+    EXPECT_EQ(heard.touches[3].phase, TouchPhase::Ended);
     EXPECT_EQ(heard.touches[4].id, 1); // the freed id
     EXPECT_EQ(heard.touches[4].point, (Vec2{1136.f, 0.f}));
 }
@@ -100,8 +100,8 @@ TEST_F(SdlEventPumpTest, LosingFocusCancelsOpenTouchesThenGoesToTheBackgroundOnc
     feed(event(Kind::FocusLost));
     feed(event(Kind::Minimized));
     ASSERT_EQ(heard.touches.size(), 4u);
-    EXPECT_EQ(heard.touches[2].phase, SdlTouchPhase::Cancelled);
-    EXPECT_EQ(heard.touches[3].phase, SdlTouchPhase::Cancelled);
+    EXPECT_EQ(heard.touches[2].phase, TouchPhase::Cancelled);
+    EXPECT_EQ(heard.touches[3].phase, TouchPhase::Cancelled);
     EXPECT_TRUE(pump.isInBackground());
     // The button's release after the cancel is not an end of anything.
     feed(mouse(Kind::MouseUp, 100, 100));

@@ -53,7 +53,7 @@ void EngineHarness::advanceSeconds(double seconds) {
 }
 
 namespace {
-void sendTouch(EventTouch::EventCode phase, int id, Vec2 point) {
+void sendTouch(TouchPhase phase, int id, Vec2 point) {
     const TouchPoint touch{id, point};
     Director::getInstance()->getEventDispatcher()->dispatchTouches(phase,
                                                                    std::span<const TouchPoint>(&touch, 1));
@@ -61,16 +61,16 @@ void sendTouch(EventTouch::EventCode phase, int id, Vec2 point) {
 } // namespace
 
 void EngineHarness::touchBegan(int id, Vec2 point) {
-    sendTouch(EventTouch::EventCode::BEGAN, id, point);
+    sendTouch(TouchPhase::Began, id, point);
 }
 void EngineHarness::touchMoved(int id, Vec2 point) {
-    sendTouch(EventTouch::EventCode::MOVED, id, point);
+    sendTouch(TouchPhase::Moved, id, point);
 }
 void EngineHarness::touchEnded(int id, Vec2 point) {
-    sendTouch(EventTouch::EventCode::ENDED, id, point);
+    sendTouch(TouchPhase::Ended, id, point);
 }
 void EngineHarness::touchCancelled(int id, Vec2 point) {
-    sendTouch(EventTouch::EventCode::CANCELLED, id, point);
+    sendTouch(TouchPhase::Cancelled, id, point);
 }
 
 void EngineHarness::tap(Vec2 point, int id) {

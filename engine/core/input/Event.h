@@ -31,17 +31,18 @@ class Event {
     Node* _currentTarget = nullptr;
 };
 
+// A touch's phase, the same from a backend's event pump through the dispatcher to the listeners.
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
 class EventTouch : public Event {
   public:
-    enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
-
-    explicit EventTouch(EventCode code) : Event(Type::TOUCH), _code(code) {}
-    EventCode getEventCode() const { return _code; }
+    explicit EventTouch(TouchPhase phase) : Event(Type::TOUCH), _phase(phase) {}
+    TouchPhase getPhase() const { return _phase; }
     const std::vector<Touch*>& getTouches() const { return _touches; }
     void setTouches(std::vector<Touch*> touches) { _touches = std::move(touches); }
 
   private:
-    EventCode _code;
+    TouchPhase _phase;
     std::vector<Touch*> _touches;
 };
 

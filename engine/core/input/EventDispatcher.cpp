@@ -16,15 +16,15 @@ bool isKeyboard(const EventListener& l) {
     return l.getType() == EventListener::Type::KEYBOARD;
 }
 
-const char* phaseName(EventTouch::EventCode phase) {
+const char* phaseName(TouchPhase phase) {
     switch (phase) {
-    case EventTouch::EventCode::BEGAN:
+    case TouchPhase::Began:
         return "began";
-    case EventTouch::EventCode::MOVED:
+    case TouchPhase::Moved:
         return "moved";
-    case EventTouch::EventCode::ENDED:
+    case TouchPhase::Ended:
         return "ended";
-    case EventTouch::EventCode::CANCELLED:
+    case TouchPhase::Cancelled:
         return "cancelled";
     }
     return "?";
@@ -219,18 +219,17 @@ void EventDispatcher::collectInOrder(std::vector<RefPtr<EventListener>>& out, bo
     }
 }
 
-void EventDispatcher::dispatchTouches(EventTouch::EventCode phase, std::span<const TouchPoint> points) {
-    using Code = EventTouch::EventCode;
+void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<const TouchPoint> points) {
     std::vector<Touch*> touches;
     std::vector<RefPtr<Touch>> keep;
     for (const TouchPoint& point : points) {
         auto it = _activeTouches.find(point.id);
-        if (phase == Code::BEGAN) {
+        if (phase == TouchPhase::Began) {
             if (it != _activeTouches.end()) {
                 log("EventDispatcher: touch %d began again while down; the earlier one is cancelled",
                     point.id);
                 const TouchPoint old{point.id, it->second->getLocation()};
-                dispatchTouches(Code::CANCELLED, std::span<const TouchPoint>(&old, 1));
+                dispatchTouches(TouchPhase::Cancelled, std::span<const TouchPoint>(&old, 1));
             }
             Touch* touch = Touch::create(point.id, point.location);
             _activeTouches[point.id] = touch;
@@ -245,7 +244,7 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode phase, std::span<con
         it->second->setTouchInfo(point.id, point.location);
         touches.push_back(it->second.get());
         keep.push_back(it->second);
-        if (phase == Code::ENDED || phase == Code::CANCELLED) {
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
             _activeTouches.erase(it);
         }
     }
@@ -257,7 +256,7 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode phase, std::span<con
         event.setTouches(touches);
         dispatchTouchEvent(event);
     }
-    if (phase == Code::ENDED || phase == Code::CANCELLED) {
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         for (Touch* touch : touches) {
             forgetTouch(touch);
         }
@@ -278,8 +277,7 @@ void EventDispatcher::forgetTouch(const Touch* touch) {
 }
 
 void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
-    using Code = EventTouch::EventCode;
-    const Code phase = event.getEventCode();
+    const TouchPhase phase = event.getPhase();
     std::vector<RefPtr<EventListener>> order;
     collectInOrder(order, false);
     // Touches not yet swallowed by a listener asked earlier.
@@ -287,7 +285,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
 
     // A call-back may cancel every touch (a modal opening, a scene switch); a touch that has ended so
     // goes no further, or a listener would claim a touch whose end it never hears.
-    const bool touchesStayDown = phase == Code::BEGAN || phase == Code::MOVED;
+    const bool touchesStayDown = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     for (auto& listener : order) {
         if (touchesStayDown) {
             std::erase_if(remaining, [this](const Touch* t) { return !isDown(t); });
@@ -310,20 +308,20 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
                     continue;
                 }
                 bool swallowed = false;
-                if (phase == Code::BEGAN) {
+                if (phase == TouchPhase::Began) {
                     if (one->onTouchBegan && one->onTouchBegan(touch, &event) && one->_registered &&
                         isDown(touch)) {
                         one->_claimed.push_back(touch);
                         swallowed = one->_swallow;
                     }
                 } else if (one->hasClaimed(touch)) {
-                    if (phase == Code::ENDED || phase == Code::CANCELLED) {
+                    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
                         std::erase(one->_claimed, touch);
                     }
                     swallowed = one->_swallow;
-                    const auto& handler = phase == Code::MOVED   ? one->onTouchMoved
-                                          : phase == Code::ENDED ? one->onTouchEnded
-                                                                 : one->onTouchCancelled;
+                    const auto& handler = phase == TouchPhase::Moved   ? one->onTouchMoved
+                                          : phase == TouchPhase::Ended ? one->onTouchEnded
+                                                                       : one->onTouchCancelled;
                     if (handler) {
                         handler(touch, &event);
                     }
@@ -343,10 +341,10 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
             }
         } else {
             auto* all = static_cast<EventListenerTouchAllAtOnce*>(listener.get());
-            const auto& handler = phase == Code::BEGAN   ? all->onTouchesBegan
-                                  : phase == Code::MOVED ? all->onTouchesMoved
-                                  : phase == Code::ENDED ? all->onTouchesEnded
-                                                         : all->onTouchesCancelled;
+            const auto& handler = phase == TouchPhase::Began   ? all->onTouchesBegan
+                                  : phase == TouchPhase::Moved ? all->onTouchesMoved
+                                  : phase == TouchPhase::Ended ? all->onTouchesEnded
+                                                               : all->onTouchesCancelled;
             if (handler) {
                 const std::vector<Touch*> passed = remaining;
                 handler(passed, &event);
@@ -388,7 +386,7 @@ void EventDispatcher::cancelAllTouches() {
     std::sort(points.begin(), points.end(),
               [](const TouchPoint& a, const TouchPoint& b) { return a.id < b.id; });
     if (!points.empty()) {
-        dispatchTouches(EventTouch::EventCode::CANCELLED, points);
+        dispatchTouches(TouchPhase::Cancelled, points);
     }
 }
 

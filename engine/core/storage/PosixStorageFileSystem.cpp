@@ -75,6 +75,10 @@ bool PosixStorageFileSystem::rename(const std::string& from, const std::string& 
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool PosixStorageFileSystem::link(const std::string& existing, const std::string& to) {
+    return ::link(existing.c_str(), to.c_str()) == 0;
+}
+
 bool PosixStorageFileSystem::syncDirectory(const std::string& directory) {
     FileDescriptor fd(openRetrying(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY));
     if (fd.get() < 0) {

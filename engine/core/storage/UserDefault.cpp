@@ -3,6 +3,7 @@
 #include "engine/core/base/Clock.h"
 #include "engine/core/base/Log.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <pugixml.hpp>
@@ -30,6 +31,13 @@ StorageFileSystem& fileSystem() {
 // well formed (a digit of the gold, a letter of a key) must not load as the player's progress.
 // Files written before the check existed have no attribute and load unchecked.
 constexpr const char* kCheckAttribute = "crc32";
+// Counts the flushes; it tells a finished but not yet renamed save from the one it replaces.
+constexpr const char* kGenerationAttribute = "generation";
+
+bool parseGeneration(std::string_view text, std::uint64_t& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out > 0;
+}
 
 std::uint32_t crc32(std::uint32_t crc, std::string_view bytes) {
     crc = ~crc;
@@ -42,7 +50,9 @@ std::uint32_t crc32(std::uint32_t crc, std::string_view bytes) {
     return ~crc;
 }
 
-template <typename Entries> std::string checkOf(const Entries& entries) {
+// The save counter is part of the check, so a flipped digit cannot make an old save look newer.
+// Files from before the counter have none and are checked over their entries alone.
+template <typename Entries> std::string checkOf(const Entries& entries, std::uint64_t generation) {
     std::uint32_t crc = 0;
     for (const auto& [key, value] : entries) {
         const bool* b = std::get_if<bool>(&value);
@@ -53,6 +63,9 @@ template <typename Entries> std::string checkOf(const Entries& entries) {
             crc = crc32(crc, std::get<std::string>(value));
         }
         crc = crc32(crc, std::string_view("\0", 1));
+    }
+    if (generation > 0) {
+        crc = crc32(crc, "generation:" + std::to_string(generation));
     }
     char text[9];
     std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(crc));
@@ -154,14 +167,24 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     }
 }
 
-UserDefault::ReadResult UserDefault::readFile(const std::string& path) {
+UserDefault::ReadResult UserDefault::readFile(const std::string& path, Contents& into,
+                                              bool reportDamage) const {
     StorageFileSystem& fs = fileSystem();
     if (!fs.exists(path)) {
         return ReadResult::Missing;
     }
+    // A save cut short is expected to be half written, so only the real save's damage is news.
+    const auto unreadable = [&](const char* why) {
+        if (reportDamage) {
+            log("UserDefault: '%s' is not a readable save (%s)", path.c_str(), why);
+        }
+        return ReadResult::Broken;
+    };
     std::string text;
     if (!fs.readFile(path, text)) {
-        log("UserDefault: cannot read '%s'", path.c_str());
+        if (reportDamage) {
+            log("UserDefault: cannot read '%s'", path.c_str());
+        }
         return ReadResult::Broken;
     }
     pugi::xml_document doc;
@@ -169,41 +192,49 @@ UserDefault::ReadResult UserDefault::readFile(const std::string& path) {
         doc.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_utf8);
     const pugi::xml_node root = doc.document_element();
     if (!parsed || std::string_view(root.name()) != "userDefault") {
-        log("UserDefault: '%s' is not a readable save (%s)", path.c_str(),
-            parsed ? "unexpected root element" : parsed.description());
-        return ReadResult::Broken;
+        return unreadable(parsed ? "unexpected root element" : parsed.description());
     }
-    std::map<std::string, Entry> entries;
+    Contents contents;
     int skipped = 0;
     for (const pugi::xml_node entry : root.children("entry")) {
         const pugi::xml_attribute key = entry.attribute("key");
         const std::string_view type = entry.attribute("type").value();
         const std::string_view value = entry.child_value();
-        if (key && entries.count(key.value()) > 0) {
-            log("UserDefault: entry '%s' appears twice in '%s'; the last one is used", key.value(),
-                path.c_str());
+        if (key && contents.entries.count(key.value()) > 0) {
+            if (reportDamage) {
+                log("UserDefault: entry '%s' appears twice in '%s'; the last one is used", key.value(),
+                    path.c_str());
+            }
             ++skipped;
         }
         if (!key) {
-            log("UserDefault: an entry without a key in '%s' skipped", path.c_str());
+            if (reportDamage) {
+                log("UserDefault: an entry without a key in '%s' skipped", path.c_str());
+            }
             ++skipped;
         } else if (type == "bool" && (value == "true" || value == "false")) {
-            entries[key.value()] = value == "true";
+            contents.entries[key.value()] = value == "true";
         } else if (type == "string") {
-            entries[key.value()] = std::string(value);
+            contents.entries[key.value()] = std::string(value);
         } else {
-            log("UserDefault: entry '%s' in '%s' has an unknown type or value, skipped", key.value(),
-                path.c_str());
+            if (reportDamage) {
+                log("UserDefault: entry '%s' in '%s' has an unknown type or value, skipped", key.value(),
+                    path.c_str());
+            }
             ++skipped;
         }
     }
+    const pugi::xml_attribute generation = root.attribute(kGenerationAttribute);
+    if (generation && !parseGeneration(generation.value(), contents.generation)) {
+        return unreadable("its save counter is not a number");
+    }
     // The store never writes an odd entry, so in a checked file one is damage, whatever the check says.
     const pugi::xml_attribute check = root.attribute(kCheckAttribute);
-    if (check && (skipped > 0 || checkOf(entries) != check.value())) {
-        log("UserDefault: '%s' is not a readable save (its entries do not match their check)", path.c_str());
-        return ReadResult::Broken;
+    if (check && (skipped > 0 || checkOf(contents.entries, contents.generation) != check.value())) {
+        return unreadable("its entries do not match their check");
     }
-    _entries = std::move(entries);
+    contents.checked = static_cast<bool>(check);
+    into = std::move(contents);
     return ReadResult::Ok;
 }
 
@@ -222,6 +253,43 @@ void UserDefault::moveAside(const std::string& path) {
     }
 }
 
+void UserDefault::use(Contents&& contents) {
+    _entries = std::move(contents.entries);
+    _generation = contents.generation;
+}
+
+bool UserDefault::keepAsPrevious(const std::string& main, const std::string& backup) {
+    StorageFileSystem& fs = fileSystem();
+    fs.removeFile(backup); // usually there; a missing one is fine
+    if (fs.link(main, backup)) {
+        return true;
+    }
+    // Folders that take no hard links (some shared or removable drives) get a copy.
+    std::string bytes;
+    return fs.readFile(main, bytes) && fs.writeFile(backup, bytes) && fs.syncFile(backup);
+}
+
+bool UserDefault::installNewSave(const std::string& temporary) {
+    StorageFileSystem& fs = fileSystem();
+    const std::string main = getFilePath();
+    const std::string backup = main + ".bak";
+    // The save stays in place throughout: the backup is a second name (or a copy) of it, and the
+    // new file replaces it in one rename.
+    if (fs.exists(main) && !keepAsPrevious(main, backup)) {
+        log("UserDefault: cannot keep the previous save as '%s'", backup.c_str());
+        return false;
+    }
+    if (!fs.rename(temporary, main)) {
+        log("UserDefault: cannot replace '%s'; the previous save is kept", main.c_str());
+        return false;
+    }
+    if (!fs.syncDirectory(g_directory)) {
+        log("UserDefault: cannot sync the folder '%s'", g_directory.c_str());
+        return false;
+    }
+    return true;
+}
+
 void UserDefault::load() {
     if (g_noFolder) {
         log("UserDefault: there is no folder for the save; nothing is loaded or saved");
@@ -237,28 +305,48 @@ void UserDefault::load() {
     if (const std::string probe = main + ".probe"; fs.exists(probe)) {
         fs.removeFile(probe); // a start-up check that was cut short
     }
+    Contents current;
+    const ReadResult currentResult = readFile(main, current, true);
     if (fs.exists(temporary)) {
-        // A flush that never finished: the current or previous save holds the data.
+        // A flush that was cut short after its file was complete but before the rename holds the
+        // newest progress; one cut short earlier is half written and the save beside it holds the data.
+        Contents cutShort;
+        if (readFile(temporary, cutShort, false) == ReadResult::Ok && cutShort.checked &&
+            (currentResult != ReadResult::Ok || cutShort.generation > current.generation)) {
+            if (currentResult == ReadResult::Broken) {
+                moveAside(main);
+            }
+            use(std::move(cutShort));
+            if (installNewSave(temporary)) {
+                log("UserDefault: finished the save that was cut short '%s'", temporary.c_str());
+            } else {
+                log("UserDefault: loaded the save that was cut short '%s'; it is left to finish later",
+                    temporary.c_str());
+            }
+            return;
+        }
         fs.removeFile(temporary);
         log("UserDefault: removed an unfinished save '%s'", temporary.c_str());
     }
-    const ReadResult current = readFile(main);
-    if (current == ReadResult::Ok) {
+    if (currentResult == ReadResult::Ok) {
+        use(std::move(current));
         return;
     }
-    if (current == ReadResult::Broken) {
+    if (currentResult == ReadResult::Broken) {
         moveAside(main);
     }
-    const ReadResult previous = readFile(backup);
-    if (previous == ReadResult::Ok) {
+    Contents previous;
+    const ReadResult previousResult = readFile(backup, previous, true);
+    if (previousResult == ReadResult::Ok) {
         log("UserDefault: using the previous save '%s'", backup.c_str());
+        use(std::move(previous));
         return;
     }
-    if (previous == ReadResult::Broken) {
+    if (previousResult == ReadResult::Broken) {
         moveAside(backup);
     }
     _entries.clear();
-    if (current != ReadResult::Missing || previous != ReadResult::Missing) {
+    if (currentResult != ReadResult::Missing || previousResult != ReadResult::Missing) {
         log("UserDefault: no readable save in '%s'; starting empty", g_directory.c_str());
     }
 }
@@ -278,11 +366,12 @@ bool UserDefault::canSave() {
     return writable;
 }
 
-std::string UserDefault::serialize() const {
+std::string UserDefault::serialize(std::uint64_t generation) const {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("userDefault");
     root.append_attribute("version") = 1;
-    root.append_attribute(kCheckAttribute) = checkOf(_entries).c_str();
+    root.append_attribute(kGenerationAttribute) = std::to_string(generation).c_str();
+    root.append_attribute(kCheckAttribute) = checkOf(_entries, generation).c_str();
     for (const auto& [key, value] : _entries) {
         pugi::xml_node entry = root.append_child("entry");
         entry.append_attribute("key") = key.c_str();
@@ -308,31 +397,17 @@ bool UserDefault::flush() {
         return false;
     }
     StorageFileSystem& fs = fileSystem();
-    const std::string main = getFilePath();
-    const std::string backup = main + ".bak";
-    const std::string temporary = main + ".tmp";
+    const std::string temporary = getFilePath() + ".tmp";
+    // Counted before the attempt: a flush that fails after its rename must not reuse the number.
+    const std::uint64_t generation = ++_generation;
     fs.createDirectories(g_directory);
-    if (!fs.writeFile(temporary, serialize()) || !fs.syncFile(temporary)) {
+    if (!fs.writeFile(temporary, serialize(generation)) || !fs.syncFile(temporary)) {
         log("UserDefault: cannot write '%s'; the previous save is kept", temporary.c_str());
         fs.removeFile(temporary);
         return false;
     }
-    const bool hadMain = fs.exists(main);
-    if (hadMain && !fs.rename(main, backup)) {
-        log("UserDefault: cannot keep the previous save as '%s'", backup.c_str());
+    if (!installNewSave(temporary)) {
         fs.removeFile(temporary);
-        return false;
-    }
-    if (!fs.rename(temporary, main)) {
-        log("UserDefault: cannot replace '%s'; the previous save is kept", main.c_str());
-        if (hadMain) {
-            fs.rename(backup, main);
-        }
-        fs.removeFile(temporary);
-        return false;
-    }
-    if (!fs.syncDirectory(g_directory)) {
-        log("UserDefault: cannot sync the folder '%s'", g_directory.c_str());
         return false;
     }
     _dirty = false;

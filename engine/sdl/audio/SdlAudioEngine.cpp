@@ -2,6 +2,7 @@
 
 #include "engine/core/assets/FileUtils.h"
 #include "engine/core/base/Log.h"
+#include "engine/sdl/audio/AlsaErrorHandler.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -26,6 +27,8 @@ std::string baseName(const std::string& path) {
 } // namespace
 
 SdlAudioEngine::SdlAudioEngine() {
+    // Without a sound card ALSA would print its own lines before the single one below.
+    AlsaErrorHandler::installSilent();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("no audio device (%s); the game runs silent", SDL_GetError());
         return;

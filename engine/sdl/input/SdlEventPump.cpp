@@ -57,13 +57,13 @@ int SdlEventPump::fingerId(std::int64_t sdlFinger, bool create) {
 void SdlEventPump::cancelAll(SdlEventSink& sink) {
     if (_mouseDown) {
         _mouseDown = false;
-        sink.touch(SdlTouchPhase::Cancelled, kMouseTouchId, _mousePoint);
+        sink.touch(TouchPhase::Cancelled, kMouseTouchId, _mousePoint);
     }
     std::vector<std::pair<int, Vec2>> open(_fingerPoints.begin(), _fingerPoints.end());
     _fingers.clear();
     _fingerPoints.clear();
     for (const auto& [id, point] : open) {
-        sink.touch(SdlTouchPhase::Cancelled, id, point);
+        sink.touch(TouchPhase::Cancelled, id, point);
     }
 }
 
@@ -112,27 +112,27 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
             !_mouseDown) {
             _mouseDown = true;
             _mousePoint = toDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            sink.touch(SdlTouchPhase::Began, kMouseTouchId, _mousePoint);
+            sink.touch(TouchPhase::Began, kMouseTouchId, _mousePoint);
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID && _mouseDown) {
             _mousePoint = toDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            sink.touch(SdlTouchPhase::Moved, kMouseTouchId, _mousePoint);
+            sink.touch(TouchPhase::Moved, kMouseTouchId, _mousePoint);
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && _mouseDown) {
             _mouseDown = false;
             _mousePoint = toDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            sink.touch(SdlTouchPhase::Ended, kMouseTouchId, _mousePoint);
+            sink.touch(TouchPhase::Ended, kMouseTouchId, _mousePoint);
         }
         break;
     case SDL_FINGERDOWN: {
         const int id = fingerId(event.tfinger.fingerId, true);
         const Vec2 point = fingerToDesign(event.tfinger.x, event.tfinger.y);
         _fingerPoints[id] = point;
-        sink.touch(SdlTouchPhase::Began, id, point);
+        sink.touch(TouchPhase::Began, id, point);
         break;
     }
     case SDL_FINGERMOTION: {
@@ -140,7 +140,7 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
         if (id >= 0) {
             const Vec2 point = fingerToDesign(event.tfinger.x, event.tfinger.y);
             _fingerPoints[id] = point;
-            sink.touch(SdlTouchPhase::Moved, id, point);
+            sink.touch(TouchPhase::Moved, id, point);
         }
         break;
     }
@@ -150,7 +150,7 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
             const Vec2 point = fingerToDesign(event.tfinger.x, event.tfinger.y);
             _fingers.erase(event.tfinger.fingerId);
             _fingerPoints.erase(id);
-            sink.touch(SdlTouchPhase::Ended, id, point);
+            sink.touch(TouchPhase::Ended, id, point);
         }
         break;
     }

@@ -6,15 +6,14 @@
 #pragma once
 
 #include "engine/core/base/Types.h"
+#include "engine/core/input/Event.h"
 
 namespace plume {
-
-enum class SdlTouchPhase { Began, Moved, Ended, Cancelled };
 
 class SdlEventSink {
   public:
     virtual ~SdlEventSink() = default;
-    virtual void touch(SdlTouchPhase phase, int id, Vec2 designPoint) = 0;
+    virtual void touch(TouchPhase phase, int id, Vec2 designPoint) = 0;
     virtual void backKey() = 0;
     // Focus lost or window minimised / focus and window back. Each arrives once per change.
     virtual void enterBackground() = 0;

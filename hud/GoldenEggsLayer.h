@@ -1,0 +1,61 @@
+// GoldenEggsLayer.h -- the golden-egg bonus: four wobbling eggs on a dark panel; the player taps one,
+// a hammer strikes it, it opens and shows its gold, and the next tap sends that gold into the counter.
+//
+// The screen is modal while it is open: it takes every touch and ignores the back key, so the hunt
+// below can neither fire nor pause. Stages: picking (a tap on an egg picks it; between eggs nothing
+// happens), striking and opening (taps do nothing), reward shown (the next tap pays and closes).
+// The egg is spent when its gold is paid, in the same step, so closing the hunt before that keeps
+// the egg; gold arrives through the field's coin flyer. The egg sheet stays loaded while the layer
+// exists.
+#pragma once
+
+#include "engine/core/base/Ref.h"
+#include "engine/core/input/EventListenerKeyboard.h"
+#include "engine/core/scene/Layer.h"
+
+#include <array>
+
+namespace plume {
+class Event;
+class LayerColor;
+class Touch;
+} // namespace plume
+
+class GoldenEgg;
+
+class GoldenEggsLayer : public plume::Layer {
+  public:
+    static constexpr int kEggCount = 4;
+    static constexpr int kSceneZ = 10;
+
+    // Opens the screen over the running scene; null (and nothing opened) when it cannot be built or
+    // is open already.
+    static GoldenEggsLayer* showEggLayer();
+    ~GoldenEggsLayer() override;
+
+    bool onTouchBeganHandle(plume::Touch* touch, plume::Event* event);
+    void onKeyHandle(plume::EventKeyboard::KeyCode keyCode, plume::Event* event);
+    void waveHammer();
+    void waveEndCallback();
+    void selectEggCallback(plume::Node* sender);
+
+    GoldenEgg* getEgg(int index) const;
+    GoldenEgg* getChosenEgg() const { return _chosenEgg; }
+    bool isPickingAllowed() const { return _stage == Stage::Picking; }
+    bool isRewardReady() const { return _stage == Stage::RewardShown; }
+    int getBonusGold() const { return _bonusGold; }
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+    enum class Stage { Picking, Opening, RewardShown, Paid };
+
+    GoldenEggsLayer();
+    bool init() override;
+    void pay();
+
+    std::array<plume::RefPtr<GoldenEgg>, kEggCount> _eggs;
+    plume::LayerColor* _panel = nullptr; // a child, held by the child list
+    GoldenEgg* _chosenEgg = nullptr;     // one of _eggs
+    Stage _stage = Stage::Picking;
+    int _bonusGold = 0;
+};

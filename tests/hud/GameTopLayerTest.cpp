@@ -1,0 +1,205 @@
+// The top bar: levels and the grounds they open, titles, the free-gold clock, and the prop column
+// with the props it carries out.
+#include "hud/GameTopLayer.h"
+
+#include "engine/core/scene/Label.h"
+#include "engine/core/scene/MenuItem.h"
+#include "engine/core/scene/ProgressTimer.h"
+#include "field/FieldHarness.h"
+#include "field/FlyCoin.h"
+#include "field/Net.h"
+#include "hud/GameBottomLayer.h"
+#include "hud/SkillButton.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fieldtest::FieldHarness;
+
+class TopBar : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        scene = h.startQuietField();
+        top = scene->getTopLayer();
+        ASSERT_NE(top, nullptr);
+        scene->getMainLayer()->setFormationMode(true);
+        FieldHarness::placeBird(0, {50.f, 600.f});
+        h.engine().advanceSeconds(3.0); // slid in, intro done
+        h.audio().clear();
+    }
+
+    // One data change with the given level and experience.
+    void setProgress(int level, int exp) {
+        GameData* data = GameData::shareData();
+        data->level = level;
+        data->exp = exp;
+        data->dataChanged();
+    }
+
+    static int volleyNets() {
+        int nets = 0;
+        for (const auto& net : FieldHarness::field()->getNets()) {
+            nets += net->getStrength() > 0.f ? 1 : 0;
+        }
+        return nets;
+    }
+
+    static int coinsOnField() {
+        int coins = 0;
+        for (const auto& child : FieldHarness::field()->getChildren()) {
+            coins += dynamic_cast<FlyCoin*>(child.get()) != nullptr ? 1 : 0;
+        }
+        return coins;
+    }
+
+    FieldHarness h;
+    GameScene* scene = nullptr;
+    GameTopLayer* top = nullptr;
+};
+
+TEST_F(TopBar, ExperienceFillsTheBarAndALevelUpStartsAtZeroWithPromptSoundAndNets) {
+    setProgress(1, 699);
+    EXPECT_NEAR(top->getExpBar()->getPercentage(), 99.857f, 1e-3f);
+    EXPECT_EQ(GameData::shareData()->level, 1);
+    EXPECT_EQ(FieldHarness::openPrompts(), 0);
+
+    GameData::shareData()->exp = 700;
+    GameData::shareData()->dataChanged();
+    EXPECT_EQ(GameData::shareData()->level, 2);
+    EXPECT_EQ(GameData::shareData()->exp, 0);
+    EXPECT_EQ(top->getExpBar()->getPercentage(), 0.f);
+    EXPECT_EQ(top->getLevelLabel()->getString(), "02");
+    EXPECT_EQ(FieldHarness::openPrompts(), 1);
+    EXPECT_EQ(h.audio().playCount("sound/effect_levelup.mp3"), 1u);
+    EXPECT_EQ(volleyNets(), GameTopLayer::kLevelUpNets);
+}
+
+struct LevelUpCase {
+    int levelBefore;
+    int levelAfter;
+    int prompts;
+    std::array<int, 4> mapsOpen;
+};
+
+TEST_F(TopBar, LevelsTenAndThirtyOpenTheirGroundsAndNinetyNineIsTheTop) {
+    for (const LevelUpCase& c :
+         {LevelUpCase{9, 10, 2, {1, 1, 0, 0}}, LevelUpCase{10, 11, 1, {1, 1, 0, 0}},
+          LevelUpCase{29, 30, 2, {1, 1, 1, 0}}, LevelUpCase{99, 99, 1, {1, 1, 1, 0}}}) {
+        h.engine().advanceSeconds(5.0); // earlier prompts close by themselves
+        ASSERT_EQ(FieldHarness::openPrompts(), 0);
+        setProgress(c.levelBefore, static_cast<int>(GameTopLayer::expNeeded(c.levelBefore)));
+        EXPECT_EQ(GameData::shareData()->level, c.levelAfter) << c.levelBefore;
+        EXPECT_EQ(GameData::shareData()->exp, 0) << c.levelBefore;
+        EXPECT_EQ(FieldHarness::openPrompts(), c.prompts) << c.levelBefore;
+        EXPECT_EQ(GameData::shareData()->mapState, c.mapsOpen) << c.levelBefore;
+    }
+}
+
+TEST_F(TopBar, ANewGroundsPromptNamesTheGround) {
+    setProgress(9, static_cast<int>(GameTopLayer::expNeeded(9)));
+    bool named = false;
+    for (const auto& child : plume::Director::getInstance()->getRunningScene()->getChildren()) {
+        if (auto* prompt = dynamic_cast<PromptLayer*>(child.get())) {
+            std::function<void(plume::Node*)> look = [&](plume::Node* node) {
+                if (auto* label = dynamic_cast<plume::Label*>(node)) {
+                    named = named || (label->getString().find("You reached level 10!") != std::string::npos &&
+                                      label->getString().find("Sunny Peaks") != std::string::npos);
+                }
+                for (const auto& c : node->getChildren()) {
+                    look(c.get());
+                }
+            };
+            look(prompt);
+        }
+    }
+    EXPECT_TRUE(named);
+}
+
+TEST_F(TopBar, TitlesComeEveryEightLevelsAndStopAtTheLast) {
+    struct Case {
+        int level;
+        const char* title;
+    };
+    for (const Case& c : {Case{7, "Fledgling"}, Case{8, "Birdwatcher"}, Case{99, "Legend of the Sky"},
+                          Case{1 << 30, "Legend of the Sky"}, Case{-20, "Fledgling"}}) {
+        setProgress(c.level, 0);
+        EXPECT_EQ(top->getTitleLabel()->getString(), c.title) << c.level;
+    }
+}
+
+TEST_F(TopBar, ADamagedLevelNearTheIntLimitNeitherOverflowsNorKeepsTheIntroRunning) {
+    EXPECT_DOUBLE_EQ(GameTopLayer::expNeeded(1 << 30), 1073741824.0 * 1073741824.0 * 200.0 + 500.0);
+    GameData* data = GameData::shareData();
+    // Its square is far beyond any experience an int holds: no level-up, no overflow.
+    data->level = 1 << 30;
+    data->exp = INT_MAX;
+    data->dataChanged();
+    EXPECT_EQ(data->level, 1 << 30);
+    EXPECT_EQ(data->exp, INT_MAX);
+    EXPECT_EQ(top->getTitleLabel()->getString(), "Legend of the Sky");
+    // The intro fill of a bar that can never be reached stops at a full bar.
+    data->level = 5;
+    data->exp = INT_MAX / 2;
+    top->moveIn();
+    h.engine().advanceSeconds(1.2 + 100 * 0.05 + 0.5);
+    EXPECT_FALSE(top->isIntroRunning());
+    data->level = 5;
+    data->exp = 0;
+}
+
+TEST_F(TopBar, TheIntroFillsAtTwentyPercentASecondUpToTheProgress) {
+    GameData::shareData()->exp = 350; // half of level 1
+    top->moveIn();
+    h.engine().advanceSeconds(1.1 + 1.0); // the pieces have grown, then a second of filling
+    EXPECT_TRUE(top->isIntroRunning());
+    EXPECT_NEAR(top->getExpBar()->getPercentage(), 20.f, 2.f);
+    h.engine().advanceSeconds(2.0);
+    EXPECT_FALSE(top->isIntroRunning());
+    EXPECT_FLOAT_EQ(top->getExpBar()->getPercentage(), 50.f);
+}
+
+TEST_F(TopBar, FreeGoldCountsBelowTwoHundredAndPaysFiftyEveryMinute) {
+    FieldHarness::setGold(199);
+    GameData::shareData()->dataChanged();
+    ASSERT_TRUE(top->isTimerActive());
+    EXPECT_TRUE(top->getClock()->isVisible());
+    h.engine().advanceSeconds(59.0);
+    EXPECT_EQ(top->getClockLabel()->getString(), "01");
+    EXPECT_EQ(coinsOnField(), 0);
+    h.engine().advanceSeconds(1.0);
+    EXPECT_EQ(coinsOnField(), 1);
+    EXPECT_EQ(top->getClockLabel()->getString(), "60");
+    h.engine().advanceSeconds(4.0); // the coin waits, flies and pays
+    EXPECT_EQ(FieldHarness::gold(), 249u);
+    EXPECT_FALSE(top->isTimerActive());
+    EXPECT_FALSE(top->getClock()->isVisible());
+}
+
+TEST_F(TopBar, AtTwoHundredTheClockHidesAndStandsStillThenGoesOn) {
+    FieldHarness::setGold(199);
+    GameData::shareData()->dataChanged();
+    h.engine().advanceSeconds(10.0);
+    EXPECT_EQ(top->getTimerSeconds(), 50);
+    FieldHarness::setGold(200);
+    GameData::shareData()->dataChanged();
+    EXPECT_FALSE(top->getClock()->isVisible());
+    h.engine().advanceSeconds(30.0);
+    EXPECT_EQ(top->getTimerSeconds(), 50);
+    EXPECT_EQ(coinsOnField(), 0);
+    FieldHarness::setGold(199);
+    GameData::shareData()->dataChanged();
+    h.engine().advanceSeconds(5.0);
+    EXPECT_EQ(top->getTimerSeconds(), 45);
+}
+
+TEST_F(TopBar, WhileDoubleGoldRunsTheFreeGoldComesAsTwoCoins) {
+    top->propStartCallback(top->getPropButton(SkillButton::kDoubleGold));
+    FieldHarness::setGold(0);
+    GameData::shareData()->dataChanged();
+    h.engine().advanceSeconds(60.0);
+    EXPECT_EQ(coinsOnField(), 2);
+}
+
+} // namespace

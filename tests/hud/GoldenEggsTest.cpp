@@ -1,0 +1,239 @@
+// The golden-egg bonus over a running hunt: opening from the egg button, the rewards, the hammer and
+// the opening, the one payment, modality (touches and the back key), and the ways it must not open.
+#include "engine/core/assets/FileUtils.h"
+#include "engine/core/input/EventDispatcher.h"
+#include "engine/core/input/EventListenerKeyboard.h"
+#include "engine/core/input/Touch.h"
+#include "engine/core/scene/MenuItemSprite.h"
+#include "field/FieldHarness.h"
+#include "field/FlyCoin.h"
+#include "hud/GoldenEgg.h"
+#include "hud/GoldenEggsLayer.h"
+#include "hud/TaskLayer.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using fieldtest::FieldHarness;
+
+class EggBonus : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        data = GameData::shareData();
+        scene = h.startQuietField();
+        scene->getMainLayer()->setFormationMode(true);
+        FieldHarness::placeBird(0, {50.f, 600.f});
+        column = scene->getTaskLayer();
+        ASSERT_NE(column, nullptr);
+        h.engine().stepFrames(2);
+    }
+
+    GoldenEggsLayer* openLayer() const {
+        for (const auto& child : scene->getChildren()) {
+            if (auto* layer = dynamic_cast<GoldenEggsLayer*>(child.get())) {
+                return layer;
+            }
+        }
+        return nullptr;
+    }
+
+    // The middle of an egg's hit area, on the screen.
+    static plume::Vec2 onEgg(const GoldenEgg* egg) {
+        const plume::Rect area = egg->getHitArea();
+        return egg->convertToWorldSpace({area.getMidX(), area.getMidY()});
+    }
+
+    void pressEggButton() { h.engine().tap(column->getEggButton()->convertToWorldSpaceAR({})); }
+
+    std::vector<FlyCoin*> coins() const {
+        std::vector<FlyCoin*> found;
+        for (const auto& child : scene->getMainLayer()->getChildren()) {
+            if (auto* coin = dynamic_cast<FlyCoin*>(child.get())) {
+                found.push_back(coin);
+            }
+        }
+        return found;
+    }
+
+    FieldHarness h;
+    GameData* data = nullptr;
+    GameScene* scene = nullptr;
+    TaskLayer* column = nullptr;
+};
+
+TEST_F(EggBonus, EveryRewardOfAThousandSeededOpeningsIsAHundredStepAndTheEggsDiffer) {
+    std::set<int> seen;
+    int screensOfOneAmount = 0;
+    for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+        FieldRandom::seed(seed);
+        GoldenEggsLayer* layer = GoldenEggsLayer::showEggLayer();
+        ASSERT_NE(layer, nullptr) << seed;
+        std::set<int> onScreen;
+        for (int i = 0; i < GoldenEggsLayer::kEggCount; ++i) {
+            const int reward = layer->getEgg(i)->getReward();
+            EXPECT_EQ(reward % 100, 0) << seed;
+            EXPECT_GE(reward, 100) << seed;
+            EXPECT_LE(reward, 1000) << seed;
+            seen.insert(reward);
+            onScreen.insert(reward);
+        }
+        screensOfOneAmount += onScreen.size() == 1 ? 1 : 0;
+        layer->removeFromParentAndCleanup(true);
+        if (seed % 50 == 0) {
+            plume::AutoreleasePool::getInstance().clear();
+        }
+    }
+    EXPECT_EQ(seen.size(), 10u) << "every amount from 100 to 1000 comes up";
+    // Four independent draws of ten amounts agree one time in a thousand.
+    EXPECT_LT(screensOfOneAmount, 10);
+}
+
+TEST_F(EggBonus, HammerOpensTheChosenEggAndTheClosingTapPaysItsAmountOnce) {
+    struct Case {
+        int multiplier;
+        std::size_t coins;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 2}}) {
+        data->goldMultiplier = c.multiplier;
+        data->eggCount = 2;
+        data->dataChanged();
+        pressEggButton();
+        GoldenEggsLayer* layer = openLayer();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(data->eggCount, 2) << "the egg is spent when it pays";
+
+        h.engine().tap({568.f, 600.f}); // above the panel: no egg
+        EXPECT_TRUE(layer->isPickingAllowed());
+        GoldenEgg* chosen = layer->getEgg(2);
+        h.engine().tap(onEgg(chosen));
+        ASSERT_EQ(layer->getChosenEgg(), chosen);
+        EXPECT_EQ(layer->getBonusGold(), chosen->getReward());
+        EXPECT_FALSE(layer->isPickingAllowed());
+
+        // Striking and opening: other eggs and other taps change nothing.
+        h.engine().tap(onEgg(layer->getEgg(0)));
+        h.engine().advanceSeconds(1.0);
+        h.engine().tap({568.f, 320.f});
+        EXPECT_EQ(layer->getChosenEgg(), chosen);
+        EXPECT_TRUE(layer->getEgg(0)->isIntact());
+        EXPECT_FALSE(layer->isRewardReady());
+        EXPECT_EQ(openLayer(), layer);
+        h.engine().advanceSeconds(1.0);
+        ASSERT_TRUE(layer->isRewardReady());
+        EXPECT_FALSE(chosen->isIntact());
+        EXPECT_EQ(chosen->getShownAmount(), std::to_string(chosen->getReward()));
+
+        const int reward = chosen->getReward();
+        const unsigned goldBefore = FieldHarness::gold();
+        h.engine().tap({100.f, 500.f});
+        EXPECT_EQ(openLayer(), nullptr);
+        EXPECT_EQ(data->eggCount, 1);
+        const std::vector<FlyCoin*> paid = coins();
+        ASSERT_EQ(paid.size(), c.coins);
+        for (FlyCoin* coin : paid) {
+            EXPECT_EQ(coin->getAmount(), reward);
+        }
+        h.engine().tap({100.f, 500.f}); // a tap after closing is the field's again, not a second payment
+        h.engine().advanceSeconds(3.0);
+        EXPECT_GE(FieldHarness::gold() + 100u, goldBefore + static_cast<unsigned>(reward * c.multiplier))
+            << "paid, less at most one shot";
+        EXPECT_LE(FieldHarness::gold(), goldBefore + static_cast<unsigned>(reward * c.multiplier));
+        EXPECT_EQ(data->eggCount, 1);
+    }
+}
+
+TEST_F(EggBonus, NoTouchAndNoBackKeyReachesTheHuntWhileItIsOpen) {
+    int touchesBelow = 0;
+    plume::test::countTouchesReaching(scene->getMainLayer(), touchesBelow);
+    int backKeysBelow = 0;
+    auto* keys = plume::EventListenerKeyboard::create();
+    keys->onKeyReleased = [&backKeysBelow](plume::EventKeyboard::KeyCode code, plume::Event*) {
+        backKeysBelow += code == plume::EventKeyboard::KEY_BACK ? 1 : 0;
+    };
+    plume::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        keys, scene->getMainLayer());
+    data->eggCount = 1;
+    data->dataChanged();
+    ASSERT_NE(GoldenEggsLayer::showEggLayer(), nullptr);
+    for (plume::Vec2 at : {plume::Vec2{30.f, 30.f}, plume::Vec2{568.f, 100.f}, plume::Vec2{1100.f, 600.f}}) {
+        h.engine().tap(at);
+    }
+    h.engine().pressBack();
+    EXPECT_EQ(touchesBelow, 0);
+    EXPECT_EQ(backKeysBelow, 0);
+    EXPECT_NE(openLayer(), nullptr) << "the back key does not close the bonus either";
+    // Two fingers on two eggs at once pick the first.
+    GoldenEggsLayer* layer = openLayer();
+    h.engine().touchBegan(1, onEgg(layer->getEgg(0)));
+    h.engine().touchBegan(2, onEgg(layer->getEgg(3)));
+    h.engine().touchEnded(1, onEgg(layer->getEgg(0)));
+    h.engine().touchEnded(2, onEgg(layer->getEgg(3)));
+    EXPECT_EQ(layer->getChosenEgg(), layer->getEgg(0));
+    EXPECT_TRUE(layer->getEgg(3)->isIntact());
+    h.engine().advanceSeconds(2.0);
+    h.engine().tap({568.f, 320.f});
+    EXPECT_EQ(openLayer(), nullptr);
+    h.engine().tap({700.f, 400.f});
+    h.engine().pressBack();
+    EXPECT_EQ(touchesBelow, 1) << "the field hears taps again once the bonus is closed";
+    EXPECT_EQ(backKeysBelow, 1);
+}
+
+TEST_F(EggBonus, WithoutEggsTheButtonIsOffAndNothingOpens) {
+    data->eggCount = 0;
+    data->dataChanged();
+    EXPECT_FALSE(column->getEggButton()->isEnabled());
+    pressEggButton();
+    column->onEggBtn(nullptr);
+    EXPECT_EQ(openLayer(), nullptr);
+    EXPECT_EQ(data->eggCount, 0);
+}
+
+TEST_F(EggBonus, ASecondOpeningWhileOneIsOpenIsRefused) {
+    data->eggCount = 3;
+    data->dataChanged();
+    column->onEggBtn(nullptr);
+    column->onEggBtn(nullptr);
+    int layers = 0;
+    for (const auto& child : scene->getChildren()) {
+        layers += dynamic_cast<GoldenEggsLayer*>(child.get()) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(layers, 1);
+}
+
+TEST_F(EggBonus, LeavingTheHuntWithTheBonusOpenKeepsTheEgg) {
+    data->eggCount = 1;
+    data->dataChanged();
+    pressEggButton();
+    GoldenEggsLayer* layer = openLayer();
+    ASSERT_NE(layer, nullptr);
+    h.engine().tap(onEgg(layer->getEgg(1)));
+    h.engine().advanceSeconds(0.2); // mid-swing
+    plume::RefPtr<plume::Scene> elsewhere = plume::Scene::create();
+    plume::Director::getInstance()->replaceScene(elsewhere.get());
+    GameScene::releaseScene();
+    h.engine().stepFrames(2);
+    h.engine().tap({568.f, 320.f});
+    h.engine().advanceSeconds(3.0);
+    EXPECT_EQ(data->eggCount, 1);
+}
+
+TEST_F(EggBonus, EggsThatCannotBeBuiltOpenNothingAndSpendNothing) {
+    data->eggCount = 1;
+    data->dataChanged();
+    // An install without the egg sheet: nothing to draw the eggs from.
+    plume::FileUtils& files = plume::FileUtils::getInstance();
+    const std::vector<std::string> paths = files.getSearchPaths();
+    files.setSearchPaths({std::filesystem::temp_directory_path().string()});
+    files.purgeCachedEntries();
+    pressEggButton();
+    files.setSearchPaths(paths);
+    files.purgeCachedEntries();
+    EXPECT_EQ(openLayer(), nullptr);
+    EXPECT_EQ(data->eggCount, 1);
+    EXPECT_TRUE(h.engine().logContains("the egg is kept"));
+}
+
+} // namespace
