@@ -34,15 +34,22 @@ constexpr float kStep = 1.f / 60.f;
 constexpr double kStepSeconds = 1.0 / 60.0;
 constexpr int kMaxCatchUpSteps = 4;
 constexpr const char* kSaveFolderApp = "plumewing";
-constexpr plume::Size kScreenshotSize{1136.f, 640.f};
+constexpr plume::Size kDesignSize{1136.f, 640.f};
 constexpr float kMaxTextScale = 3.f;
+// Beside the picture when the window's shape is not the game's: the deep blue of the evening sky
+// and of the panels' outlines, so the bars read as a frame and not as a hole.
+constexpr plume::Color4B kBarColor{9, 18, 40, 255};
 
-// Pixels per point for text images on an output of `pixels`: finer on larger windows, in quarter
+// Pixels per point for text images in a picture of `pixels`: finer on larger windows, in quarter
 // steps, so a window dragged through many sizes does not open each font at each of them.
 float textScaleFor(plume::Size pixels) {
-    const float exact =
-        std::max(pixels.width / kScreenshotSize.width, pixels.height / kScreenshotSize.height);
+    const float exact = std::max(pixels.width / kDesignSize.width, pixels.height / kDesignSize.height);
     return std::min(kMaxTextScale, std::ceil(exact * 4.f) / 4.f);
+}
+
+// The part of the window the game's picture covers, in pixels (the rest are bars).
+plume::Size pictureSize(const plume::SdlWindow& window) {
+    return window.letterbox(kDesignSize).picture().size;
 }
 
 std::uint64_t framesFor(double seconds) {
@@ -166,13 +173,14 @@ bool DesktopProgram::openWindow() {
     if (!_window) {
         return fail(kExitFailure, error);
     }
+    _window->renderer().setBarColor(kBarColor);
     return true;
 }
 
 void DesktopProgram::setUpServices() {
     _fonts = std::make_unique<plume::SdlFontService>();
     if (_window) {
-        _fonts->setPixelScale(textScaleFor(_window->pixelSize()));
+        _fonts->setPixelScale(textScaleFor(pictureSize(*_window)));
     }
     plume::FontService::install(_fonts.get());
 
@@ -204,7 +212,7 @@ std::string DesktopProgram::chooseLanguage() const {
 
 bool DesktopProgram::launch() {
     plume::Director* director = plume::Director::getInstance();
-    const plume::Size frame = _window ? _window->pixelSize() : kScreenshotSize;
+    const plume::Size frame = _window ? pictureSize(*_window) : kDesignSize;
     director->setView(plume::View::create("Plumewing", frame));
     _lastFrameSize = frame;
 
@@ -316,7 +324,7 @@ void DesktopProgram::render() {
         return;
     }
     plume::Director* director = plume::Director::getInstance();
-    const plume::Size pixels = _window->pixelSize();
+    const plume::Size pixels = pictureSize(*_window);
     if (!(pixels == _lastFrameSize)) {
         director->setFrameSize(pixels.width, pixels.height);
         // Text drawn from now on is as sharp as the new size allows (labels made earlier keep their
@@ -338,13 +346,14 @@ void DesktopProgram::render() {
 bool DesktopProgram::takeScreenshot() {
     const plume::Size size = _options.windowSizeGiven ? plume::Size{static_cast<float>(_options.windowWidth),
                                                                     static_cast<float>(_options.windowHeight)}
-                                                      : kScreenshotSize;
+                                                      : kDesignSize;
     auto target = plume::SdlOffscreen::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!target) {
         return fail(kExitFailure, "no offscreen picture can be made for the screenshot");
     }
     plume::Director* director = plume::Director::getInstance();
     const plume::Size design = director->getWinSize();
+    target->renderer().setBarColor(kBarColor);
     target->renderer().drawFrame(director->getDrawList(), design);
     target->renderer().drawList(_platform->draw(), design);
     if (!target->savePng(_options.screenshotPath)) {

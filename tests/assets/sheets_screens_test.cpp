@@ -1,19 +1,23 @@
 // The shipped sheets in use: each hunting ground is played with everything the field can show
 // (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
 // egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing; so is the
-// task column with its panel and bubbles, and the golden-egg bonus. The menus are looked at in every
-// language, and no text may be missing either. Screens that later issues add belong here as well.
+// task column with its panel and bubbles, the golden-egg bonus, and the top bar with its prop column
+// and level-up prompts. The menus and the top bar are looked at in every language, and no text may
+// be missing either. Screens that later issues add belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/ScrollView.h"
+#include "engine/core/scene/Sprite.h"
 #include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/GameTask.h"
+#include "hud/GameTopLayer.h"
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
+#include "hud/SkillButton.h"
 #include "hud/TaskLayer.h"
 #include "hud/TaskPanel.h"
 #include "menus/AchieveListLayer.h"
@@ -210,6 +214,61 @@ TEST_P(ScreenArtByLanguage, TheMenuFindsEveryFrameAndText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenArtByLanguage,
+                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
+                                           plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
+
+class TopBarArt : public ::testing::TestWithParam<plume::LanguageType> {};
+
+// The top bar slid in with the free-gold clock, the prop column opened by its button, every prop
+// used by touch (both bursts dragged onto the field), and level-ups to the two new grounds with
+// their prompts: no frame missing, and no text key or template the table lacks.
+TEST_P(TopBarArt, TheBarItsColumnTheBurstsAndTheLevelUpPromptsFindTheirArtAndTexts) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    game.stepFrames(2);
+    GameScene* scene = GameScene::existingScene();
+    ASSERT_NE(scene, nullptr);
+    GameTopLayer* top = scene->getTopLayer();
+    ASSERT_NE(top, nullptr);
+    GameData* data = GameData::shareData();
+    data->gold = KTEncryptData(150u);
+    data->dataChanged();
+    game.advanceSeconds(3.0);
+    ASSERT_TRUE(top->getClock()->isVisible());
+    auto onScreen = [](const plume::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    };
+    game.tap(onScreen(top->getPropMenuButton()));
+    game.advanceSeconds(1.0);
+    ASSERT_TRUE(top->isPropPanelOpen());
+    for (int prop : {SkillButton::kIce, SkillButton::kFire}) {
+        const plume::Vec2 from = onScreen(top->getPropButton(prop));
+        const plume::Vec2 to{300.f + 300.f * static_cast<float>(prop), 330.f};
+        game.engine().drag(from, to, 6, 20 + prop);
+        game.advanceSeconds(0.3);
+    }
+    for (int prop : {SkillButton::kDoubleGold, SkillButton::kLightning, SkillButton::kNetVolley}) {
+        game.engine().tap(onScreen(top->getPropButton(prop)), 30 + prop);
+        game.advanceSeconds(0.5);
+    }
+    EXPECT_EQ(data->propCount, (std::array<int, kPropCount>{3, 3, 3, 3, 3}));
+    game.advanceSeconds(3.0);
+    for (int level : {9, 29}) {
+        data->level = level;
+        data->exp = static_cast<int>(GameTopLayer::expNeeded(level));
+        data->dataChanged();
+        game.advanceSeconds(4.0);
+    }
+    EXPECT_EQ(data->mapState, (std::array<int, kMapCount>{1, 1, 1, 0}));
+    expectNoMissingArt(game, "top bar");
+    for (const std::string& line : game.engine().logLines()) {
+        EXPECT_EQ(line.find("does not match"), std::string::npos) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TopBarArt,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
                                            plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
 

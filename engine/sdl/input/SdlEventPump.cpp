@@ -13,7 +13,11 @@ constexpr int kMouseTouchId = 0;
 
 } // namespace
 
-SdlEventPump::SdlEventPump(SdlWindow* window, Size designSize) : _window(window), _designSize(designSize) {}
+SdlEventPump::SdlEventPump(SdlWindow* window, Size designSize)
+    : _window(window), _fixedOutput{designSize, designSize}, _designSize(designSize) {}
+
+SdlEventPump::SdlEventPump(SdlOutputSize output, Size designSize)
+    : _window(nullptr), _fixedOutput(output), _designSize(designSize) {}
 
 void SdlEventPump::pump(SdlEventSink& sink) {
     SDL_Event event;
@@ -26,16 +30,26 @@ void SdlEventPump::pump(SdlEventSink& sink) {
     }
 }
 
-Vec2 SdlEventPump::toDesign(float windowX, float windowY) const {
-    const Size window = _window ? _window->windowSize() : _designSize;
-    if (window.width <= 0.f || window.height <= 0.f) {
-        return {};
-    }
-    return fingerToDesign(windowX / window.width, windowY / window.height);
+SdlOutputSize SdlEventPump::outputSize() const {
+    return _window ? SdlOutputSize{_window->windowSize(), _window->pixelSize()} : _fixedOutput;
 }
 
-Vec2 SdlEventPump::fingerToDesign(float normalisedX, float normalisedY) const {
-    return {normalisedX * _designSize.width, (1.f - normalisedY) * _designSize.height};
+Letterbox SdlEventPump::letterbox() const {
+    return Letterbox::fit(_designSize, outputSize().pixels);
+}
+
+Vec2 SdlEventPump::mouseToPixels(float windowX, float windowY) const {
+    const SdlOutputSize output = outputSize();
+    if (output.window.width <= 0.f || output.window.height <= 0.f) {
+        return {};
+    }
+    return {windowX * output.pixels.width / output.window.width,
+            windowY * output.pixels.height / output.window.height};
+}
+
+Vec2 SdlEventPump::fingerToPixels(float normalisedX, float normalisedY) const {
+    const Size pixels = outputSize().pixels;
+    return {normalisedX * pixels.width, normalisedY * pixels.height};
 }
 
 int SdlEventPump::fingerId(std::int64_t sdlFinger, bool create) {
@@ -110,35 +124,44 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
             !_mouseDown) {
-            _mouseDown = true;
-            _mousePoint = toDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            sink.touch(TouchPhase::Began, kMouseTouchId, _mousePoint);
+            const auto point = letterbox().toDesign(
+                mouseToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            if (point) {
+                _mouseDown = true;
+                _mousePoint = *point;
+                sink.touch(TouchPhase::Began, kMouseTouchId, _mousePoint);
+            }
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID && _mouseDown) {
-            _mousePoint = toDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            _mousePoint = letterbox().toDesignUnbounded(
+                mouseToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             sink.touch(TouchPhase::Moved, kMouseTouchId, _mousePoint);
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && _mouseDown) {
             _mouseDown = false;
-            _mousePoint = toDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            _mousePoint = letterbox().toDesignUnbounded(
+                mouseToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             sink.touch(TouchPhase::Ended, kMouseTouchId, _mousePoint);
         }
         break;
     case SDL_FINGERDOWN: {
-        const int id = fingerId(event.tfinger.fingerId, true);
-        const Vec2 point = fingerToDesign(event.tfinger.x, event.tfinger.y);
-        _fingerPoints[id] = point;
-        sink.touch(TouchPhase::Began, id, point);
+        const auto point = letterbox().toDesign(fingerToPixels(event.tfinger.x, event.tfinger.y));
+        if (point) {
+            const int id = fingerId(event.tfinger.fingerId, true);
+            _fingerPoints[id] = *point;
+            sink.touch(TouchPhase::Began, id, *point);
+        }
         break;
     }
     case SDL_FINGERMOTION: {
         const int id = fingerId(event.tfinger.fingerId, false);
         if (id >= 0) {
-            const Vec2 point = fingerToDesign(event.tfinger.x, event.tfinger.y);
+            const Vec2 point =
+                letterbox().toDesignUnbounded(fingerToPixels(event.tfinger.x, event.tfinger.y));
             _fingerPoints[id] = point;
             sink.touch(TouchPhase::Moved, id, point);
         }
@@ -147,7 +170,8 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
     case SDL_FINGERUP: {
         const int id = fingerId(event.tfinger.fingerId, false);
         if (id >= 0) {
-            const Vec2 point = fingerToDesign(event.tfinger.x, event.tfinger.y);
+            const Vec2 point =
+                letterbox().toDesignUnbounded(fingerToPixels(event.tfinger.x, event.tfinger.y));
             _fingers.erase(event.tfinger.fingerId);
             _fingerPoints.erase(id);
             sink.touch(TouchPhase::Ended, id, point);

@@ -1,7 +1,9 @@
 // SdlEventPump.h -- drains SDL's event queue once per frame and tells a sink what happened.
 //
-// Mouse and finger positions become design points by stretching the design size over the window
-// (the same exact fit the renderer uses). F11 and Alt+Enter toggle fullscreen on the window. Mouse
+// Mouse and finger positions become design points through the window's letterbox, the same one the
+// renderer draws into, at real pixel size (so high-DPI screens agree too). A press in a bar beside
+// the picture is no touch at all; a drag that started in the picture and leaves it goes on past the
+// picture's edge. F11 and Alt+Enter toggle fullscreen on the window. Mouse
 // events that SDL makes up from touches are ignored, so a tap is never counted twice. A finger or
 // button still down when the window loses focus is cancelled, so the engine never waits for an end
 // that will not come.
@@ -11,6 +13,7 @@
 
 #include "engine/core/base/Types.h"
 #include "engine/sdl/input/SdlEventSink.h"
+#include "engine/sdl/video/Letterbox.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -21,10 +24,18 @@ namespace plume {
 
 class SdlWindow;
 
+// A window's size in its own units (what mouse positions are measured in) and in pixels.
+struct SdlOutputSize {
+    Size window;
+    Size pixels;
+};
+
 class SdlEventPump {
   public:
     // `window` may be null (offscreen and headless runs: only quit requests and signals matter).
     SdlEventPump(SdlWindow* window, Size designSize);
+    // Positions taken over an output of a fixed size, as if a window of that size were open.
+    SdlEventPump(SdlOutputSize output, Size designSize);
 
     // Handles every pending event, then any SIGINT / SIGTERM, calling `sink` on this thread.
     void pump(SdlEventSink& sink);
@@ -34,13 +45,16 @@ class SdlEventPump {
     bool isInBackground() const { return _inBackground; }
 
   private:
-    Vec2 toDesign(float windowX, float windowY) const;
-    Vec2 fingerToDesign(float normalisedX, float normalisedY) const;
+    SdlOutputSize outputSize() const;
+    Letterbox letterbox() const;
+    Vec2 mouseToPixels(float windowX, float windowY) const;
+    Vec2 fingerToPixels(float normalisedX, float normalisedY) const;
     void cancelAll(SdlEventSink& sink);
     void setBackground(bool background, SdlEventSink& sink);
     int fingerId(std::int64_t sdlFinger, bool create);
 
     SdlWindow* _window;
+    SdlOutputSize _fixedOutput;
     Size _designSize;
     bool _mouseDown = false;
     Vec2 _mousePoint;

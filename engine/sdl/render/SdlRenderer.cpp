@@ -2,6 +2,7 @@
 
 #include "engine/core/render/DrawList.h"
 #include "engine/core/render/Texture2D.h"
+#include "engine/sdl/render/SdlRect.h"
 #include "engine/sdl/render/SdlSoftwareGeometry.h"
 
 #include <SDL.h>
@@ -26,9 +27,29 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _texture
 
 SdlRenderer::~SdlRenderer() = default;
 
+Letterbox SdlRenderer::letterbox(Size designSize) const {
+    int outputW = 0;
+    int outputH = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &outputW, &outputH) != 0) {
+        return Letterbox::fit(designSize, {});
+    }
+    return Letterbox::fit(designSize, {static_cast<float>(outputW), static_cast<float>(outputH)});
+}
+
 void SdlRenderer::drawFrame(const DrawList& list, Size designSize, Color4B background) {
-    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(_renderer);
+    const Letterbox box = letterbox(designSize);
+    if (!box.hasBars()) {
+        SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(_renderer);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, _barColor.r, _barColor.g, _barColor.b, _barColor.a);
+        SDL_RenderClear(_renderer);
+        const SDL_Rect picture = toSdlRect(box.picture());
+        // Replaced, not blended: a see-through background must stay see-through.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(_renderer, &picture);
+    }
     drawList(list, designSize);
 }
 
@@ -43,29 +64,38 @@ void SdlRenderer::drawList(const DrawList& list, Size designSize) {
     if (source.empty() || batches.empty() || designSize.width <= 0.f || designSize.height <= 0.f) {
         return;
     }
-    int outputW = 0;
-    int outputH = 0;
-    if (SDL_GetRendererOutputSize(_renderer, &outputW, &outputH) != 0 || outputW <= 0 || outputH <= 0) {
+    const Letterbox box = letterbox(designSize);
+    const Rect picture = box.picture();
+    if (picture.size.width <= 0.f || picture.size.height <= 0.f) {
         return;
     }
-    const float sx = static_cast<float>(outputW) / designSize.width;
-    const float sy = static_cast<float>(outputH) / designSize.height;
-    const float top = designSize.height;
+    const float sx = picture.size.width / designSize.width;
+    const float sy = picture.size.height / designSize.height;
+    const float left = picture.getMinX();
+    const float top = picture.getMinY();
 
     // The software path may append split triangles' corners, so the buffer is refilled every frame.
     _vertices.resize(source.size());
     SDL_Vertex* out = _vertices.data();
     for (std::size_t i = 0; i < source.size(); ++i) {
         const DrawVertex& v = source[i];
-        out[i].position = SDL_FPoint{v.position.x * sx, (top - v.position.y) * sy};
+        out[i].position = SDL_FPoint{left + v.position.x * sx, top + (designSize.height - v.position.y) * sy};
         out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         // SDL refuses a whole call when one coordinate strays past 0..1, as clipping's rounding can.
         out[i].tex_coord = SDL_FPoint{std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)};
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // Birds fly in from beyond the design's edges; with bars those edges are on screen.
+    const SDL_Rect clip = toSdlRect(picture);
+    if (box.hasBars()) {
+        SDL_RenderSetClipRect(_renderer, &clip);
+    }
     groupBatches(list);
     for (const Group& group : _groups) {
         drawGroup(group, list.indices());
+    }
+    if (box.hasBars()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
     }
 }
 

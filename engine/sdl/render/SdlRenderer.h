@@ -1,8 +1,10 @@
 // SdlRenderer.h -- draws the engine's draw list with an SDL_Renderer.
 //
-// The design area is stretched over the renderer's whole output on each axis (exact fit) and
-// flipped, since design space has y up and SDL has y down. The output size is read every frame at
-// real pixel size, so a resized or high-DPI window stays sharp.
+// The design area is drawn into the output's letterbox (Letterbox.h): the largest centred
+// rectangle of the design's shape, so a round picture stays round in any window; the bars beside it
+// are filled with the bar colour and nothing is drawn over them. It is flipped on the way, since
+// design space has y up and SDL has y down. The output size is read every frame at real pixel size,
+// so a resized or high-DPI window stays sharp.
 //
 // Draw calls: the draw list's batches are joined where that cannot change the picture -- a batch
 // moves back into an earlier batch of the same texture and blend mode when nothing drawn between
@@ -16,6 +18,7 @@
 
 #include "engine/core/base/Types.h"
 #include "engine/sdl/render/SdlTextureStore.h"
+#include "engine/sdl/video/Letterbox.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,10 +41,17 @@ class SdlRenderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the output to `background` and draws `list`, whose geometry spans `designSize`.
+    // Fills the bars with the bar colour and the picture with `background`, then draws `list`,
+    // whose geometry spans `designSize`.
     void drawFrame(const DrawList& list, Size designSize, Color4B background = Color4B::BLACK);
-    // Draws `list` over what is already there (an overlay after the scene).
+    // Draws `list` over what is already there (an overlay after the scene), inside the picture.
     void drawList(const DrawList& list, Size designSize);
+
+    // What the bars beside the picture show; black until the program chooses.
+    void setBarColor(Color4B color) { _barColor = color; }
+    Color4B barColor() const { return _barColor; }
+    // Where `designSize` sits on the current output.
+    Letterbox letterbox(Size designSize) const;
 
     // Carries out every queued drawing command now (SDL may hold them until present).
     void flush();
@@ -81,6 +91,7 @@ class SdlRenderer {
     std::vector<Group> _groups;
     std::vector<int> _callIndices;
     std::size_t _geometryCalls = 0;
+    Color4B _barColor = Color4B::BLACK;
 };
 
 } // namespace plume

@@ -1,6 +1,7 @@
 #include "engine/sdl/video/SdlOffscreen.h"
 
 #include "engine/core/base/Log.h"
+#include "engine/sdl/video/Letterbox.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -55,9 +56,9 @@ Color4B SdlOffscreen::pixelAt(int x, int y) {
 }
 
 Color4B SdlOffscreen::pixelAtDesign(Vec2 point, Size designSize) {
-    const float px = point.x * static_cast<float>(_width) / designSize.width;
-    const float py = (designSize.height - point.y) * static_cast<float>(_height) / designSize.height;
-    return pixelAt(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)));
+    const Vec2 at =
+        Letterbox::fit(designSize, {static_cast<float>(_width), static_cast<float>(_height)}).toOutput(point);
+    return pixelAt(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
 }
 
 bool SdlOffscreen::savePng(const std::string& path) {

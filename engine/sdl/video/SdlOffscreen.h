@@ -30,7 +30,7 @@ class SdlOffscreen {
 
     // Waits for queued drawing, then reads one pixel; outside the target: transparent black.
     Color4B pixelAt(int x, int y);
-    // The pixel under a design point when `designSize` is stretched over the target.
+    // The pixel under a design point when `designSize` is drawn into the target's letterbox.
     Color4B pixelAtDesign(Vec2 point, Size designSize);
     // Writes the target as a PNG; false (logged) on failure.
     bool savePng(const std::string& path);

@@ -1,6 +1,7 @@
 #include "engine/sdl/video/SdlWindow.h"
 
 #include "engine/core/base/Log.h"
+#include "engine/sdl/render/SdlRect.h"
 #include "engine/sdl/system/LeakCheckPause.h"
 
 #include <SDL.h>
@@ -91,9 +92,11 @@ void SdlWindow::present() {
 
 void SdlWindow::freezeFrame(const DrawList& list, Size designSize) {
     thaw();
-    int w = 0;
-    int h = 0;
-    if (SDL_GetRendererOutputSize(_sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+    // Kept at the picture's size without bars, so a window resized meanwhile shows it undistorted.
+    const Rect picture = letterbox(designSize).picture();
+    const int w = static_cast<int>(picture.size.width);
+    const int h = static_cast<int>(picture.size.height);
+    if (w <= 0 || h <= 0) {
         return;
     }
     _frozen = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -106,13 +109,17 @@ void SdlWindow::freezeFrame(const DrawList& list, Size designSize) {
     }
     _renderer->drawFrame(list, designSize);
     SDL_SetRenderTarget(_sdlRenderer, nullptr);
+    _frozenDesign = designSize;
 }
 
 void SdlWindow::drawFrozenFrame() {
-    SDL_SetRenderDrawColor(_sdlRenderer, 0, 0, 0, 255);
+    const Color4B bars = _renderer->barColor();
+    SDL_SetRenderDrawColor(_sdlRenderer, bars.r, bars.g, bars.b, bars.a);
     SDL_RenderClear(_sdlRenderer);
     if (_frozen) {
-        SDL_RenderCopy(_sdlRenderer, _frozen, nullptr, nullptr);
+        const Rect picture = letterbox(_frozenDesign).picture();
+        const SDL_Rect to = toSdlRect(picture);
+        SDL_RenderCopy(_sdlRenderer, _frozen, nullptr, &to);
     }
 }
 

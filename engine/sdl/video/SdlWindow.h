@@ -2,10 +2,10 @@
 //
 // Resizable, high-DPI aware (drawing happens at the window's real pixel size), with a fullscreen
 // toggle that uses the desktop's resolution. The renderer is accelerated with vsync when the machine
-// offers it, accelerated without vsync next, and the software renderer last.
+// offers it, accelerated without vsync next, and the software renderer last. Whatever the window's
+// shape, the game's picture keeps the design's shape (the renderer's letterbox).
 //
-// Does not: keep an aspect ratio (the game stretches its design space on each axis), poll events,
-// or pace frames (see isVsync: the caller paces when there is no vsync).
+// Does not: poll events, or pace frames (see isVsync: the caller paces when there is no vsync).
 #pragma once
 
 #include "engine/core/base/Types.h"
@@ -41,7 +41,8 @@ class SdlWindow {
     // Keeps a picture of `list` to show while the game's frame loop is stopped (in the background
     // the scene is not drawn, and the draw list of the last frame may name textures gone since).
     void freezeFrame(const DrawList& list, Size designSize);
-    // Draws the kept picture over the whole output, or clears to black when there is none.
+    // Draws the kept picture into the letterbox of the window's size now (it may have changed since),
+    // or only the bar colour when there is none.
     void drawFrozenFrame();
     void thaw();
 
@@ -51,6 +52,8 @@ class SdlWindow {
     Size windowSize() const;
     // In pixels; larger than windowSize on high-DPI screens.
     Size pixelSize() const;
+    // Where the design picture sits in the window, in pixels.
+    Letterbox letterbox(Size designSize) const { return _renderer->letterbox(designSize); }
     std::uint32_t windowId() const;
 
     bool isVsync() const { return _vsync; }
@@ -64,6 +67,7 @@ class SdlWindow {
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
     SDL_Texture* _frozen = nullptr;
+    Size _frozenDesign;
     bool _vsync = false;
     bool _accelerated = false;
     std::string _driverName;
