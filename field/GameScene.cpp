@@ -38,12 +38,18 @@ constexpr std::array<SceneSheet, 5> kCannonSheets{{
 }};
 
 std::vector<SceneSheet> fieldSheets(std::size_t map) {
-    std::vector<SceneSheet> sheets(kSheetsBeforeTheMap.begin(), kSheetsBeforeTheMap.end());
+    // Room for all of them first: GCC 12's optimiser misreads a range insert after a growth as an
+    // overflow (a -Werror stop in the release build).
+    std::vector<SceneSheet> sheets;
+    sheets.reserve(kSheetsBeforeTheMap.size() + 2 + kCannonSheets.size());
+    sheets.assign(kSheetsBeforeTheMap.begin(), kSheetsBeforeTheMap.end());
     sheets.push_back({nullptr, kMapBackgrounds[map]});
     if (kMapBirdSheets[map].sheet) {
         sheets.push_back(kMapBirdSheets[map]);
     }
-    sheets.insert(sheets.end(), kCannonSheets.begin(), kCannonSheets.end());
+    for (const SceneSheet& sheet : kCannonSheets) {
+        sheets.push_back(sheet);
+    }
     return sheets;
 }
 
