@@ -38,18 +38,16 @@ constexpr std::array<SceneSheet, 5> kCannonSheets{{
 }};
 
 std::vector<SceneSheet> fieldSheets(std::size_t map) {
-    // Room for all of them first: GCC 12's optimiser misreads a range insert after a growth as an
-    // overflow (a -Werror stop in the release build).
+    // Room for all of them first: GCC 12 at -O3 otherwise warns (falsely) that the growing copies
+    // overflow, which breaks the optimised build.
     std::vector<SceneSheet> sheets;
     sheets.reserve(kSheetsBeforeTheMap.size() + 2 + kCannonSheets.size());
-    sheets.assign(kSheetsBeforeTheMap.begin(), kSheetsBeforeTheMap.end());
+    sheets.insert(sheets.end(), kSheetsBeforeTheMap.begin(), kSheetsBeforeTheMap.end());
     sheets.push_back({nullptr, kMapBackgrounds[map]});
     if (kMapBirdSheets[map].sheet) {
         sheets.push_back(kMapBirdSheets[map]);
     }
-    for (const SceneSheet& sheet : kCannonSheets) {
-        sheets.push_back(sheet);
-    }
+    sheets.insert(sheets.end(), kCannonSheets.begin(), kCannonSheets.end());
     return sheets;
 }
 

@@ -137,6 +137,30 @@ TEST_P(ScreenArtByLanguage, TheMenuFindsEveryFrameAndText) {
     expectNoMissingArt(game, "menu");
 }
 
+TEST_P(ScreenArtByLanguage, TheMapSelectionFindsEveryFrameAndText) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    GameData::shareData()->mapState = {1, 0, 1, 0};
+    GameLogic::getInstance()->gotoSceneById(SCENE_ROOM_SELECT);
+    game.stepFrames(2);
+    // Every page with its dot, a locked map's shake, the open map's blink.
+    const plume::Vec2 centre{568.f, 320.f};
+    for (int page = 1; page <= 3; ++page) {
+        game.tap({0.85f * 1136.f, 320.f});
+        game.advanceSeconds(0.5);
+        if (page == 1) {
+            game.tap(centre);
+            game.advanceSeconds(0.7);
+        }
+    }
+    game.tap({0.15f * 1136.f, 320.f});
+    game.advanceSeconds(0.5);
+    game.tap(centre);
+    game.advanceSeconds(0.3);
+    expectNoMissingArt(game, "map selection");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenArtByLanguage,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
                                            plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
