@@ -13,6 +13,14 @@
 
 namespace plumewing {
 
+// A tap at a design point (x right, y up, 1136 x 640) or a back-key press, at a game second.
+struct ScriptedStep {
+    double second = 0.0;
+    bool backKey = false;
+    float x = 0.f;
+    float y = 0.f;
+};
+
 struct DesktopOptions {
     int windowWidth = 1136;
     int windowHeight = 640;
@@ -31,6 +39,7 @@ struct DesktopOptions {
     bool autoplay = false;             // the field plays itself and prints figures at the end
     std::optional<std::uint32_t> seed; // a reproducible run; autoplay picks one when not given
     bool version = false;
+    std::vector<ScriptedStep> script; // --tap and --back-at, in the order given
 
     bool wantsScreenshot() const { return !screenshotPath.empty(); }
 };

@@ -30,6 +30,21 @@ TEST(DesktopOptionsTest, EachOptionSetsWhatItNames) {
     EXPECT_FALSE(o.fullscreen);
 }
 
+TEST(DesktopOptionsTest, TapsAndBackKeyPressesAreKeptInTheOrderGiven) {
+    const OptionParse parse = parseOptions({"--tap", "84,50@1.5", "--back-at=3", "--tap=1136,640@0"});
+    ASSERT_TRUE(parse.ok()) << parse.error;
+    const std::vector<ScriptedStep>& script = parse.options.script;
+    ASSERT_EQ(script.size(), 3u);
+    EXPECT_FALSE(script[0].backKey);
+    EXPECT_FLOAT_EQ(script[0].x, 84.f);
+    EXPECT_FLOAT_EQ(script[0].y, 50.f);
+    EXPECT_DOUBLE_EQ(script[0].second, 1.5);
+    EXPECT_TRUE(script[1].backKey);
+    EXPECT_DOUBLE_EQ(script[1].second, 3.0);
+    EXPECT_FLOAT_EQ(script[2].x, 1136.f);
+    EXPECT_FLOAT_EQ(script[2].y, 640.f);
+}
+
 TEST(DesktopOptionsTest, NoOptionsMeansAWindowOnTheMenuInRealTime) {
     const OptionParse parse = parseOptions({});
     ASSERT_TRUE(parse.ok());
@@ -66,6 +81,14 @@ TEST(DesktopOptionsTest, BadOrContradictoryCommandLinesAreRefusedWithAReason) {
         {{"--seed", "4294967296"}, "--seed wants"},
         {{"--seed", "12abc"}, "--seed wants"},
         {{"--seed"}, "--seed needs N"},
+        {{"--tap", "84,50"}, "--tap wants"},
+        {{"--tap", "84@1"}, "--tap wants"},
+        {{"--tap", "1200,50@1"}, "--tap wants"},
+        {{"--tap", "84,-1@1"}, "--tap wants"},
+        {{"--tap", "84,50@-1"}, "--tap wants"},
+        {{"--tap", "84@1,50"}, "--tap wants"},
+        {{"--back-at", "soon"}, "--back-at wants"},
+        {{"--autoplay", "--tap", "84,50@1"}, "--autoplay plays by itself"},
         {{"--mute=yes"}, "--mute takes no value"},
         {{"--fullscreen", "--windowed", "800x600"}, "cannot be used together"},
         {{"--headless", "--fullscreen"}, "--headless opens no window"},
@@ -79,9 +102,10 @@ TEST(DesktopOptionsTest, BadOrContradictoryCommandLinesAreRefusedWithAReason) {
 
 TEST(DesktopOptionsTest, UsageListsEveryOption) {
     const std::string usage = usageText("plumewing");
-    for (const char* option : {"--windowed WxH", "--fullscreen", "--data-dir DIR", "--lang CODE", "--mute",
-                               "--scene ID", "--screenshot FILE", "--after SECONDS", "--headless", "--fast",
-                               "--seconds N", "--seed N", "--version", "--help"}) {
+    for (const char* option :
+         {"--windowed WxH", "--fullscreen", "--data-dir DIR", "--lang CODE", "--mute", "--scene ID",
+          "--screenshot FILE", "--after SECONDS", "--headless", "--fast", "--seconds N", "--tap X,Y@S",
+          "--back-at S", "--seed N", "--version", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
