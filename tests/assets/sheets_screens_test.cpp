@@ -2,8 +2,8 @@
 // (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
 // egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing; so is the
 // task column with its panel and bubbles, the golden-egg bonus, and the top bar with its prop column
-// and level-up prompts. The menus and the top bar are looked at in every language, and no text may
-// be missing either. Screens that later issues add belong here as well.
+// and level-up prompts. The menus, the top bar and the tutorial are looked at in every language, and
+// no text may be missing either. Screens that later issues add belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/scene/MenuItemSprite.h"
@@ -17,6 +17,8 @@
 #include "hud/TaskLayer.h"
 #include "hud/TaskPanel.h"
 #include "support/GameHarness.h"
+#include "support/TutorialPlayer.h"
+#include "tutorial/TutorialSteps.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -135,6 +137,21 @@ TEST_P(ScreenArtByLanguage, TheMenuFindsEveryFrameAndText) {
     game.engine().drag({0.45f * 1136.f, 0.70f * 640.f}, {0.45f * 1136.f, 600.f}, 8);
     game.advanceSeconds(1.0);
     expectNoMissingArt(game, "menu");
+}
+
+// The whole tutorial played through: the HUD copy, every tip, the hand and its words, the fan, the
+// lightning charge and beam, both bursts, the coins and the bird chart.
+TEST_P(ScreenArtByLanguage, TheTutorialFindsEveryFrameAndText) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    GameLogic::getInstance()->setOriginSceneId(SCENE_MENU);
+    GameLogic::getInstance()->gotoSceneById(SCENE_TUTORIALS);
+    game.stepFrames(2);
+    plumewing::test::TutorialPlayer player(game);
+    ASSERT_TRUE(player.playUntil(kTutorialEndStep));
+    game.advanceSeconds(3.0);
+    expectNoMissingArt(game, "tutorial");
 }
 
 TEST_P(ScreenArtByLanguage, TheMapSelectionFindsEveryFrameAndText) {
