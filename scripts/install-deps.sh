@@ -15,6 +15,9 @@ packages=(
 if [[ "${1:-}" == "--assetgen" ]]; then
   packages+=(libcairo2-dev lame)
 fi
+if [[ "${1:-}" == "--screenshots" ]]; then
+  packages+=(pngquant optipng)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
