@@ -34,20 +34,6 @@ bool parseSeconds(std::string_view text, double& out) {
            out <= kMaxSeconds;
 }
 
-constexpr float kDesignWidth = 1136.f;
-constexpr float kDesignHeight = 640.f;
-
-bool parseCoordinate(std::string_view text, float most, float& out) {
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0 ||
-        value > static_cast<double>(most)) {
-        return false;
-    }
-    out = static_cast<float>(value);
-    return true;
-}
-
 Setter flag(bool DesktopOptions::*member) {
     return [member](DesktopOptions& o, std::string_view, std::string&) {
         o.*member = true;
@@ -122,32 +108,6 @@ const std::array kOptions = {
               }},
     OptionRow{"--autoplay", "", "the hunting field plays itself (see --scene); a line of figures at the end",
               flag(&DesktopOptions::autoplay)},
-    OptionRow{"--tap", "X,Y@S", "tap the design point X,Y (1136x640, y up) at game second S; repeatable",
-              [](DesktopOptions& o, std::string_view v, std::string& error) {
-                  const auto comma = v.find(',');
-                  const auto at = v.find('@');
-                  ScriptedStep step;
-                  if (comma == std::string_view::npos || at == std::string_view::npos || at < comma ||
-                      !parseCoordinate(v.substr(0, comma), kDesignWidth, step.x) ||
-                      !parseCoordinate(v.substr(comma + 1, at - comma - 1), kDesignHeight, step.y) ||
-                      !parseSeconds(v.substr(at + 1), step.second)) {
-                      error = "--tap wants X,Y@SECONDS such as 84,50@1.5 (X 0 to 1136, Y 0 to 640)";
-                      return false;
-                  }
-                  o.script.push_back(step);
-                  return true;
-              }},
-    OptionRow{"--back-at", "S", "press the back key (Escape) at game second S; repeatable",
-              [](DesktopOptions& o, std::string_view v, std::string& error) {
-                  ScriptedStep step;
-                  step.backKey = true;
-                  if (!parseSeconds(v, step.second)) {
-                      error = "--back-at wants a number of seconds";
-                      return false;
-                  }
-                  o.script.push_back(step);
-                  return true;
-              }},
     OptionRow{"--seed", "N", "seed of the field and the autoplay (0 to 4294967295), to repeat a run",
               [](DesktopOptions& o, std::string_view v, std::string& error) {
                   std::uint32_t seed = 0;
@@ -159,6 +119,32 @@ const std::array kOptions = {
                   o.seed = seed;
                   return true;
               }},
+    OptionRow{"--tap", "X,Y@S",
+              "tap the design point X,Y (1136 x 640) at game second S; back@S presses back; repeatable",
+              [](DesktopOptions& o, std::string_view v, std::string& error) {
+                  error = "--tap wants X,Y@S such as 1050,42@1.5 (or back@S), inside 1136 x 640";
+                  const auto at = v.find('@');
+                  ScriptedTap tap;
+                  if (at == std::string_view::npos || !parseSeconds(v.substr(at + 1), tap.atSeconds)) {
+                      return false;
+                  }
+                  const std::string_view where = v.substr(0, at);
+                  if (where == "back") {
+                      tap.backKey = true;
+                  } else {
+                      const auto comma = where.find(',');
+                      int x = -1;
+                      int y = -1;
+                      if (comma == std::string_view::npos || !parseInt(where.substr(0, comma), x) ||
+                          !parseInt(where.substr(comma + 1), y) || x < 0 || y < 0 || x > 1136 || y > 640) {
+                          return false;
+                      }
+                      tap.point = {static_cast<float>(x), static_cast<float>(y)};
+                  }
+                  error.clear();
+                  o.taps.push_back(tap);
+                  return true;
+              }},
     OptionRow{"--version", "", "show the version and exit", flag(&DesktopOptions::version)},
     OptionRow{"--help", "", "show this text", flag(&DesktopOptions::help)},
 };
@@ -167,11 +153,11 @@ std::string checkCombination(const DesktopOptions& o, bool afterGiven) {
     if (afterGiven && !o.wantsScreenshot()) {
         return "--after only goes with --screenshot";
     }
+    if (o.autoplay && !o.taps.empty()) {
+        return "--tap and --autoplay cannot be used together: the field is already played";
+    }
     if (o.fullscreen && o.windowSizeGiven) {
         return "--fullscreen and --windowed cannot be used together";
-    }
-    if (o.autoplay && !o.script.empty()) {
-        return "--autoplay plays by itself, so --tap and --back-at cannot be used with it";
     }
     if (o.headless && (o.fullscreen || o.windowSizeGiven)) {
         return "--headless opens no window, so --fullscreen and --windowed do not apply";

@@ -6,20 +6,14 @@
 // the program then prints the usage text and exits with code 2.
 #pragma once
 
+#include "desktop/TapScript.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace plumewing {
-
-// A tap at a design point (x right, y up, 1136 x 640) or a back-key press, at a game second.
-struct ScriptedStep {
-    double second = 0.0;
-    bool backKey = false;
-    float x = 0.f;
-    float y = 0.f;
-};
 
 struct DesktopOptions {
     int windowWidth = 1136;
@@ -38,8 +32,8 @@ struct DesktopOptions {
     bool help = false;
     bool autoplay = false;             // the field plays itself and prints figures at the end
     std::optional<std::uint32_t> seed; // a reproducible run; autoplay picks one when not given
+    std::vector<ScriptedTap> taps;     // --tap, in the order given
     bool version = false;
-    std::vector<ScriptedStep> script; // --tap and --back-at, in the order given
 
     bool wantsScreenshot() const { return !screenshotPath.empty(); }
 };

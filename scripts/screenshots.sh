@@ -24,7 +24,7 @@ screens=(
   "field|--scene 2 --autoplay --seed 3 --after 8"
   "store|--scene 2 --tap 83,50@1"
   "pause|--scene 2 --tap 1050,42@1"
-  "exit|--back-at 1"
+  "exit|--tap back@1"
   "reward|--tap 1045,220@1"
 )
 failed=0
