@@ -8,7 +8,7 @@
 if(TARGET plumewing)
   add_test(NAME deb_installs_and_runs
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/deb_installs_and_runs.sh ${PROJECT_BINARY_DIR}/CPackConfig.cmake)
-  set_tests_properties(deb_installs_and_runs PROPERTIES TIMEOUT 300 RUN_SERIAL ON
+  set_tests_properties(deb_installs_and_runs PROPERTIES TIMEOUT 300
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   add_test(NAME desktop_metadata_valid
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/desktop_metadata_valid.sh ${PLUME_DESKTOP_FILE} ${PLUME_METAINFO}
