@@ -1,135 +1,103 @@
 #include "desktop/AutoplayTutorial.h"
 
-#include "desktop/AutoplayScreen.h"
-#include "engine/core/app/Director.h"
-#include "engine/core/scene/Label.h"
+#include "engine/core/base/Log.h"
 #include "field/AnimalItem.h"
-#include "tutorial/TutorialTags.h"
 #include "tutorial/TutorialsLayer.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace plumewing {
 
 namespace {
 
-constexpr double kLookSeconds = 1.5;
-constexpr double kReadSeconds = 1.2; // between one tap on the hand and the next
-constexpr double kShotSeconds = 0.35;
-constexpr double kDragSeconds = 2.5;
-// Taps on a hand that stays where it is before the player tries firing instead.
-constexpr int kTapsBeforeFiring = 4;
-constexpr int kPuzzledShots = 8;
-constexpr float kFlockRadius = 120.f;
+constexpr int kDragFinger = InputDriver::kFirstTouchId + 60;
+constexpr int kDragFrames = 24;
+constexpr plume::Vec2 kCentre{568.f, 320.f};
+constexpr plume::Vec2 kCannon{568.f, 64.f};
+// Bullets cover about 25 points a tick, the tutorial's birds 4 points a tick to the left.
+constexpr float kBulletPerTick = 25.f;
+constexpr float kBirdPerTick = 4.f;
+
+// What a step asks for once its element has been tapped.
+constexpr double kShotPause = 0.4;
+constexpr double kLightningPause = 2.1;
+constexpr double kDragAgainPause = 1.5;
+
+plume::Vec2 handPoint(const TutorialsLayer& tutorial) {
+    const plume::Node* hand = tutorial.getHand();
+    return hand && hand->isVisible() ? hand->getPosition() : kCentre;
+}
 
 } // namespace
 
-void AutoplayTutorial::arrive(double now) {
-    _actAt = now + kLookSeconds;
-    _tapsOnSameHand = 0;
-    _handAtTap = {-1.f, -1.f};
-}
-
-void AutoplayTutorial::letGo(TouchInput& input) {
-    if (_down) {
-        input.touchEnded(kTouchId, _at);
-        _down = false;
-    }
-}
-
-void AutoplayTutorial::drag(TouchInput& input) {
-    ++_dragFrame;
-    const float part = static_cast<float>(_dragFrame) / kDragFrames;
-    _at = _dragFrom + (_dragTo - _dragFrom) * part;
-    if (_dragFrame < kDragFrames) {
-        input.touchMoved(kTouchId, _at);
-    } else {
-        input.touchEnded(kTouchId, _at);
-        _down = false;
-    }
-}
-
-plume::Vec2 AutoplayTutorial::thickestFlock(const TutorialsLayer& layer, plume::Vec2 otherwise) {
-    plume::Vec2 best = otherwise;
-    int most = 0;
-    for (const auto& bird : layer.getAnimals()) {
-        if (!screen::isShown(*bird)) {
-            continue;
-        }
-        const plume::Vec2 at = screen::placeOf(*bird);
-        int near = 0;
-        for (const auto& other : layer.getAnimals()) {
-            near += (screen::placeOf(*other) - at).length() < kFlockRadius ? 1 : 0;
-        }
-        if (near > most) {
-            most = near;
-            best = at;
-        }
-    }
-    return best;
-}
-
-bool AutoplayTutorial::fireAtBird(const TutorialsLayer& layer, const Tap& tap) {
-    const plume::Size win = plume::Director::getInstance()->getWinSize();
-    for (const auto& bird : layer.getAnimals()) {
-        const plume::Vec2 at = screen::placeOf(*bird);
-        if (screen::isShown(*bird) && !bird->isAnimalDead() && at.x > 0.f && at.x < win.width &&
-            at.y > 0.25f * win.height && at.y < win.height) {
-            tap(at);
+bool AutoplayTutorial::birdToAimAt(const TutorialsLayer& tutorial, plume::Vec2& at) {
+    for (const auto& animal : tutorial.getAnimals()) {
+        const plume::Vec2 p = animal->getPosition();
+        if (!animal->isAnimalDead() && p.x > 250.f && p.x < 900.f) {
+            const float ticks = std::hypot(p.x - kCannon.x, p.y - kCannon.y) / kBulletPerTick;
+            at = {p.x - kBirdPerTick * ticks, p.y - animal->getAnimalSize().height * 0.5f};
             return true;
         }
     }
     return false;
 }
 
-void AutoplayTutorial::play(double now, TouchInput& input, const Tap& tap) {
-    if (_down) {
-        drag(input);
+void AutoplayTutorial::play(TutorialsLayer& tutorial, double now, TouchInput& input, const Tap& tap) {
+    if (_dragging) {
+        drag(tutorial, input);
         return;
     }
-    if (now < _actAt) {
+    const int step = tutorial.getStep();
+    if (step != _step) {
+        _step = step;
+        _nextAction = now + kReadSeconds;
+        plume::log("autoplay: tutorial step %d at %.2f s", step, now);
+    }
+    if (tutorial.isBusy() || now < _nextAction) {
         return;
     }
-    TutorialsLayer* layer = screen::overlay<TutorialsLayer>();
-    if (!layer) {
+    plume::Vec2 bird;
+    switch (step) {
+    case 5:
+    case 8:
+        if (tutorial.getProgress() == 0) {
+            tap(handPoint(tutorial));
+            _nextAction = now + kShotPause;
+        } else if (birdToAimAt(tutorial, bird)) {
+            tap(bird);
+            _nextAction = now + (step == 8 ? kLightningPause : kShotPause);
+        }
+        break;
+    case 6:
+    case 7:
+        if (birdToAimAt(tutorial, bird)) {
+            _dragging = true;
+            _dragFrom = handPoint(tutorial);
+            _dragTo = bird;
+            _dragFrame = 0;
+            input.touchBegan(kDragFinger, _dragFrom);
+            _nextAction = now + kDragAgainPause;
+        }
+        break;
+    default:
+        tap(handPoint(tutorial));
+        _nextAction = now + kReadSeconds;
+        break;
+    }
+}
+
+void AutoplayTutorial::drag(TutorialsLayer& tutorial, TouchInput& input) {
+    ++_dragFrame;
+    // The area follows a bird that keeps flying while the finger moves toward it.
+    _dragTo.x -= kBirdPerTick / 3.f;
+    const float along = static_cast<float>(_dragFrame) / static_cast<float>(kDragFrames);
+    const plume::Vec2 at = _dragFrom + (_dragTo - _dragFrom) * along;
+    if (_dragFrame < kDragFrames && tutorial.isDragging()) {
+        input.touchMoved(kDragFinger, at);
         return;
     }
-    const plume::Size win = plume::Director::getInstance()->getWinSize();
-    const plume::Node* hand = layer->getHand();
-    if (!hand || !screen::isShown(*hand)) {
-        _actAt = now + kReadSeconds;
-        tap({win.width / 2.f, win.height / 2.f});
-        return;
-    }
-    const plume::Vec2 handAt = screen::placeOf(*hand);
-    const auto* words = dynamic_cast<const plume::Label*>(hand->getChildByTag(kTagHandLabel));
-    const plume::Node* picture = hand->getChildByTag(kTagHandPicture);
-    const bool asksToFire = words && words->getString() == screen::textOf("help_tips_fire");
-    if (asksToFire || _puzzledShots > 0) {
-        _actAt = now + kShotSeconds;
-        _puzzledShots = std::max(0, _puzzledShots - 1);
-        fireAtBird(*layer, tap);
-        return;
-    }
-    if (picture && picture->getNumberOfRunningActions() > 0) {
-        // The hand slides from a prop: drag the prop onto the birds.
-        _actAt = now + kDragSeconds;
-        _dragFrom = handAt;
-        _dragTo = thickestFlock(*layer, handAt + plume::Vec2{-200.f, 0.f});
-        _dragFrame = 0;
-        _at = _dragFrom;
-        _down = true;
-        input.touchBegan(kTouchId, _dragFrom);
-        return;
-    }
-    _actAt = now + kReadSeconds;
-    _tapsOnSameHand = handAt == _handAtTap ? _tapsOnSameHand + 1 : 0;
-    _handAtTap = handAt;
-    if (_tapsOnSameHand >= kTapsBeforeFiring) {
-        _tapsOnSameHand = 0;
-        _puzzledShots = kPuzzledShots;
-    }
-    tap(handAt);
+    input.touchEnded(kDragFinger, at);
+    _dragging = false;
 }
 
 } // namespace plumewing

@@ -1,12 +1,14 @@
-// AutoplayTutorial.h -- the autoplayer follows the tutorial's hand to the end.
+// AutoplayTutorial.h -- the autoplayer's way through the guided tutorial (`--scene 4 --autoplay`).
 //
-// Where the hand pulses it taps; where the hand slides away from a prop it drags the prop onto the
-// thickest bunch of birds and lets go; where the hand's words ask to fire it fires at the birds in
-// sight. With no hand shown it taps the middle of the screen to go on. A hand that does not move on
-// after a few taps makes it fire at birds instead, as a puzzled player would.
+// Like a first-time player it reads each step for a moment and then does what the hand shows: it
+// taps where the hand points, shoots at a bird while a prop waits for a catch, drags the ice or fire
+// area onto a bird and lets go, and waits while the screen animates. It looks only at what is on
+// screen (the step's hand, the birds) and acts only by touches. It names each step it reaches in the
+// log, so a screenshot of a given step can be timed.
 #pragma once
 
 #include "desktop/InputDriver.h"
+#include "engine/core/base/Types.h"
 
 #include <functional>
 
@@ -18,28 +20,23 @@ class AutoplayTutorial {
   public:
     using Tap = std::function<void(plume::Vec2)>;
 
-    // The tutorial has just come up.
-    void arrive(double now);
-    void play(double now, TouchInput& input, const Tap& tap);
-    // Lifts a finger still down (the tutorial has gone).
-    void letGo(TouchInput& input);
+    // One frame at game time `now`. Taps go through `tap`; a drag uses `input` with its own finger.
+    void play(TutorialsLayer& tutorial, double now, TouchInput& input, const Tap& tap);
+
+    // Seconds a step is read before anything is done about it.
+    static constexpr double kReadSeconds = 1.5;
 
   private:
-    void drag(TouchInput& input);
-    bool fireAtBird(const TutorialsLayer& layer, const Tap& tap);
-    static plume::Vec2 thickestFlock(const TutorialsLayer& layer, plume::Vec2 otherwise);
+    void drag(TutorialsLayer& tutorial, TouchInput& input);
+    static bool birdToAimAt(const TutorialsLayer& tutorial, plume::Vec2& at);
 
-    static constexpr int kTouchId = InputDriver::kFirstTouchId + 90;
-    static constexpr int kDragFrames = 24;
-
-    double _actAt = 0.0;
-    bool _down = false;
+    int _step = -2;
+    double _nextAction = 0.0;
+    // A drag in progress: its finger, where it started and where it goes, how far along it is.
+    bool _dragging = false;
+    plume::Vec2 _dragFrom;
+    plume::Vec2 _dragTo;
     int _dragFrame = 0;
-    plume::Vec2 _dragFrom, _dragTo, _at;
-    // The hand as it was at the last tap, to see that a tap did nothing.
-    plume::Vec2 _handAtTap{-1.f, -1.f};
-    int _tapsOnSameHand = 0;
-    int _puzzledShots = 0;
 };
 
 } // namespace plumewing

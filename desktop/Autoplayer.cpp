@@ -3,6 +3,7 @@
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
+#include "desktop/AutoplayScreen.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Menu.h"
 #include "engine/core/scene/MenuItem.h"
@@ -13,6 +14,7 @@
 #include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
 #include "menus/PromptLayer.h"
+#include "tutorial/TutorialsLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +71,6 @@ void Autoplayer::frame(float dt, TouchInput& input) {
     plume::Scene* running = plume::Director::getInstance()->getRunningScene();
     if (running != _scene) {
         _scene = running;
-        _tutorial.letGo(input);
         _props.letGo(input);
         arrive(dynamic_cast<MenuScene*>(running)         ? kMenu
                : dynamic_cast<GameScene*>(running)       ? kField
@@ -94,7 +95,9 @@ void Autoplayer::frame(float dt, TouchInput& input) {
         _maps.play(now, tapHere);
         break;
     case kTutorial:
-        _tutorial.play(now, input, tapHere);
+        if (auto* tutorial = screen::overlay<TutorialsLayer>()) {
+            _tutorial.play(*tutorial, now, input, tapHere);
+        }
         break;
     case kOther:
         break;
@@ -136,8 +139,6 @@ void Autoplayer::arrive(SceneKind kind) {
         _maps.arrive(now);
         break;
     case kTutorial:
-        _tutorial.arrive(now);
-        break;
     case kOther:
         break;
     }
