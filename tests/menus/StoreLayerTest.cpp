@@ -154,8 +154,8 @@ TEST_F(Store, APurchaseThatCannotBeMadeChangesNothing) {
         {"lightning cannon one gold short", 0, 4, 99999, [](GameData*) {}, true},
         {"prop one gold short", 1, 3, 349, [](GameData*) {}, true},
         {"cannon already owned", 0, 0, 5000, [](GameData*) {}, false},
-        {"prop at its largest stored count", 1, 0, 5000, [](GameData* d) { d->propCount[0] = 1 << 30; },
-         false},
+        {"prop at its largest stored count", 1, 0, 5000,
+         [](GameData* d) { d->propCount[0] = kSavedCounterLimit; }, false},
     };
     for (const Case& c : cases) {
         StoreLayer* store = openStore(c.tab);
