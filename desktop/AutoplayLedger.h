@@ -1,6 +1,6 @@
 // AutoplayLedger.h -- what the autoplayer saw of the economy over a run: the gold counter and the
 // level over game time, gold spent and won with each cannon and bet the bar showed, and the moments
-// the free-gold button showed (the player was broke).
+// a shot could not be paid (the player was broke and was offered gold).
 //
 // Gold that moves while a panel covers the field (store purchases, the egg bonus, a prompt's gold)
 // is kept apart from the stakes, so each stake's return is what its shots brought in.

@@ -258,7 +258,9 @@ bool Autoplayer::answerPrompt(TouchInput& input) {
     }
     if (_promptSeenAt < 0.0) {
         _promptSeenAt = _figures.gameSeconds; // read it first
-        _ledger.broke(_figures.gameSeconds);  // the field's prompt offers gold to a broke player
+        if (screen::buttonReading(*prompt, screen::textOf("view_ad_str"))) {
+            _ledger.broke(_figures.gameSeconds); // the offer of gold that a shot it cannot pay brings
+        }
         return true;
     }
     if (_figures.gameSeconds - _promptSeenAt < 1.0) {

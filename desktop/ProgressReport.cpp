@@ -94,8 +94,8 @@ void timePanel(std::ostringstream& out, const AutoplayLedger& ledger, const Prog
         out << "<circle cx=\"" << x(at) << "\" cy=\"" << kTimeBottom - 4 << "\" r=\"4\" fill=\""
             << kBrokeColour << "\"/>\n";
     }
-    text(out, kRight, kTimeBottom + 36, "red dots: broke (the free-gold button showed)", 12, "end",
-         kBrokeColour);
+    text(out, kRight, kTimeBottom + 36, "red dots: broke (a shot could not be paid and gold was offered)", 12,
+         "end", kBrokeColour);
 }
 
 void stakePanel(std::ostringstream& out, const AutoplayLedger& ledger) {
