@@ -1,5 +1,6 @@
 #include "desktop/Autoplayer.h"
 
+#include "desktop/BarPlaces.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Menu.h"
 #include "engine/core/scene/MenuItem.h"
@@ -19,12 +20,11 @@ namespace plumewing {
 
 namespace {
 
-constexpr float kW = 1136.f;
-constexpr float kH = 640.f;
-// Where the bar's buttons and the cannon stand, as a player learns them.
-constexpr plume::Vec2 kCannon{0.5f * kW, 0.1f * kH};
-constexpr plume::Vec2 kBetUp{0.6171875f * kW, 0.0390625f * kH};
-constexpr plume::Vec2 kBetDown{0.3828125f * kW, 0.0390625f * kH};
+using barplaces::kBetDown;
+using barplaces::kBetUp;
+using barplaces::kCannon;
+using barplaces::kH;
+using barplaces::kW;
 // Bullets cover about 500 points a second: enough to aim a little ahead of a bird.
 constexpr float kBulletSpeed = 500.f;
 constexpr float kTicksPerSecond = 20.f;
