@@ -14,5 +14,4 @@ class MenuScene : public KTBaseScene {
 
   protected:
     MenuScene();
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 };

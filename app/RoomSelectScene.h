@@ -11,5 +11,4 @@ class RoomSelectScene : public KTBaseScene {
 
   protected:
     RoomSelectScene();
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 };

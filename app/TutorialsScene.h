@@ -12,5 +12,4 @@ class TutorialsScene : public KTBaseScene {
 
   protected:
     TutorialsScene();
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 };

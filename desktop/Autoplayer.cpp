@@ -150,6 +150,11 @@ bool Autoplayer::answerPrompt(TouchInput& input) {
 
 void Autoplayer::play(GameScene& scene, TouchInput& input) {
     if (answerPrompt(input)) {
+        _props.letGo(input);
+        return;
+    }
+    if (_column.play(scene, _figures.gameSeconds, [this, &input](plume::Vec2 at) { tap(input, at); })) {
+        _props.letGo(input);
         return;
     }
     GameBottomLayer* bar = scene.getBottomLayer();
@@ -177,6 +182,9 @@ void Autoplayer::play(GameScene& scene, TouchInput& input) {
             tap(input, {kW * 0.8f, kH * 0.6f}); // nothing to pick: close it
         }
         _nextShot = now + 1.0;
+        return;
+    }
+    if (!bar->isPickerOpen() && _props.frame(scene, now, input)) {
         return;
     }
     if (now >= _nextFan) {
@@ -251,11 +259,11 @@ std::string Autoplayer::summary() const {
     std::snprintf(
         line, sizeof line,
         "autoplay: seed %u, game seconds %.1f, shots %llu, catches %llu, gold spent %llu, gold won %llu, "
-        "coins in flight %llu, live nodes %llu (%llu after the first minute)",
+        "props used %d, coins in flight %llu, live nodes %llu (%llu after the first minute)",
         static_cast<unsigned>(_seed), _figures.gameSeconds, static_cast<unsigned long long>(_figures.shots),
         static_cast<unsigned long long>(_figures.catches),
         static_cast<unsigned long long>(_figures.goldSpent),
-        static_cast<unsigned long long>(_figures.goldWon),
+        static_cast<unsigned long long>(_figures.goldWon), _props.propsUsed(),
         static_cast<unsigned long long>(_figures.coinsInFlight),
         static_cast<unsigned long long>(_figures.liveNodes),
         static_cast<unsigned long long>(_figures.liveNodesAtOneMinute));

@@ -4,10 +4,14 @@
 // It looks only at what a player sees -- where the birds are and which way they fly, which birds
 // struggle in a net, the gold counter, which fan buttons are lit, an open prompt -- by reading the
 // scene graph, and acts only by touches: it aims at a live bird with a little lead, changes the bet
-// now and then, opens the weapon fan to pick another cannon, and answers a lack-of-gold prompt with
-// its button. It never reads the player's data. At the end it prints one line of figures.
+// now and then, opens the weapon fan to pick another cannon, uses a prop now and then
+// (AutoplayProps), answers a lack-of-gold prompt with its button, and plays the task column
+// (AutoplayColumn: task panel, golden eggs). It never reads the player's data. At the end it prints
+// one line of figures.
 #pragma once
 
+#include "desktop/AutoplayColumn.h"
+#include "desktop/AutoplayProps.h"
 #include "desktop/InputDriver.h"
 
 #include <cstdint>
@@ -58,7 +62,9 @@ class Autoplayer final : public InputDriver {
 
     std::uint32_t _seed;
     std::mt19937 _random;
+    AutoplayProps _props{_random};
     Figures _figures;
+    AutoplayColumn _column;
     std::vector<HeldTouch> _held;
     std::vector<const void*> _strugglingBefore;
     std::vector<const void*> _strugglingNow;

@@ -7,6 +7,7 @@
 #include "engine/core/scene/DrawNode.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/LayerColor.h"
+#include "toolkit/KTTextManager.h"
 
 #include <algorithm>
 #include <array>
@@ -71,6 +72,27 @@ plume::Label* text(const std::string& value, float size, Vec2 at, float wrap = 0
         label->setPosition(at);
     }
     return label;
+}
+
+// The platform side's words come from the game's text tables, in the player's language, like every
+// other text; the English words stand in where a table lacks one (the lookup logs that), so a
+// dialog never shows blank buttons.
+struct PlatformText {
+    const char* key;
+    const char* english;
+};
+constexpr PlatformText kExitTitle{"desktop_exit_title", "Leave the hunt?"};
+constexpr PlatformText kExitSaved{"desktop_exit_saved", "Your gold is saved."};
+constexpr PlatformText kExitQuit{"desktop_exit_quit", "Quit"};
+constexpr PlatformText kExitCancel{"desktop_exit_cancel", "Cancel"};
+constexpr PlatformText kRewardTitle{"desktop_reward_title", "Reward video"};
+constexpr PlatformText kRewardSkip{"desktop_reward_skip", "Esc: skip without the reward"};
+constexpr PlatformText kShareCopied{"desktop_share_copied", "Link copied to the clipboard"};
+constexpr PlatformText kShareFailed{"desktop_share_failed", "The link could not be copied"};
+
+std::string words(const PlatformText& text) {
+    std::string found = KTTextManager::getInstance()->getStringByName(text.key);
+    return found.empty() ? text.english : found;
 }
 
 bool inside(Vec2 p, Vec2 origin, Vec2 size) {
@@ -185,7 +207,19 @@ void DesktopPlatform::share(const std::string& text) {
     if (text.empty()) {
         return;
     }
-    showToast(_copy && _copy(text) ? "Link copied to the clipboard" : "The link could not be copied");
+    showToast(words(_copy && _copy(text) ? kShareCopied : kShareFailed));
+}
+
+std::vector<std::string> DesktopPlatform::modalWords() const {
+    std::vector<std::string> shown;
+    if (_modalNode) {
+        for (const auto& child : _modalNode->getChildren()) {
+            if (const auto* label = dynamic_cast<const plume::Label*>(child.get())) {
+                shown.push_back(label->getString());
+            }
+        }
+    }
+    return shown;
 }
 
 void DesktopPlatform::openModal(Mode mode) {
@@ -224,11 +258,11 @@ void DesktopPlatform::openExitDialog() {
     const Vec2 origin{kDesignW * 0.5f - kDialogSize.x * 0.5f, kDesignH * 0.5f - kDialogSize.y * 0.5f};
     _modalNode->addChild(panel(origin, kDialogSize, kPanelFill, 3.f, kPanelEdge));
     if (plume::Label* title =
-            text("Leave the hunt?", 34.f, {kDesignW * 0.5f, origin.y + kDialogSize.y - 62.f})) {
+            text(words(kExitTitle), 34.f, {kDesignW * 0.5f, origin.y + kDialogSize.y - 62.f})) {
         _modalNode->addChild(title);
     }
     if (plume::Label* line =
-            text("Your gold is saved.", 22.f, {kDesignW * 0.5f, origin.y + kDialogSize.y - 112.f})) {
+            text(words(kExitSaved), 22.f, {kDesignW * 0.5f, origin.y + kDialogSize.y - 112.f})) {
         line->setTextColor(Color4B{220, 220, 230, 255});
         _modalNode->addChild(line);
     }
@@ -236,10 +270,10 @@ void DesktopPlatform::openExitDialog() {
     _cancelButton = panel(cancelOrigin(), kButtonSize, kCancelFill, 2.f, kPanelEdge);
     _modalNode->addChild(_quitButton.get());
     _modalNode->addChild(_cancelButton.get());
-    if (plume::Label* q = text("Quit", 28.f, quitOrigin() + kButtonSize * 0.5f)) {
+    if (plume::Label* q = text(words(kExitQuit), 28.f, quitOrigin() + kButtonSize * 0.5f)) {
         _modalNode->addChild(q);
     }
-    if (plume::Label* c = text("Cancel", 28.f, cancelOrigin() + kButtonSize * 0.5f)) {
+    if (plume::Label* c = text(words(kExitCancel), 28.f, cancelOrigin() + kButtonSize * 0.5f)) {
         _modalNode->addChild(c);
     }
 }
@@ -252,7 +286,7 @@ void DesktopPlatform::openReward() {
     _rewardLeft = kRewardSeconds;
     _countdownShown = static_cast<int>(std::ceil(kRewardSeconds));
     _modalNode->addChild(plume::LayerColor::create(Color4B{8, 10, 24, 225}));
-    if (plume::Label* title = text("Reward video", 40.f, {kDesignW * 0.5f, kDesignH * 0.5f + 120.f})) {
+    if (plume::Label* title = text(words(kRewardTitle), 40.f, {kDesignW * 0.5f, kDesignH * 0.5f + 120.f})) {
         _modalNode->addChild(title);
     }
     _countdownLabel = text(std::to_string(_countdownShown), 120.f, {kDesignW * 0.5f, kDesignH * 0.5f});
@@ -260,8 +294,7 @@ void DesktopPlatform::openReward() {
         _countdownLabel->setTextColor(Color4B{255, 214, 90, 255});
         _modalNode->addChild(_countdownLabel.get());
     }
-    if (plume::Label* hint =
-            text("Esc: skip without the reward", 22.f, {kDesignW * 0.5f, kDesignH * 0.5f - 130.f})) {
+    if (plume::Label* hint = text(words(kRewardSkip), 22.f, {kDesignW * 0.5f, kDesignH * 0.5f - 130.f})) {
         hint->setTextColor(Color4B{200, 200, 210, 255});
         _modalNode->addChild(hint);
     }

@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plume {
 class Label;
@@ -59,6 +60,9 @@ class DesktopPlatform final : public plume::PlatformChannel {
     bool isRewardShown() const { return _mode == Mode::Reward; }
     bool isToastShown() const { return static_cast<bool>(_toastNode); }
     const std::string& currentToast() const { return _toastText; }
+    // The words the open dialog or countdown shows, in the order they were laid out (none when
+    // nothing is open).
+    std::vector<std::string> modalWords() const;
 
   private:
     enum class Mode { None, ExitDialog, Reward };

@@ -68,9 +68,10 @@ class AnimalItem : public plume::Node {
     static constexpr int kMaxSpeedRanges = 8;
     static constexpr float kStatusSeconds = 15.f;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     AnimalItem() = default;
+
+  private:
     bool initWithKind(int kind, float delay, bool menu);
     void placeShadow();
     // The fire or frost of a status, once per status (the tag names which).

@@ -25,9 +25,10 @@ class Bullet : public plume::Node {
     float getSpeed() const { return _speed; }
     float getBulletRotation() const { return _rotation; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     Bullet() = default;
+
+  private:
     bool initWithShot(int weaponId, int level, float x, float y, float rotation, float delay);
     void addTrail();
 

@@ -11,8 +11,9 @@ class FloatNum : public plume::Node {
     // How far the number rises over its life.
     static constexpr float kRise = 80.f;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     FloatNum() = default;
+
+  private:
     bool initWithNumber(int number, float duration);
 };

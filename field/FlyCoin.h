@@ -21,9 +21,10 @@ class FlyCoin : public plume::Node {
     // Just right of the gold button, as fractions of the window.
     static constexpr plume::Vec2 kTarget{0.1171875f, 0.065104167f};
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     FlyCoin() = default;
+
+  private:
     bool initWithStart(const plume::Vec2& start, int amount, bool noCredit);
 
     bool _arrived = false;

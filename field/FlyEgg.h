@@ -14,9 +14,10 @@ class FlyEgg : public plume::Node {
     // The egg icon of the task column, as fractions of the window.
     static constexpr plume::Vec2 kTarget{0.068359375f, 0.44270834f};
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     FlyEgg() = default;
+
+  private:
     bool initWithStart(const plume::Vec2& start);
 
     bool _arrived = false;

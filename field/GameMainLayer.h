@@ -71,9 +71,10 @@ class GameMainLayer : public plume::Layer {
     static constexpr int kMostAnimals = 45;
     static constexpr int kTicksOfFreeMode = 7999;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     GameMainLayer() = default;
+
+  private:
     bool init() override;
     void openNet(Net* net);
     void stepNets();

@@ -38,7 +38,11 @@ constexpr std::array<SceneSheet, 5> kCannonSheets{{
 }};
 
 std::vector<SceneSheet> fieldSheets(std::size_t map) {
-    std::vector<SceneSheet> sheets(kSheetsBeforeTheMap.begin(), kSheetsBeforeTheMap.end());
+    // Room for all of them first: GCC 12 at -O3 otherwise warns (falsely) that the growing copies
+    // overflow, which breaks the optimised build.
+    std::vector<SceneSheet> sheets;
+    sheets.reserve(kSheetsBeforeTheMap.size() + 2 + kCannonSheets.size());
+    sheets.insert(sheets.end(), kSheetsBeforeTheMap.begin(), kSheetsBeforeTheMap.end());
     sheets.push_back({nullptr, kMapBackgrounds[map]});
     if (kMapBirdSheets[map].sheet) {
         sheets.push_back(kMapBirdSheets[map]);

@@ -19,9 +19,10 @@ class Light : public plume::Node {
     bool isStrikePending() const { return _strikePending; }
     void clearStrikePending() { _strikePending = false; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     Light() = default;
+
+  private:
     bool initWithBeam(float x, float y, float rotation);
 
     bool _strikePending = true;

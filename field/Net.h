@@ -25,9 +25,10 @@ class Net : public plume::Node {
     int getWeaponId() const { return _weaponId; }
     int getLevel() const { return _level; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     Net() = default;
+
+  private:
     bool initWithNet(int weaponId, int level, bool catching, float delay);
 
     bool _catchNow = false;

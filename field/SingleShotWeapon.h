@@ -12,9 +12,10 @@ class SingleShotWeapon : public Weapon {
     // Seconds between the bullets of one shot.
     static constexpr float kVolleySpacing = 0.2f;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     SingleShotWeapon() = default;
+
+  private:
     bool initWithCount(int weaponId, int count);
 
     int _count = 1;

@@ -10,9 +10,10 @@ class SpreadShotWeapon : public Weapon {
     int getBulletCount() const { return _count; }
     float getSpread() const { return _spread; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     SpreadShotWeapon() = default;
+
+  private:
     bool initWithSpread(int weaponId, int count, float spread);
 
     int _count = 3;

@@ -24,9 +24,10 @@ class SuperWeapon : public Weapon {
 
     static constexpr std::int64_t kShotSpacingMillis = 2000;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     SuperWeapon() = default;
+
+  private:
     bool initSuper(int weaponId);
 
     bool _once = false;

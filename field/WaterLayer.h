@@ -9,8 +9,9 @@ class WaterLayer : public plume::Layer {
   public:
     static WaterLayer* create();
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     WaterLayer() = default;
+
+  private:
     bool init() override;
 };

@@ -72,9 +72,10 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     static constexpr int kGoldDigits = 7;
     static constexpr int kFanButtons = 5;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     GameBottomLayer() = default;
+
+  private:
     bool init() override;
     void buildButtons();
     void buildWeaponFan();

@@ -41,7 +41,6 @@ class KTExitableLayer : public plume::Layer {
 
   protected:
     KTExitableLayer() = default;
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 
     // Set when closing starts; subclasses ignore their buttons while it is set.
     bool quitting = false;

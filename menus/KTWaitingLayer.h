@@ -31,7 +31,6 @@ class KTWaitingLayer : public plume::Layer {
 
   protected:
     KTWaitingLayer() = default;
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 
   private:
     plume::Label* _msgLabel = nullptr; // children, held by the child list

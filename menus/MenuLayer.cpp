@@ -478,6 +478,10 @@ bool MenuLayer::overlayIsOpen() {
 }
 
 void MenuLayer::startGameCallback(plume::Ref*) {
+    if (_leaving) {
+        return;
+    }
+    _leaving = true;
     playClick();
     GameLogic* logic = GameLogic::getInstance();
     GameData* data = GameData::shareData();
@@ -536,13 +540,17 @@ void MenuLayer::leaderboardCallback(plume::Ref*) {
 }
 
 void MenuLayer::helpCallback(plume::Ref*) {
+    if (_leaving) {
+        return;
+    }
+    _leaving = true;
     playClick();
     GameLogic::getInstance()->setOriginSceneId(SCENE_MENU);
     GameLogic::getInstance()->gotoSceneById(SCENE_TUTORIALS);
 }
 
 void MenuLayer::onKeyReleasedHandler(plume::EventKeyboard::KeyCode keyCode, plume::Event*) {
-    if (keyCode != plume::EventKeyboard::KEY_BACK) {
+    if (keyCode != plume::EventKeyboard::KEY_BACK || _leaving) {
         return;
     }
     plume::Scene* scene = plume::Director::getInstance()->getRunningScene();

@@ -6,7 +6,8 @@
 // start again every 18 s. Store, achievements and settings open as overlays in the running scene
 // (tag KTExitableLayer::kOverlayTag, z 5); while one is open the bar, the buttons and the title are
 // hidden, and closing it brings them back. The back key closes an open overlay, or else saves and
-// asks the platform for its exit view.
+// asks the platform for its exit view. Once start or help has chosen the next screen, the menu takes
+// no other way out.
 #pragma once
 
 #include "engine/core/base/Ref.h"
@@ -75,5 +76,8 @@ class MenuLayer : public plume::Layer {
     plume::Sprite* _bottomBar = nullptr;
     float _titleScale = 1.f;
     bool _chineseTitle = false;
+    // The next scene has been asked for (it comes with the next frame): a second press of start or
+    // help, or the back key, must not send the player somewhere else in between.
+    bool _leaving = false;
     std::vector<plume::RefPtr<plume::Node>> _movingAnimals;
 };

@@ -46,7 +46,6 @@ class PromptLayer : public plume::Layer {
 
   protected:
     PromptLayer() = default;
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 
   private:
     PROMPT_TYPE _promptType = PROMPT_TYPE_TAP_CLOSE;

@@ -109,7 +109,7 @@ bool TutorialsLayer::init() {
     }
     buildHand();
     buildExitButton();
-    FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
+    FieldRandom::reseedFromClock(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
     handTouchTips(centre(), kTapToGoOn);
     listen();
     return true;

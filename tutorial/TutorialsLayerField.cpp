@@ -162,7 +162,7 @@ void TutorialsLayer::addNet(int weaponId, int level, float x, float y, float del
 }
 
 void TutorialsLayer::addNetByCount(int count, int weaponId, int level) {
-    FieldRandom::seed(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
+    FieldRandom::reseedFromClock(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
     const plume::Size win = winSize();
     for (int i = 0; i < count; ++i) {
         const float x = 0.1f * win.width + 0.8f * win.width * static_cast<float>(FieldRandom::random01());

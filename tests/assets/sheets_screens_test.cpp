@@ -1,18 +1,24 @@
 // The shipped sheets in use: each hunting ground is played with everything the field can show
 // (every bird kind the map spawns flapping and struggling, nets of every cannon, coins, the flying
 // egg, both skill bursts, the lightning cannon and its beam), and no frame may be missing; so is the
-// task column with its panel and bubbles, and the golden-egg bonus. The menus are looked at in every
-// language, and no text may be missing either. Screens that later issues add belong here as well.
+// task column with its panel and bubbles, the golden-egg bonus, and the top bar with its prop column
+// and level-up prompts. The menus, the top bar and the tutorial are looked at in every language, and
+// no text may be missing either. Screens that later issues add belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "engine/core/scene/MenuItemSprite.h"
+#include "engine/core/scene/Sprite.h"
 #include "field/GameScene.h"
 #include "hud/GameTask.h"
+#include "hud/GameTopLayer.h"
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
+#include "hud/SkillButton.h"
 #include "hud/TaskLayer.h"
 #include "hud/TaskPanel.h"
 #include "support/GameHarness.h"
+#include "support/TutorialPlayer.h"
+#include "tutorial/TutorialSteps.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -133,7 +139,101 @@ TEST_P(ScreenArtByLanguage, TheMenuFindsEveryFrameAndText) {
     expectNoMissingArt(game, "menu");
 }
 
+// The whole tutorial played through: the HUD copy, every tip, the hand and its words, the fan, the
+// lightning charge and beam, both bursts, the coins and the bird chart.
+TEST_P(ScreenArtByLanguage, TheTutorialFindsEveryFrameAndText) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    GameLogic::getInstance()->setOriginSceneId(SCENE_MENU);
+    GameLogic::getInstance()->gotoSceneById(SCENE_TUTORIALS);
+    game.stepFrames(2);
+    plumewing::test::TutorialPlayer player(game);
+    ASSERT_TRUE(player.playUntil(kTutorialEndStep));
+    game.advanceSeconds(3.0);
+    expectNoMissingArt(game, "tutorial");
+}
+
+TEST_P(ScreenArtByLanguage, TheMapSelectionFindsEveryFrameAndText) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    GameData::shareData()->mapState = {1, 0, 1, 0};
+    GameLogic::getInstance()->gotoSceneById(SCENE_ROOM_SELECT);
+    game.stepFrames(2);
+    // Every page with its dot, a locked map's shake, the open map's blink.
+    const plume::Vec2 centre{568.f, 320.f};
+    for (int page = 1; page <= 3; ++page) {
+        game.tap({0.85f * 1136.f, 320.f});
+        game.advanceSeconds(0.5);
+        if (page == 1) {
+            game.tap(centre);
+            game.advanceSeconds(0.7);
+        }
+    }
+    game.tap({0.15f * 1136.f, 320.f});
+    game.advanceSeconds(0.5);
+    game.tap(centre);
+    game.advanceSeconds(0.3);
+    expectNoMissingArt(game, "map selection");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenArtByLanguage,
+                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
+                                           plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
+
+class TopBarArt : public ::testing::TestWithParam<plume::LanguageType> {};
+
+// The top bar slid in with the free-gold clock, the prop column opened by its button, every prop
+// used by touch (both bursts dragged onto the field), and level-ups to the two new grounds with
+// their prompts: no frame missing, and no text key or template the table lacks.
+TEST_P(TopBarArt, TheBarItsColumnTheBurstsAndTheLevelUpPromptsFindTheirArtAndTexts) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    ASSERT_TRUE(game.launch());
+    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    game.stepFrames(2);
+    GameScene* scene = GameScene::existingScene();
+    ASSERT_NE(scene, nullptr);
+    GameTopLayer* top = scene->getTopLayer();
+    ASSERT_NE(top, nullptr);
+    GameData* data = GameData::shareData();
+    data->gold = KTEncryptData(150u);
+    data->dataChanged();
+    game.advanceSeconds(3.0);
+    ASSERT_TRUE(top->getClock()->isVisible());
+    auto onScreen = [](const plume::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    };
+    game.tap(onScreen(top->getPropMenuButton()));
+    game.advanceSeconds(1.0);
+    ASSERT_TRUE(top->isPropPanelOpen());
+    for (int prop : {SkillButton::kIce, SkillButton::kFire}) {
+        const plume::Vec2 from = onScreen(top->getPropButton(prop));
+        const plume::Vec2 to{300.f + 300.f * static_cast<float>(prop), 330.f};
+        game.engine().drag(from, to, 6, 20 + prop);
+        game.advanceSeconds(0.3);
+    }
+    for (int prop : {SkillButton::kDoubleGold, SkillButton::kLightning, SkillButton::kNetVolley}) {
+        game.engine().tap(onScreen(top->getPropButton(prop)), 30 + prop);
+        game.advanceSeconds(0.5);
+    }
+    EXPECT_EQ(data->propCount, (std::array<int, kPropCount>{3, 3, 3, 3, 3}));
+    game.advanceSeconds(3.0);
+    for (int level : {9, 29}) {
+        data->level = level;
+        data->exp = static_cast<int>(GameTopLayer::expNeeded(level));
+        data->dataChanged();
+        game.advanceSeconds(4.0);
+    }
+    EXPECT_EQ(data->mapState, (std::array<int, kMapCount>{1, 1, 1, 0}));
+    expectNoMissingArt(game, "top bar");
+    for (const std::string& line : game.engine().logLines()) {
+        EXPECT_EQ(line.find("does not match"), std::string::npos) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TopBarArt,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
                                            plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
 

@@ -49,6 +49,15 @@ constexpr ExpectedKey kKeys[] = {
     {"info_ad_award", kSingle, kSingle, "d"},
     {"reward_ad_failed", kSingle, kSingle, ""},
     {"save_unavailable", kSingle, kSingle, ""},
+    // The desktop platform side: the exit dialog, the reward countdown, sharing.
+    {"desktop_exit_title", kSingle, kSingle, ""},
+    {"desktop_exit_saved", kSingle, kSingle, ""},
+    {"desktop_exit_quit", kSingle, kSingle, ""},
+    {"desktop_exit_cancel", kSingle, kSingle, ""},
+    {"desktop_reward_title", kSingle, kSingle, ""},
+    {"desktop_reward_skip", kSingle, kSingle, ""},
+    {"desktop_share_copied", kSingle, kSingle, ""},
+    {"desktop_share_failed", kSingle, kSingle, ""},
     // Main menu.
     {"btn_start_str", kSingle, kSingle, ""},
     {"menu_str_free_gold", kSingle, kSingle, ""},

@@ -158,10 +158,19 @@ TEST_F(PropColumn, DoubleGoldPaysTwoCoinsInsideItsMinuteAndOneAfter) {
     EXPECT_EQ(coinsOnField(), 1);
 }
 
-TEST_F(PropColumn, LeavingTheHuntMidDoubleGoldLeavesTheMultiplierAtOne) {
+TEST_F(PropColumn, LeavingTheHuntWithEveryCooldownRunningLeavesTheMultiplierAtOne) {
     openColumn();
-    touchProp(SkillButton::kDoubleGold);
-    h.engine().advanceSeconds(10.0);
+    for (int index : {SkillButton::kDoubleGold, SkillButton::kLightning, SkillButton::kNetVolley}) {
+        touchProp(index);
+    }
+    for (int index : {SkillButton::kIce, SkillButton::kFire}) {
+        h.engine().drag(onProp(index), {500.f, 300.f}, 4, 10 + index);
+    }
+    for (int index = 0; index < GameTopLayer::kPropButtons; ++index) {
+        ASSERT_TRUE(prop(index)->isCooling()) << index;
+    }
+    EXPECT_EQ(GameData::shareData()->propCount, (std::array<int, kPropCount>{3, 3, 3, 3, 3}));
+    h.engine().advanceSeconds(1.0);
     ASSERT_EQ(GameData::shareData()->goldMultiplier, 2);
     plume::Director::getInstance()->replaceScene(plume::Scene::create());
     h.engine().stepFrames(2);

@@ -7,12 +7,14 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Sprite.h"
+#include "field/AwardData.h"
 #include "field/FieldHarness.h"
 #include "field/FlyCoin.h"
 #include "hud/GameTask.h"
 #include "hud/TaskPanel.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -335,6 +337,24 @@ TEST_F(TaskColumn, EggButtonIsLitOnlyWithEggsAndADamagedCountStartsAtZero) {
     EXPECT_EQ(column->getEggCountLabel()->getString(), "0");
     column->addAnEgg();
     EXPECT_EQ(data->eggCount, 1) << "an egg won counts whatever the save said";
+}
+
+TEST_F(TaskColumn, AnAwardOnTopOfHugeCountersStopsAtTheirLargestValue) {
+    data->tasksDone = std::numeric_limits<int>::max();
+    data->exp = std::numeric_limits<int>::max() - 5;
+    column->taskCompletedCallback(AwardData::create(400, 10000));
+    EXPECT_EQ(data->tasksDone, std::numeric_limits<int>::max());
+    EXPECT_GE(data->exp, 0) << "experience never wraps (the top bar may turn it into levels)";
+    EXPECT_EQ(coins().size(), 10u) << "the gold is paid all the same";
+}
+
+TEST(TaskColumnEntry, ANegativeEggCountFromTheSaveIsLoggedAndCountsAsNone) {
+    FieldHarness h;
+    GameData::shareData()->eggCount = -4;
+    GameScene* scene = h.startQuietField();
+    EXPECT_EQ(GameData::shareData()->eggCount, 0);
+    EXPECT_TRUE(h.engine().logContains("below zero"));
+    EXPECT_FALSE(scene->getTaskLayer()->getEggButton()->isEnabled());
 }
 
 TEST_F(TaskColumn, TheColumnSlidesOutAndBack) {

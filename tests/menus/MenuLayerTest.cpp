@@ -117,6 +117,20 @@ TEST_F(MenuTest, HelpAlwaysPlaysTheTutorialReturningToTheMenu) {
     }
 }
 
+TEST_F(MenuTest, OnceAScreenIsChosenNoSecondPressOrBackKeyLeadsElsewhere) {
+    // Both can arrive before the next frame brings the chosen screen.
+    MenuLayer* layer = openMenu();
+    layer->startGameCallback(nullptr);
+    layer->startGameCallback(nullptr);
+    layer->helpCallback(nullptr);
+    game.pressBack();
+    game.stepFrames(1);
+    EXPECT_NE(nullptr, dynamic_cast<TutorialsScene*>(running()));
+    EXPECT_EQ(SCENE_ROOM_SELECT, GameLogic::getInstance()->getOriginSceneId())
+        << "the tutorial still leads on to the maps";
+    EXPECT_EQ(0u, game.platform().count("showExitView"));
+}
+
 TEST_F(MenuTest, FreeGoldAsksThePlatformForAVideo) {
     openMenu();
     game.tap(kFreeGoldButton);

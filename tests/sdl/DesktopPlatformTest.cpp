@@ -209,5 +209,69 @@ TEST_F(DesktopRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
     EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore);
 }
 
+// The platform side speaks the player's language from the game's text tables, and falls back to
+// English words, with a log line, where a table lacks one of its texts.
+TEST(DesktopPlatformLanguageTest, DialogCountdownAndShareToastAreInThePlayersLanguage) {
+    struct Case {
+        plume::LanguageType language;
+        const char* name;
+        std::vector<std::string> exitDialog;
+        std::vector<std::string> countdown; // without the number
+        std::string shared;
+    };
+    const Case cases[] = {
+        {plume::LanguageType::ENGLISH,
+         "en",
+         {"Leave the hunt?", "Your gold is saved.", "Quit", "Cancel"},
+         {"Reward video", "Esc: skip without the reward"},
+         "Link copied to the clipboard"},
+        {plume::LanguageType::CHINESE,
+         "zh",
+         {"要离开狩猎场吗？", "您的金币已保存。", "退出", "取消"},
+         {"奖励视频", "Esc：跳过，不领取奖励"},
+         "链接已复制到剪贴板"},
+        {plume::LanguageType::FRENCH,
+         "fr",
+         {"Quitter la chasse ?", "Votre or est sauvegardé.", "Quitter", "Annuler"},
+         {"Vidéo récompensée", "Échap : passer sans la récompense"},
+         "Lien copié dans le presse-papiers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GameHarness game;
+        game.setLanguage(c.language);
+        ASSERT_TRUE(game.launch());
+        DesktopPlatform platform([] {}, [](const std::string&) { return true; });
+        plume::PlatformChannel::install(&platform);
+        PlatformHandler::showExitView();
+        EXPECT_EQ(platform.modalWords(), c.exitDialog);
+        platform.backKey();
+        PlatformHandler::showRewardAd();
+        std::vector<std::string> countdown = platform.modalWords();
+        ASSERT_EQ(countdown.size(), 3u);
+        EXPECT_EQ(countdown[1], "3");
+        countdown.erase(countdown.begin() + 1);
+        EXPECT_EQ(countdown, c.countdown);
+        platform.backKey();
+        PlatformHandler::simpleShareGame("https://example.org/plumewing");
+        EXPECT_EQ(platform.currentToast(), c.shared);
+        plume::PlatformChannel::install(nullptr);
+    }
+}
+
+TEST(DesktopPlatformLanguageTest, ATableWithoutThePlatformTextsFallsBackToEnglishWords) {
+    test::GameHarness game;
+    game.setLanguage(plume::LanguageType::FRENCH);
+    game.writeTextFile("ktgameinfo_fr.plist", {{"btn_start_str", "Jouer"}});
+    ASSERT_TRUE(game.launch());
+    DesktopPlatform platform([] {}, [](const std::string&) { return true; });
+    plume::PlatformChannel::install(&platform);
+    PlatformHandler::showExitView();
+    EXPECT_EQ(platform.modalWords(),
+              (std::vector<std::string>{"Leave the hunt?", "Your gold is saved.", "Quit", "Cancel"}));
+    EXPECT_TRUE(game.logContains("desktop_exit_title"));
+    plume::PlatformChannel::install(nullptr);
+}
+
 } // namespace
 } // namespace plumewing

@@ -1,6 +1,7 @@
 // The whole tutorial played as a first-time player plays it, by taps where the hand points: every
 // step lights up its own element and tip and can be completed, nothing reaches the hunting scene,
 // and the player's data and saved file are untouched at the end.
+#include "TutorialFixture.h"
 #include "app/GameLogic.h"
 #include "app/RoomSelectScene.h"
 #include "data/GameData.h"
@@ -8,8 +9,6 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/GameScene.h"
-#include "support/GameHarness.h"
-#include "support/TutorialPlayer.h"
 #include "toolkit/KTTextManager.h"
 #include "tutorial/TipsLayer.h"
 #include "tutorial/TutorialSteps.h"
@@ -24,8 +23,7 @@
 
 namespace {
 
-using plumewing::test::GameHarness;
-using plumewing::test::TutorialPlayer;
+using TutorialRun = plumewing::test::TutorialFixture;
 
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -63,9 +61,9 @@ std::string progressOf(const GameData& data) {
     return out.str();
 }
 
-TEST(TutorialRun, AFirstTimePlayerIsWalkedThroughEveryStepAndNothingOfTheirsChanges) {
-    GameHarness game;
-    ASSERT_TRUE(game.launch());
+TEST_F(TutorialRun, AFirstTimePlayerIsWalkedThroughEveryStepAndNothingOfTheirsChanges) {
+    // The main menu's start button on the very first start.
+    startTutorial(SCENE_ROOM_SELECT);
     GameData* data = GameData::shareData();
     data->gold = KTEncryptData(1234u);
     data->exp = 321;
@@ -75,13 +73,6 @@ TEST(TutorialRun, AFirstTimePlayerIsWalkedThroughEveryStepAndNothingOfTheirsChan
     const ino_t saveIdentity = fileIdentity(game.saveFile());
     ASSERT_FALSE(savedBefore.empty());
 
-    // As the main menu does on the very first start.
-    GameLogic::getInstance()->setOriginSceneId(SCENE_ROOM_SELECT);
-    GameLogic::getInstance()->gotoSceneById(SCENE_TUTORIALS);
-    game.stepFrames(2);
-    TutorialPlayer player(game);
-    TutorialsLayer* tutorial = player.layer();
-    ASSERT_NE(nullptr, tutorial);
     EXPECT_EQ(-1, tutorial->getStep());
 
     for (int step = kTutorialWelcomeStep; step < kTutorialEndStep; ++step) {

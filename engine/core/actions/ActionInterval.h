@@ -50,8 +50,7 @@ class DelayTime : public ActionInterval {
     DelayTime* reverse() const override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     DelayTime() = default;
 };
 
@@ -74,10 +73,10 @@ class Sequence : public ActionInterval {
     void stop() override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     Sequence() = default;
 
+  private:
     std::vector<RefPtr<FiniteTimeAction>> _parts;
     std::vector<float> _ends; // end time of each part, from the sequence's start
     std::size_t _current = 0; // first part not yet finished
@@ -103,10 +102,10 @@ class Spawn : public ActionInterval {
     void stop() override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     Spawn() = default;
 
+  private:
     std::vector<RefPtr<FiniteTimeAction>> _parts;
     std::vector<bool> _finished;
 };
@@ -125,9 +124,10 @@ class Repeat : public ActionInterval {
     void update(float t) override;
     bool isDone() const override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     Repeat() = default;
+
+  private:
     void restartInner();
 
     RefPtr<FiniteTimeAction> _inner;
@@ -149,10 +149,10 @@ class RepeatForever : public ActionInterval {
     void step(float dt) override;
     bool isDone() const override { return false; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     RepeatForever() = default;
 
+  private:
     RefPtr<ActionInterval> _inner;
 };
 

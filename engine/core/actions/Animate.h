@@ -25,10 +25,10 @@ class Animate : public ActionInterval {
     void stop() override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     Animate() = default;
 
+  private:
     RefPtr<Animation> _animation;
     Sprite* _sprite = nullptr;
     RefPtr<SpriteFrame> _originalFrame;

@@ -24,7 +24,6 @@ class FadeTo : public ActionInterval {
     void update(float t) override;
 
   protected:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
     FadeTo() = default;
 
     std::uint8_t _toOpacity = 255;
@@ -37,8 +36,7 @@ class FadeIn : public FadeTo {
     FadeIn* clone() const override;
     FadeTo* reverse() const override; // a FadeOut
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     FadeIn() = default;
 };
 
@@ -48,8 +46,7 @@ class FadeOut : public FadeTo {
     FadeOut* clone() const override;
     FadeTo* reverse() const override; // a FadeIn
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     FadeOut() = default;
 };
 
@@ -64,10 +61,10 @@ class TintTo : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     TintTo() = default;
 
+  private:
     Color3B _to;
     Color3B _from;
 };
@@ -83,10 +80,10 @@ class TintBy : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     TintBy() = default;
 
+  private:
     std::int16_t _deltaR = 0, _deltaG = 0, _deltaB = 0;
     Color3B _from;
 };
@@ -102,10 +99,10 @@ class Blink : public ActionInterval {
     void stop() override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     Blink() = default;
 
+  private:
     unsigned _blinks = 1;
     bool _originalVisible = true;
 };

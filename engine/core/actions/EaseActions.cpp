@@ -8,15 +8,6 @@ namespace plume {
 
 namespace {
 constexpr float kBackOvershoot = 1.70158f;
-
-template <typename Ease> Ease* reverseWith(const ActionInterval& inner) {
-    ActionInterval* r = inner.reverse();
-    if (!r) {
-        log("Ease: the eased action has no reverse");
-        return nullptr;
-    }
-    return Ease::create(r);
-}
 } // namespace
 
 bool ActionEase::initWithAction(ActionInterval* action) {
@@ -42,32 +33,22 @@ void ActionEase::update(float t) {
     _inner->update(ease(t));
 }
 
-EaseBackIn* EaseBackIn::create(ActionInterval* action) {
-    return createWith<EaseBackIn>(&EaseBackIn::initWithAction, action);
+ActionInterval* ActionEase::innerReverse() const {
+    ActionInterval* reversed = _inner->reverse();
+    if (!reversed) {
+        log("Ease: the eased action has no reverse");
+    }
+    return reversed;
 }
-EaseBackIn* EaseBackIn::clone() const {
-    return create(_inner->clone());
-}
-ActionEase* EaseBackIn::reverse() const {
-    return reverseWith<EaseBackOut>(*_inner);
-}
-float EaseBackIn::ease(float t) const {
+
+float easeBackIn(float t) {
     if (t >= 1.f) {
         return 1.f;
     }
     return t * t * ((kBackOvershoot + 1.f) * t - kBackOvershoot);
 }
 
-EaseBackOut* EaseBackOut::create(ActionInterval* action) {
-    return createWith<EaseBackOut>(&EaseBackOut::initWithAction, action);
-}
-EaseBackOut* EaseBackOut::clone() const {
-    return create(_inner->clone());
-}
-ActionEase* EaseBackOut::reverse() const {
-    return reverseWith<EaseBackIn>(*_inner);
-}
-float EaseBackOut::ease(float t) const {
+float easeBackOut(float t) {
     if (t >= 1.f) {
         return 1.f;
     }
@@ -75,16 +56,7 @@ float EaseBackOut::ease(float t) const {
     return u * u * ((kBackOvershoot + 1.f) * u + kBackOvershoot) + 1.f;
 }
 
-EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action) {
-    return createWith<EaseExponentialIn>(&EaseExponentialIn::initWithAction, action);
-}
-EaseExponentialIn* EaseExponentialIn::clone() const {
-    return create(_inner->clone());
-}
-ActionEase* EaseExponentialIn::reverse() const {
-    return reverseWith<EaseExponentialOut>(*_inner);
-}
-float EaseExponentialIn::ease(float t) const {
+float easeExponentialIn(float t) {
     if (t <= 0.f) {
         return 0.f;
     }
@@ -94,16 +66,7 @@ float EaseExponentialIn::ease(float t) const {
     return std::exp2(10.f * (t - 1.f));
 }
 
-EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {
-    return createWith<EaseExponentialOut>(&EaseExponentialOut::initWithAction, action);
-}
-EaseExponentialOut* EaseExponentialOut::clone() const {
-    return create(_inner->clone());
-}
-ActionEase* EaseExponentialOut::reverse() const {
-    return reverseWith<EaseExponentialIn>(*_inner);
-}
-float EaseExponentialOut::ease(float t) const {
+float easeExponentialOut(float t) {
     if (t >= 1.f) {
         return 1.f;
     }
@@ -122,7 +85,7 @@ EaseIn* EaseIn::clone() const {
     return create(_inner->clone(), _rate);
 }
 ActionEase* EaseIn::reverse() const {
-    ActionInterval* r = _inner->reverse();
+    ActionInterval* r = innerReverse();
     return r ? static_cast<ActionEase*>(EaseOut::create(r, _rate)) : nullptr;
 }
 float EaseIn::ease(float t) const {
@@ -141,7 +104,7 @@ EaseOut* EaseOut::clone() const {
     return create(_inner->clone(), _rate);
 }
 ActionEase* EaseOut::reverse() const {
-    ActionInterval* r = _inner->reverse();
+    ActionInterval* r = innerReverse();
     return r ? static_cast<ActionEase*>(EaseIn::create(r, _rate)) : nullptr;
 }
 float EaseOut::ease(float t) const {

@@ -25,65 +25,40 @@ class ActionEase : public ActionInterval {
     ActionEase() = default;
     // Maps linear progress to eased progress.
     virtual float ease(float t) const = 0;
+    // The inner action's reverse, or null (logged) when it has none.
+    ActionInterval* innerReverse() const;
 
     RefPtr<ActionInterval> _inner;
 };
 
-class EaseBackIn : public ActionEase {
+// The curves of the eases below: each maps progress in [0, 1] to eased progress, 1 at the end.
+float easeBackIn(float t);
+float easeBackOut(float t);
+float easeExponentialIn(float t);
+float easeExponentialOut(float t);
+
+// An ease that differs from the others only in its curve. Its reverse eases the inner action's
+// reverse with the mirrored curve.
+template <float (*Curve)(float), float (*Mirror)(float)> class CurveEase : public ActionEase {
   public:
-    static EaseBackIn* create(ActionInterval* action);
-    EaseBackIn* clone() const override;
-    ActionEase* reverse() const override; // an EaseBackOut of the inner reverse
+    static CurveEase* create(ActionInterval* action) {
+        return createWith<CurveEase>(&CurveEase::initWithAction, action);
+    }
+    CurveEase* clone() const override { return create(_inner->clone()); }
+    ActionEase* reverse() const override {
+        ActionInterval* inner = innerReverse();
+        return inner ? CurveEase<Mirror, Curve>::create(inner) : nullptr;
+    }
 
   protected:
-    float ease(float t) const override;
-
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
-    EaseBackIn() = default;
+    CurveEase() = default;
+    float ease(float t) const override { return Curve(t); }
 };
 
-class EaseBackOut : public ActionEase {
-  public:
-    static EaseBackOut* create(ActionInterval* action);
-    EaseBackOut* clone() const override;
-    ActionEase* reverse() const override; // an EaseBackIn of the inner reverse
-
-  protected:
-    float ease(float t) const override;
-
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
-    EaseBackOut() = default;
-};
-
-class EaseExponentialIn : public ActionEase {
-  public:
-    static EaseExponentialIn* create(ActionInterval* action);
-    EaseExponentialIn* clone() const override;
-    ActionEase* reverse() const override; // an EaseExponentialOut of the inner reverse
-
-  protected:
-    float ease(float t) const override;
-
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
-    EaseExponentialIn() = default;
-};
-
-class EaseExponentialOut : public ActionEase {
-  public:
-    static EaseExponentialOut* create(ActionInterval* action);
-    EaseExponentialOut* clone() const override;
-    ActionEase* reverse() const override; // an EaseExponentialIn of the inner reverse
-
-  protected:
-    float ease(float t) const override;
-
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
-    EaseExponentialOut() = default;
-};
+using EaseBackIn = CurveEase<easeBackIn, easeBackOut>;
+using EaseBackOut = CurveEase<easeBackOut, easeBackIn>;
+using EaseExponentialIn = CurveEase<easeExponentialIn, easeExponentialOut>;
+using EaseExponentialOut = CurveEase<easeExponentialOut, easeExponentialIn>;
 
 // Progress t^rate.
 class EaseIn : public ActionEase {
@@ -95,10 +70,9 @@ class EaseIn : public ActionEase {
 
   protected:
     float ease(float t) const override;
+    EaseIn() = default;
 
   private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
-    EaseIn() = default;
     float _rate = 2.f;
 };
 
@@ -112,10 +86,9 @@ class EaseOut : public ActionEase {
 
   protected:
     float ease(float t) const override;
+    EaseOut() = default;
 
   private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
-    EaseOut() = default;
     float _rate = 2.f;
 };
 

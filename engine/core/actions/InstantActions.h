@@ -39,9 +39,10 @@ class Show : public ActionInstant {
     ActionInstant* reverse() const override; // a Hide
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     Show() = default;
+
+  private:
     bool init() { return true; }
 };
 
@@ -52,9 +53,10 @@ class Hide : public ActionInstant {
     ActionInstant* reverse() const override; // a Show
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     Hide() = default;
+
+  private:
     bool init() { return true; }
 };
 
@@ -65,9 +67,10 @@ class ToggleVisibility : public ActionInstant {
     ToggleVisibility* reverse() const override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     ToggleVisibility() = default;
+
+  private:
     bool init() { return true; }
 };
 
@@ -79,9 +82,10 @@ class Place : public ActionInstant {
     Place* reverse() const override; // null: no reverse
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     Place() = default;
+
+  private:
     bool initWithPosition(Vec2 position);
     Vec2 _position;
 };
@@ -94,9 +98,10 @@ class RemoveSelf : public ActionInstant {
     RemoveSelf* reverse() const override; // null: no reverse
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     RemoveSelf() = default;
+
+  private:
     bool initWithCleanup(bool cleanup);
     bool _cleanup = true;
 };
@@ -119,7 +124,6 @@ class CallFunc : public ActionInstant {
     void update(float t) override;
 
   protected:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
     CallFunc() = default;
 
   private:
@@ -142,10 +146,10 @@ class CallFuncN : public ActionInstant {
     CallFuncN* reverse() const override; // a copy
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     CallFuncN() = default;
 
+  private:
     std::function<void(Node*)> _callback;
 };
 

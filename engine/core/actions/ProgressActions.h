@@ -28,10 +28,10 @@ class ProgressTo : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     ProgressTo() = default;
 
+  private:
     float _to = 0.f;
     float _from = 0.f;
     ProgressTarget* _progress = nullptr;
@@ -47,10 +47,10 @@ class ProgressFromTo : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     ProgressFromTo() = default;
 
+  private:
     float _from = 0.f;
     float _to = 100.f;
     ProgressTarget* _progress = nullptr;

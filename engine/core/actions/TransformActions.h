@@ -22,7 +22,6 @@ class MoveBy : public ActionInterval {
     void update(float t) override;
 
   protected:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
     MoveBy() = default;
 
     Vec2 _delta;
@@ -40,10 +39,10 @@ class MoveTo : public MoveBy {
     MoveTo* reverse() const override;
     void startWithTarget(Node* target) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     MoveTo() = default;
 
+  private:
     Vec2 _destination;
 };
 
@@ -59,7 +58,6 @@ class ScaleTo : public ActionInterval {
     void update(float t) override;
 
   protected:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
     ScaleTo() = default;
 
     float _startX = 1.f, _startY = 1.f;
@@ -77,8 +75,7 @@ class ScaleBy : public ScaleTo {
     ScaleBy* reverse() const override;
     void startWithTarget(Node* target) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     ScaleBy() = default;
 };
 
@@ -92,10 +89,10 @@ class RotateTo : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     RotateTo() = default;
 
+  private:
     float _destination = 0.f;
     float _start = 0.f;
     float _delta = 0.f;
@@ -111,10 +108,10 @@ class RotateBy : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     RotateBy() = default;
 
+  private:
     float _delta = 0.f;
     float _start = 0.f;
 };
@@ -131,7 +128,6 @@ class JumpBy : public ActionInterval {
     void update(float t) override;
 
   protected:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
     JumpBy() = default;
 
     Vec2 _delta;
@@ -150,10 +146,10 @@ class JumpTo : public JumpBy {
     JumpTo* reverse() const override;
     void startWithTarget(Node* target) override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     JumpTo() = default;
 
+  private:
     Vec2 _destination;
 };
 

@@ -56,9 +56,10 @@ class View : public Ref {
     static void setContextAttrs(const ContextAttrs& attrs);
     static ContextAttrs getContextAttrs();
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     View() = default;
+
+  private:
     void updateScale();
 
     std::string _name;

@@ -48,10 +48,10 @@ class Animation : public Ref {
     void setRestoreOriginalFrame(bool restore) { _restoreOriginalFrame = restore; }
     bool getRestoreOriginalFrame() const { return _restoreOriginalFrame; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     Animation() = default;
 
+  private:
     std::vector<RefPtr<SpriteFrame>> _frames;
     float _delayPerUnit = 0.f;
     unsigned _loops = 1;

@@ -29,10 +29,10 @@ class SpriteFrame : public Ref {
     Vec2 getOffset() const { return _offset; }
     Size getOriginalSize() const { return _originalSize; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     SpriteFrame() = default;
 
+  private:
     RefPtr<Texture2D> _texture;
     Rect _rect;
     bool _rotated = false;

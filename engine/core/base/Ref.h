@@ -99,8 +99,18 @@ template <typename T> class RefPtr {
 //   static Sprite* create(const std::string& f) {
 //       return plume::createWith<Sprite>(&Sprite::initWithFile, f);
 //   }
+//
+// The class keeps its constructor protected, so that create() is the only way to a usable object;
+// createWith reaches it through a local subclass that adds nothing. A class that is final, or whose
+// constructor createWith can call directly (a friend of createWith), is made as itself.
 template <typename T, typename Init, typename... Args> T* createWith(Init init, Args&&... args) {
-    T* object = new T();
+    T* object = nullptr;
+    if constexpr (requires { new T(); }) {
+        object = new T();
+    } else {
+        struct Made final : T {};
+        object = new Made();
+    }
     if ((object->*init)(std::forward<Args>(args)...)) {
         object->autorelease();
         return object;

@@ -16,9 +16,10 @@ class EventListenerKeyboard : public EventListener {
     std::function<void(EventKeyboard::KeyCode, Event*)> onKeyPressed;
     std::function<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}
+
+  private:
     bool init() { return true; }
 };
 

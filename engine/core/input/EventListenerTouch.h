@@ -31,10 +31,11 @@ class EventListenerTouchOneByOne : public EventListener {
     bool isSwallowTouches() const { return _swallow; }
     bool hasClaimed(const Touch* touch) const;
 
+  protected:
+    EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
+
   private:
     friend class EventDispatcher;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
-    EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
     bool init() { return true; }
 
     bool _swallow = false;
@@ -50,9 +51,10 @@ class EventListenerTouchAllAtOnce : public EventListener {
     std::function<void(const std::vector<Touch*>&, Event*)> onTouchesEnded;
     std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE) {}
+
+  private:
     bool init() { return true; }
 };
 

@@ -23,9 +23,10 @@ class Touch : public Ref {
     // Used by the dispatcher as the touch moves.
     void setTouchInfo(int id, Vec2 location);
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
+  protected:
     Touch() = default;
+
+  private:
     bool init(int id, Vec2 location);
 
     int _id = 0;

@@ -161,7 +161,6 @@ class ParticleSystem : public Node {
 
   protected:
     ParticleSystem();
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
     // Spread in [-1, 1].
     float randomMinus1To1();

@@ -42,7 +42,6 @@ class ParticleSystemQuad : public ParticleSystem {
 
   protected:
     ParticleSystemQuad() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 };
 
 } // namespace plume

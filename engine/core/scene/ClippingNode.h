@@ -36,7 +36,6 @@ class ClippingNode : public Node {
 
   protected:
     ClippingNode() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
     RefPtr<Node> _stencil;

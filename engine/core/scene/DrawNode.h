@@ -50,7 +50,6 @@ class DrawNode : public Node {
 
   protected:
     DrawNode() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
     void addFan(std::span<const Vec2> polygon, Color4B color);

@@ -71,7 +71,6 @@ class Label : public Node {
 
   protected:
     Label() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
     void restyle();

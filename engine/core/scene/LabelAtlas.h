@@ -34,7 +34,6 @@ class LabelAtlas : public Node {
 
   protected:
     LabelAtlas() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
     void updateContentSize();

@@ -15,7 +15,6 @@ class Layer : public Node {
     bool init() override;
 
   protected:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
     Layer();
 };
 

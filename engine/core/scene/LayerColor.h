@@ -27,7 +27,6 @@ class LayerColor : public Layer {
     void draw(DrawList& drawList, const AffineTransform& nodeToWorld) override;
 
   protected:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
     LayerColor();
 
   private:

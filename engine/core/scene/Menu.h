@@ -46,7 +46,6 @@ class Menu : public Layer {
 
   protected:
     Menu() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
     bool touchBegan(Touch* touch);

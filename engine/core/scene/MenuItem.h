@@ -34,7 +34,6 @@ class MenuItem : public Node {
 
   protected:
     MenuItem() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
     MenuItemCallback _callback;
     bool _selected = false;

@@ -33,7 +33,6 @@ class MenuItemSprite : public MenuItem {
 
   protected:
     MenuItemSprite() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
     void replaceImage(RefPtr<Node>& slot, Node* image, int tag);

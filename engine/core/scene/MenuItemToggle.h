@@ -37,7 +37,6 @@ class MenuItemToggle : public MenuItem {
 
   protected:
     MenuItemToggle() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
     std::vector<RefPtr<MenuItem>> _subItems;

@@ -222,7 +222,6 @@ class Node : public Ref {
     bool _cascadeColor = false;
 
   private:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
     void setParent(Node* parent) { _parent = parent; }
     void insertChild(Node* child, int z);
     void detachChild(std::size_t index, bool cleanup);

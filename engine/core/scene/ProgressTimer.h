@@ -49,7 +49,6 @@ class ProgressTimer : public Node, public ProgressTarget {
 
   protected:
     ProgressTimer() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
     RefPtr<Sprite> _sprite;

@@ -16,7 +16,6 @@ class Scene : public Node {
     bool init() override;
 
   protected:
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
     Scene();
 };
 

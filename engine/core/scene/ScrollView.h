@@ -87,7 +87,6 @@ class ScrollView : public Layer {
 
   protected:
     ScrollView() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
     bool touchBegan(Touch* touch);

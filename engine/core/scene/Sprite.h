@@ -73,7 +73,6 @@ class Sprite : public Node {
 
   protected:
     Sprite() = default;
-    template <typename T, typename Init, typename... Args> friend T* createWith(Init, Args&&...);
 
   private:
     void updateQuad();

@@ -1,0 +1,66 @@
+// The autoplayer on the task column: it reads the new task and plays the golden-egg bonus by taps,
+// as a player would, through to the payment.
+#include "desktop/Autoplayer.h"
+
+#include "app/GameLogic.h"
+#include "data/GameData.h"
+#include "field/GameScene.h"
+#include "hud/GoldenEggsLayer.h"
+#include "hud/TaskLayer.h"
+#include "hud/TaskPanel.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using plumewing::test::GameHarness;
+
+// The autoplayer's fingers land where the engine harness puts touches.
+class HarnessTouches final : public plumewing::TouchInput {
+  public:
+    explicit HarnessTouches(GameHarness& game) : _game(game) {}
+    void touchBegan(int id, plume::Vec2 at) override { _game.engine().touchBegan(id, at); }
+    void touchMoved(int id, plume::Vec2 at) override { _game.engine().touchMoved(id, at); }
+    void touchEnded(int id, plume::Vec2 at) override { _game.engine().touchEnded(id, at); }
+    void backKey() override { _game.pressBack(); }
+
+  private:
+    GameHarness& _game;
+};
+
+bool bonusOpen(GameScene& scene) {
+    for (const auto& child : scene.getChildren()) {
+        if (dynamic_cast<GoldenEggsLayer*>(child.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Autoplayer, OpensTheTaskPanelAndPlaysTheEggBonusWhenItHoldsEggs) {
+    GameHarness game;
+    ASSERT_TRUE(game.launch());
+    GameData* data = GameData::shareData();
+    data->eggCount = 2;
+    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    game.stepFrames(2);
+    GameScene* scene = GameScene::existingScene();
+    ASSERT_NE(scene, nullptr);
+    plumewing::Autoplayer player(7u);
+    HarnessTouches touches(game);
+    bool sawBonus = false;
+    bool sawPanel = false;
+    for (int frame = 0; frame < 60 * 40 && data->eggCount > 0; ++frame) {
+        player.frame(1.f / 60.f, touches);
+        game.stepFrames(1);
+        sawBonus = sawBonus || bonusOpen(*scene);
+        sawPanel = sawPanel || scene->getTaskLayer()->getTaskPanel()->isVisible();
+    }
+    EXPECT_TRUE(sawBonus);
+    EXPECT_EQ(data->eggCount, 0) << "both eggs opened and paid within 40 s";
+    EXPECT_TRUE(sawPanel) << "the new task's tip is answered by opening the panel";
+    EXPECT_FALSE(bonusOpen(*scene));
+}
+
+} // namespace
