@@ -12,16 +12,12 @@
 #include "engine/core/scene/Sprite.h"
 #include "menus/KTWaitingLayer.h"
 #include "menus/PromptLayer.h"
+#include "menus/StoreTables.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 
-#include <array>
-
 namespace {
-
-// Gold of the packs sold for money, by pack index.
-constexpr std::array<int, 4> kGoldPacks = {2000, 15000, 40000, 100000};
 
 constexpr int kToastZ = 20;
 constexpr int kWaitingZ = 999;
@@ -121,8 +117,11 @@ void GameLogic::purchaseEndHandler(bool success, int index) {
         return;
     }
     if (success) {
-        const int gold = kGoldPacks[static_cast<std::size_t>(index)];
-        GameData::shareData()->addMoney(gold);
+        const int gold = kGoldPacks[static_cast<std::size_t>(index)].gold;
+        GameData* data = GameData::shareData();
+        data->addMoney(gold);
+        // Gold bought with money is kept at once: a crash before the next save must not lose it.
+        data->saveNecessaryData();
         showTapPrompt(KTTools::getFormattedString(text("purchase_gold_success").c_str(), gold));
     } else {
         showTapPrompt(text("purchase_failed"));

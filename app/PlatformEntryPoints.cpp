@@ -20,4 +20,10 @@ void Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(void*, void*, unsigne
 void Java_com_qvzt_kwlibs_KWPlatformHandler_interstitialAdReady(void*, void*) {}
 
 void Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdReady(void*, void*) {}
+
+void Java_com_qvzt_kwlibs_KWPlatformHandler_purchaseEndHandle(void*, void*, unsigned char ok, int index) {
+    const bool success = ok != 0;
+    plume::MainThreadQueue::getInstance().post(
+        [success, index] { GameLogic::getInstance()->purchaseEndHandler(success, index); });
+}
 }

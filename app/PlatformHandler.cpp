@@ -5,6 +5,10 @@
 namespace {
 
 constexpr const char* kNoArgs = "()V";
+// The store is offered where the platform side can take a purchase, restoring where it can restore.
+constexpr const char* kPurchaseMethod = "purchaseItemByIndex";
+constexpr const char* kPurchaseSignature = "(I)V";
+constexpr const char* kRestoreMethod = "restoreItem";
 
 void callPlatform(const char* method, const char* signature, const plume::PlatformArgument& argument = {}) {
     plume::PlatformChannel::get().call(PlatformHandler::kPlatformClass, method, signature, argument);
@@ -41,9 +45,22 @@ void PlatformHandler::setAdBannerVisible(bool visible) {
     callPlatform("setBannerAdVisible", "(Z)V", visible);
 }
 
-void PlatformHandler::purchaseItemByIndex(int) {}
-void PlatformHandler::checkUnfinishedPurchase() {}
-void PlatformHandler::restoreItem() {}
+// Purchases go only to a platform side that sells: one without a store is never asked to buy.
+void PlatformHandler::purchaseItemByIndex(int index) {
+    if (isShowStore()) {
+        callPlatform(kPurchaseMethod, kPurchaseSignature, index);
+    }
+}
+void PlatformHandler::checkUnfinishedPurchase() {
+    if (isShowStore()) {
+        callPlatform("checkUnfinishedPurchase", kNoArgs);
+    }
+}
+void PlatformHandler::restoreItem() {
+    if (isShowRestore()) {
+        callPlatform(kRestoreMethod, kNoArgs);
+    }
+}
 void PlatformHandler::showMoreGame() {}
 void PlatformHandler::showLeaderboard() {}
 bool PlatformHandler::isShowMoreGameBtn() {
@@ -53,10 +70,10 @@ bool PlatformHandler::isShowShareBtn() {
     return false;
 }
 bool PlatformHandler::isShowStore() {
-    return false;
+    return plume::PlatformChannel::get().offers(kPlatformClass, kPurchaseMethod, kPurchaseSignature);
 }
 bool PlatformHandler::isShowRestore() {
-    return false;
+    return plume::PlatformChannel::get().offers(kPlatformClass, kRestoreMethod, kNoArgs);
 }
 bool PlatformHandler::isShowLeaderboardBtn() {
     return false;

@@ -3,8 +3,10 @@
 //
 // Where the platform side lacks a method (or there is no platform side at all), the call does
 // nothing and the operation returns its default. Operations with no platform call answer fixed
-// values that tell callers which buttons to show. The platform's call-backs come back through the
-// C entry points at the end of this header, on any thread; their work is queued onto the main thread.
+// values that tell callers which buttons to show; the store and restoring purchases are shown where
+// the platform side offers them, and only such a side is asked to buy. The platform's call-backs come back
+// through the C entry points at the end of this header, on any thread; their work is queued onto the main
+// thread.
 #pragma once
 
 #include <string>
@@ -42,4 +44,7 @@ extern "C" {
 void Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(void* env, void* clazz, unsigned char ok);
 void Java_com_qvzt_kwlibs_KWPlatformHandler_interstitialAdReady(void* env, void* clazz);
 void Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdReady(void* env, void* clazz);
+// The outcome of purchaseItemByIndex(index); a platform side that sells reports every purchase here.
+void Java_com_qvzt_kwlibs_KWPlatformHandler_purchaseEndHandle(void* env, void* clazz, unsigned char ok,
+                                                              int index);
 }

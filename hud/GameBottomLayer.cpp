@@ -4,6 +4,7 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/assets/TextureCache.h"
+#include "engine/core/base/Log.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/input/EventListenerTouch.h"
 #include "engine/core/input/Touch.h"
@@ -21,7 +22,9 @@
 #include "field/SpreadShotWeapon.h"
 #include "field/SuperWeapon.h"
 #include "field/WeaponTable.h"
+#include "hud/PauseLayer.h"
 #include "menus/KTExitableLayer.h"
+#include "menus/StoreLayer.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTSoundEngine.h"
 
@@ -38,6 +41,8 @@ constexpr const char* kSoundOut = "sound/effect_button_out.wav";
 constexpr const char* kGoldStrip = "imgs/game_gold_num.png";
 constexpr const char* kBurstTexture = "particles/particle_five_pointed.png";
 constexpr int kCannonZ = 2;
+// Panels opened from the bar lie over the field and its bars.
+constexpr int kPanelZ = 1;
 constexpr float kBarSlideSeconds = 0.5f;
 constexpr float kWayBackSeconds = 2.f;
 
@@ -432,20 +437,41 @@ void GameBottomLayer::moveIn() {
 }
 
 void GameBottomLayer::goldCallback(plume::Ref*) {
-    if (fanBusy()) {
+    if (fanBusy() || panelOpen()) {
         return;
     }
-    // The store panel opens here once it exists; until then the button only answers.
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
+    openPanel(StoreLayer::create());
 }
 
 void GameBottomLayer::pauseCallback(plume::Ref*) {
-    if (fanBusy()) {
+    if (fanBusy() || panelOpen()) {
         return;
     }
-    // The pause panel opens here once it exists; pausing already keeps the hunt safe on disk.
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
+    openPanel(PauseLayer::create());
     GameData::shareData()->saveNecessaryData();
+}
+
+// One panel at a time: a second press that slips in before the first panel claims the touches, or a
+// key, opens nothing more.
+bool GameBottomLayer::panelOpen() {
+    plume::Scene* running = plume::Director::getInstance()->getRunningScene();
+    return running != nullptr && running->getChildByTag(KTExitableLayer::kOverlayTag) != nullptr;
+}
+
+void GameBottomLayer::openPanel(KTExitableLayer* panel) {
+    plume::Scene* running = plume::Director::getInstance()->getRunningScene();
+    if (panel == nullptr || running == nullptr) {
+        // Without its panel the bars stay where they are, so the field is never left without them.
+        plume::log("the field's panel could not be opened");
+        return;
+    }
+    if (GameScene* scene = GameScene::existingScene()) {
+        scene->hindBar();
+    }
+    panel->setExitCallback(this, &GameBottomLayer::panelExitCallback);
+    running->addChild(panel, kPanelZ, KTExitableLayer::kOverlayTag);
 }
 
 void GameBottomLayer::panelExitCallback() {

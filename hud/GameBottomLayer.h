@@ -23,6 +23,7 @@ class ProgressTimer;
 class Touch;
 } // namespace plume
 
+class KTExitableLayer;
 class Weapon;
 
 class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
@@ -84,6 +85,9 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     bool fanBusy() const { return _pickerOpen || _pickerMoving; }
     plume::Vec2 cannonPlace() const;
     void fireCannon(plume::Vec2 at);
+    // Lays a panel over the field with the bars hidden; they come back when it starts closing.
+    void openPanel(KTExitableLayer* panel);
+    static bool panelOpen();
     // Builds the cannon even when one of the same kind is mounted.
     void mountCannon(int weaponId, int level);
     void mountFreeLightning();

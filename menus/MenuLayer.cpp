@@ -7,6 +7,7 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Director.h"
+#include "engine/core/base/Log.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/input/EventListenerKeyboard.h"
 #include "engine/core/scene/Menu.h"
@@ -14,9 +15,12 @@
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/AnimalItem.h"
+#include "menus/AchieveListLayer.h"
 #include "menus/Bubble.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/MenuRow.h"
+#include "menus/SettingLayer.h"
+#include "menus/StoreLayer.h"
 #include "toolkit/KTBackdrop.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTSoundEngine.h"
@@ -34,6 +38,8 @@ constexpr const char* kShareLink = "https://example.org/plumewing";
 // The title was drawn for a screen 768 points high.
 constexpr float kTitleDesignHeight = 768.f;
 constexpr int kMenuBird = 2;
+// Overlays opened here lie over the whole menu.
+constexpr int kOverlayZ = 5;
 constexpr int kAnimalStartTag = 0x6e6f;
 
 constexpr float kBannerInSeconds = 0.3f;
@@ -499,24 +505,34 @@ void MenuLayer::storeCallback(plume::Ref*) {
     if (overlayIsOpen()) {
         return;
     }
-    // The store panel is not built yet: the button only clicks.
-    playClick();
+    openOverlay(StoreLayer::create());
 }
 
 void MenuLayer::achieveCallback(plume::Ref*) {
     if (overlayIsOpen()) {
         return;
     }
-    // The achievements panel is not built yet: the button only clicks.
-    playClick();
+    openOverlay(AchieveListLayer::create());
 }
 
 void MenuLayer::settingCallback(plume::Ref*) {
     if (overlayIsOpen()) {
         return;
     }
-    // The settings panel is not built yet: the button only clicks.
+    openOverlay(SettingLayer::create());
+}
+
+void MenuLayer::openOverlay(KTExitableLayer* panel) {
+    plume::Scene* scene = plume::Director::getInstance()->getRunningScene();
     playClick();
+    if (panel == nullptr || scene == nullptr) {
+        // The menu stays as it is rather than hiding its buttons behind nothing.
+        plume::log("the menu's panel could not be opened");
+        return;
+    }
+    hideBanner();
+    panel->setExitCallback(this, &MenuLayer::showBanner);
+    scene->addChild(panel, kOverlayZ, KTExitableLayer::kOverlayTag);
 }
 
 void MenuLayer::freegoldCallback(plume::Ref*) {

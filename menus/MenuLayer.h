@@ -21,6 +21,8 @@ class Menu;
 class Sprite;
 } // namespace plume
 
+class KTExitableLayer;
+
 class MenuLayer : public plume::Layer {
   public:
     static constexpr int kTitleBubbleTag = 65360; // + bubble 0 to 3
@@ -71,6 +73,8 @@ class MenuLayer : public plume::Layer {
     void buildPictureTitle();
     void buildButtons();
     static bool overlayIsOpen();
+    // Hides the menu under a panel that brings it back when it closes.
+    void openOverlay(KTExitableLayer* panel);
 
     plume::Menu* _menu = nullptr;
     plume::Sprite* _bottomBar = nullptr;

@@ -74,6 +74,28 @@ TEST(PlatformHandler, EveryLiveOperationCallsItsMethodByNameAndSignature) {
     PlatformHandler::setAdBannerVisible(true);
 }
 
+TEST(PlatformHandler, TheStoreAndRestoreAreOfferedOnlyWhereThePlatformSideHasThemAndOnlyThenAsked) {
+    RecordingPlatformChannel channel;
+    plume::PlatformChannel::install(&channel);
+    channel.offer("purchaseItemByIndex");
+    EXPECT_TRUE(PlatformHandler::isShowStore());
+    EXPECT_FALSE(PlatformHandler::isShowRestore()) << "a store need not restore";
+    PlatformHandler::purchaseItemByIndex(3);
+    PlatformHandler::checkUnfinishedPurchase();
+    PlatformHandler::restoreItem();
+    ASSERT_EQ(2u, channel.calls().size());
+    EXPECT_EQ("purchaseItemByIndex", channel.calls()[0].method);
+    EXPECT_EQ("(I)V", channel.calls()[0].signature);
+    EXPECT_EQ(plume::PlatformArgument(3), channel.calls()[0].argument);
+    EXPECT_EQ("checkUnfinishedPurchase", channel.calls()[1].method);
+
+    channel.offer("restoreItem");
+    PlatformHandler::restoreItem();
+    EXPECT_EQ(1u, channel.count("restoreItem"));
+    plume::PlatformChannel::install(nullptr);
+    EXPECT_FALSE(PlatformHandler::isShowStore()) << "without a platform side there is no store";
+}
+
 class EntryPointTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -118,6 +140,25 @@ TEST_F(EntryPointTest, AFailedVideoOnlyToastsAndReadyNoticesAreIgnored) {
     ASSERT_EQ(1u, game.platform().calls().size());
     EXPECT_EQ("showToast", game.platform().calls()[0].method);
     EXPECT_EQ(plume::PlatformArgument(std::string("No video, no gold")), game.platform().calls()[0].argument);
+}
+
+TEST_F(EntryPointTest, APaidGoldPackIsCreditedOnTheMainThreadAndKeptAtOnce) {
+    std::thread platformThread(
+        [] { Java_com_qvzt_kwlibs_KWPlatformHandler_purchaseEndHandle(nullptr, nullptr, 1, 1); });
+    platformThread.join();
+    EXPECT_EQ(2000u, GameData::shareData()->gold.getValue());
+    game.stepFrames(1);
+    EXPECT_EQ(17000u, GameData::shareData()->gold.getValue());
+    Java_com_qvzt_kwlibs_KWPlatformHandler_purchaseEndHandle(nullptr, nullptr, 1, 4);
+    Java_com_qvzt_kwlibs_KWPlatformHandler_purchaseEndHandle(nullptr, nullptr, 0, 2);
+    game.stepFrames(1);
+    EXPECT_EQ(17000u, GameData::shareData()->gold.getValue())
+        << "no pack 4, and a failed purchase pays nothing";
+    EXPECT_TRUE(game.logContains("unknown gold pack 4"));
+
+    // A crash right after the purchase: the money's gold was already on disk.
+    ASSERT_TRUE(game.restart(/*background=*/false));
+    EXPECT_EQ(17000u, GameData::shareData()->gold.getValue());
 }
 
 } // namespace

@@ -6,9 +6,13 @@
 // no text may be missing either. Screens that later issues add belong here as well.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
+#include "engine/core/app/Director.h"
 #include "engine/core/scene/MenuItemSprite.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/ScrollView.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/GameScene.h"
+#include "hud/GameBottomLayer.h"
 #include "hud/GameTask.h"
 #include "hud/GameTopLayer.h"
 #include "hud/GoldenEgg.h"
@@ -16,7 +20,13 @@
 #include "hud/SkillButton.h"
 #include "hud/TaskLayer.h"
 #include "hud/TaskPanel.h"
+#include "menus/AchieveListLayer.h"
+#include "menus/ItemPanel.h"
+#include "menus/SettingLayer.h"
+#include "menus/StoreLayer.h"
+#include "menus/ToggleItem.h"
 #include "support/GameHarness.h"
+#include "support/PanelProbe.h"
 #include "support/TutorialPlayer.h"
 #include "tutorial/TutorialSteps.h"
 
@@ -69,6 +79,72 @@ TEST_P(HuntingGroundArt, EverythingTheFieldShowsFindsItsFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, HuntingGroundArt, ::testing::Values(0, 1, 2));
+
+// Every panel over its screen, in every language the game ships: the settings, the achievements
+// list (earned and open rows), the store with all its tabs and a detail panel of each kind (on a
+// platform that sells gold and restores purchases), and on the field the pause panel and the store.
+class PanelArt : public ::testing::TestWithParam<plume::LanguageType> {};
+
+void openEveryStorePage(GameHarness& game, StoreLayer* store) {
+    for (int tab = 0; tab <= 2; ++tab) {
+        store->showViewHandler(tab);
+        game.stepFrames(1);
+        for (const auto& child : store->getItemList()->getContainer()->getChildren()) {
+            auto* card = dynamic_cast<ToggleItem*>(child.get());
+            ASSERT_NE(card, nullptr);
+            store->onItem(card);
+            game.advanceSeconds(0.6);
+            ASSERT_NE(store->getItemPanel(), nullptr);
+            store->getItemPanel()->onCloseCallback(nullptr);
+            game.advanceSeconds(0.6);
+        }
+    }
+}
+
+TEST_P(PanelArt, EveryPanelFindsItsFramesAndTexts) {
+    GameHarness game;
+    game.setLanguage(GetParam());
+    game.platform().offer("purchaseItemByIndex");
+    game.platform().offer("restoreItem");
+    ASSERT_TRUE(game.launch());
+    plume::Scene* menu = plume::Director::getInstance()->getRunningScene();
+
+    menu->addChild(SettingLayer::create(), 5, KTExitableLayer::kOverlayTag);
+    game.advanceSeconds(0.6);
+    plumewing::test::openPanel<SettingLayer>()->onCloseCallback(nullptr);
+    game.advanceSeconds(0.6);
+    for (bool earned : {false, true}) {
+        GameData::shareData()->achieved.fill(earned);
+        menu->addChild(AchieveListLayer::create(), 5, KTExitableLayer::kOverlayTag);
+        game.advanceSeconds(0.6);
+        plumewing::test::openPanel<AchieveListLayer>()->onCloseCallback(nullptr);
+        game.advanceSeconds(0.6);
+    }
+    StoreLayer* store = StoreLayer::create();
+    ASSERT_NE(store, nullptr);
+    menu->addChild(store, 5, KTExitableLayer::kOverlayTag);
+    game.advanceSeconds(0.6);
+    GameData::shareData()->weaponOwned[2] = 1;
+    openEveryStorePage(game, store);
+    store->onClose(nullptr);
+    game.advanceSeconds(0.6);
+
+    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    game.stepFrames(2);
+    game.pressBack();
+    game.advanceSeconds(0.6);
+    ASSERT_NE(plumewing::test::openPanel<KTExitableLayer>(), nullptr);
+    game.pressBack();
+    game.advanceSeconds(0.6);
+    GameScene::existingScene()->getBottomLayer()->goldCallback(nullptr);
+    game.advanceSeconds(0.6);
+    ASSERT_NE(plumewing::test::openPanel<StoreLayer>(), nullptr);
+    expectNoMissingArt(game, "panels");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PanelArt,
+                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
+                                           plume::LanguageType::FRENCH));
 
 class TaskColumnArt : public ::testing::TestWithParam<int> {};
 

@@ -1,7 +1,8 @@
 // RecordingPlatformChannel.h -- a platform side for tests: remembers every call the game makes.
 //
 // By default it answers that every method exists (as a complete platform side would); a test can
-// make it answer "not found" to play a platform side without the methods.
+// make it answer "not found" to play a platform side without the methods. It offers no optional
+// feature (a store, restoring purchases) until a test names the method that offers it.
 #pragma once
 
 #include "engine/core/app/PlatformChannel.h"
@@ -21,6 +22,16 @@ class RecordingPlatformChannel final : public plume::PlatformChannel {
         std::string signature;
         plume::PlatformArgument argument;
     };
+
+    bool offers(std::string_view, std::string_view method, std::string_view) const override {
+        for (const std::string& offered : _offered) {
+            if (offered == method) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void offer(std::string method) { _offered.push_back(std::move(method)); }
 
     bool call(std::string_view className, std::string_view method, std::string_view signature,
               const plume::PlatformArgument& argument) override {
@@ -50,6 +61,7 @@ class RecordingPlatformChannel final : public plume::PlatformChannel {
 
   private:
     std::vector<Call> _calls;
+    std::vector<std::string> _offered;
     bool _found = true;
 };
 

@@ -16,6 +16,10 @@ PlatformChannel* gInstalled = nullptr;
 
 } // namespace
 
+bool PlatformChannel::offers(std::string_view, std::string_view, std::string_view) const {
+    return false;
+}
+
 PlatformChannel& PlatformChannel::get() {
     return gInstalled ? *gInstalled : gAbsentChannel;
 }

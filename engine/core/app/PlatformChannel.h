@@ -3,10 +3,13 @@
 // On a phone the platform side is a Java class whose static methods are found by name and JNI
 // signature ("showToast", "(Ljava/lang/String;)V"); the desktop program answers the same calls
 // itself; tests record them. Every method the game calls returns nothing and takes no argument, one
-// string or one boolean. call() returns whether the method was found (and so called).
+// string, one boolean or one integer. call() returns whether the method was found (and so called);
+// offers() asks the same without calling, for features shown only where the platform side has them
+// (a store).
 //
 // The default channel finds nothing: every call does nothing and returns false, as on a build whose
-// platform side lacks the methods. Calls come from the main thread.
+// platform side lacks the methods. A channel offers nothing unless it says otherwise. Calls come from the
+// main thread.
 //
 // Does not: return values from the platform side, or carry call-backs back (the platform side calls
 // the game's own entry points for those).
@@ -18,8 +21,8 @@
 
 namespace plume {
 
-// No argument, a string or a boolean.
-using PlatformArgument = std::variant<std::monostate, std::string, bool>;
+// No argument, a string, a boolean or an integer.
+using PlatformArgument = std::variant<std::monostate, std::string, bool, int>;
 
 class PlatformChannel {
   public:
@@ -29,6 +32,9 @@ class PlatformChannel {
     // ("com/example/Platform", slashes between packages). False when there is no such method.
     virtual bool call(std::string_view className, std::string_view method, std::string_view signature,
                       const PlatformArgument& argument) = 0;
+    // Whether the platform side has the method, without calling it.
+    virtual bool offers(std::string_view className, std::string_view method,
+                        std::string_view signature) const;
 
     // The installed channel; the default one (finds nothing) unless a shell or test installed another.
     static PlatformChannel& get();

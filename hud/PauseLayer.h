@@ -1,0 +1,22 @@
+// PauseLayer.h -- the panel that the field's pause button opens: the music and sound switches, the
+// way back to the main menu, and continue.
+//
+// The hunt goes on under it; it only keeps touches from reaching the field. Each opening offers an
+// interstitial advertisement.
+#pragma once
+
+#include "menus/SoundSwitchPanel.h"
+
+class PauseLayer : public SoundSwitchPanel {
+  public:
+    static PauseLayer* create();
+
+    void onMainMenu(plume::Ref* sender);
+    void onContinue(plume::Ref* sender);
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+    PauseLayer() = default;
+    bool init() override;
+    void addButton(const char* textKey, float x, void (PauseLayer::*handler)(plume::Ref*));
+};

@@ -1,0 +1,30 @@
+// AchieveListLayer.h -- the list of all achievements, one row each with its name and description:
+// bright rows with brown text for those earned, dim rows with grey text for the others.
+//
+// The list is built once when the panel opens; an achievement earned meanwhile shows next time.
+// The panel holds the achievement art for exactly its own lifetime.
+#pragma once
+
+#include "menus/KTExitableLayer.h"
+
+namespace plume {
+class ScrollView;
+}
+
+class AchieveListLayer : public KTExitableLayer {
+  public:
+    static AchieveListLayer* create();
+    ~AchieveListLayer() override;
+
+    void onCloseCallback(plume::Ref* sender);
+
+    plume::ScrollView* getList() const { return _list; }
+
+  private:
+    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+    AchieveListLayer();
+    bool init() override;
+    void addRows(float rowPitch);
+
+    plume::ScrollView* _list = nullptr; // a child, held by the child list
+};
