@@ -11,6 +11,7 @@
 #include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
 #include "menus/PromptLayer.h"
+#include "tutorial/TutorialsLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,16 @@ void Autoplayer::frame(float dt, TouchInput& input) {
     if (auto* scene = dynamic_cast<GameScene*>(running)) {
         observe(*scene);
         play(*scene, input);
+        return;
+    }
+    if (!running) {
+        return;
+    }
+    for (const auto& child : running->getChildren()) {
+        if (auto* tutorial = dynamic_cast<TutorialsLayer*>(child.get())) {
+            _tutorial.play(*tutorial, _figures.gameSeconds, input,
+                           [this, &input](plume::Vec2 at) { tap(input, at); });
+        }
     }
 }
 

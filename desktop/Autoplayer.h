@@ -6,12 +6,14 @@
 // scene graph, and acts only by touches: it aims at a live bird with a little lead, changes the bet
 // now and then, opens the weapon fan to pick another cannon, uses a prop now and then
 // (AutoplayProps), answers a lack-of-gold prompt with its button, and plays the task column
-// (AutoplayColumn: task panel, golden eggs). It never reads the player's data. At the end it prints
+// (AutoplayColumn: task panel, golden eggs). On the tutorial it follows the hand
+// (AutoplayTutorial). It never reads the player's data. At the end it prints
 // one line of figures.
 #pragma once
 
 #include "desktop/AutoplayColumn.h"
 #include "desktop/AutoplayProps.h"
+#include "desktop/AutoplayTutorial.h"
 #include "desktop/InputDriver.h"
 
 #include <cstdint>
@@ -65,6 +67,7 @@ class Autoplayer final : public InputDriver {
     AutoplayProps _props{_random};
     Figures _figures;
     AutoplayColumn _column;
+    AutoplayTutorial _tutorial;
     std::vector<HeldTouch> _held;
     std::vector<const void*> _strugglingBefore;
     std::vector<const void*> _strugglingNow;

@@ -202,4 +202,18 @@ TEST_F(TopBar, WhileDoubleGoldRunsTheFreeGoldComesAsTwoCoins) {
     EXPECT_EQ(coinsOnField(), 2);
 }
 
+TEST(TopBarEntering, ExperienceSavedPastTheLevelRaisesItOnEnteringWithItsPrompt) {
+    FieldHarness h;
+    GameData* data = GameData::shareData();
+    data->level = 3;
+    data->exp = static_cast<int>(GameTopLayer::expNeeded(3)) + 40;
+    GameScene* scene = h.startQuietField();
+    ASSERT_NE(scene->getTopLayer(), nullptr);
+    EXPECT_EQ(data->level, 4);
+    EXPECT_EQ(data->exp, 0);
+    EXPECT_EQ(FieldHarness::openPrompts(), 1);
+    h.engine().advanceSeconds(5.0);
+    EXPECT_EQ(FieldHarness::openPrompts(), 0) << "the prompt closes by itself";
+}
+
 } // namespace

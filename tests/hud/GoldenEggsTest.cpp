@@ -135,11 +135,13 @@ TEST_F(EggBonus, HammerOpensTheChosenEggAndTheClosingTapPaysItsAmountOnce) {
         for (FlyCoin* coin : paid) {
             EXPECT_EQ(coin->getAmount(), reward);
         }
-        h.engine().tap({100.f, 500.f}); // a tap after closing is the field's again, not a second payment
+        // The next tap is the field's again: a shot, charged at once, and no second payment.
+        EXPECT_EQ(FieldHarness::gold(), goldBefore) << "the closing tap fires no shot";
+        h.engine().tap({100.f, 500.f});
+        const unsigned goldAfterShot = FieldHarness::gold();
+        EXPECT_LT(goldAfterShot, goldBefore) << "the cannon fires again";
         h.engine().advanceSeconds(3.0);
-        EXPECT_GE(FieldHarness::gold() + 100u, goldBefore + static_cast<unsigned>(reward * c.multiplier))
-            << "paid, less at most one shot";
-        EXPECT_LE(FieldHarness::gold(), goldBefore + static_cast<unsigned>(reward * c.multiplier));
+        EXPECT_EQ(FieldHarness::gold(), goldAfterShot + static_cast<unsigned>(reward * c.multiplier));
         EXPECT_EQ(data->eggCount, 1);
     }
 }

@@ -1,5 +1,5 @@
 // The autoplayer on the task column: it reads the new task and plays the golden-egg bonus by taps,
-// as a player would, through to the payment.
+// as a player would, through to the payment. On the tutorial it follows the hand to the end.
 #include "desktop/Autoplayer.h"
 
 #include "app/GameLogic.h"
@@ -9,6 +9,8 @@
 #include "hud/TaskLayer.h"
 #include "hud/TaskPanel.h"
 #include "support/GameHarness.h"
+#include "support/TutorialPlayer.h"
+#include "tutorial/TutorialsLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,32 @@ TEST(Autoplayer, OpensTheTaskPanelAndPlaysTheEggBonusWhenItHoldsEggs) {
     EXPECT_EQ(data->eggCount, 0) << "both eggs opened and paid within 40 s";
     EXPECT_TRUE(sawPanel) << "the new task's tip is answered by opening the panel";
     EXPECT_FALSE(bonusOpen(*scene));
+}
+
+TEST(Autoplayer, FollowsTheTutorialsHandThroughEveryStepAndOut) {
+    GameHarness game;
+    ASSERT_TRUE(game.launch());
+    const unsigned gold = GameData::shareData()->gold.getValue();
+    GameLogic::getInstance()->setOriginSceneId(SCENE_MENU);
+    GameLogic::getInstance()->gotoSceneById(SCENE_TUTORIALS);
+    game.stepFrames(2);
+    plumewing::test::TutorialPlayer watcher(game);
+    plumewing::Autoplayer player(3u);
+    HarnessTouches touches(game);
+    int lastStep = -1;
+    bool inOrder = true;
+    for (int frame = 0; frame < 60 * 90 && watcher.layer(); ++frame) {
+        const int step = watcher.layer()->getStep();
+        inOrder = inOrder && (step == lastStep || step == lastStep + 1);
+        lastStep = step;
+        player.frame(1.f / 60.f, touches);
+        game.stepFrames(1);
+    }
+    EXPECT_EQ(nullptr, watcher.layer()) << "still at step " << lastStep;
+    EXPECT_EQ(18, lastStep);
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(SCENE_MENU, GameLogic::getInstance()->getCurrentSceneId());
+    EXPECT_EQ(gold, GameData::shareData()->gold.getValue());
 }
 
 } // namespace
