@@ -119,6 +119,32 @@ const std::array kOptions = {
                   o.seed = seed;
                   return true;
               }},
+    OptionRow{"--tap", "X,Y@S",
+              "tap the design point X,Y (1136 x 640) at game second S; back@S presses back; repeatable",
+              [](DesktopOptions& o, std::string_view v, std::string& error) {
+                  error = "--tap wants X,Y@S such as 1050,42@1.5 (or back@S), inside 1136 x 640";
+                  const auto at = v.find('@');
+                  ScriptedTap tap;
+                  if (at == std::string_view::npos || !parseSeconds(v.substr(at + 1), tap.atSeconds)) {
+                      return false;
+                  }
+                  const std::string_view where = v.substr(0, at);
+                  if (where == "back") {
+                      tap.backKey = true;
+                  } else {
+                      const auto comma = where.find(',');
+                      int x = -1;
+                      int y = -1;
+                      if (comma == std::string_view::npos || !parseInt(where.substr(0, comma), x) ||
+                          !parseInt(where.substr(comma + 1), y) || x < 0 || y < 0 || x > 1136 || y > 640) {
+                          return false;
+                      }
+                      tap.point = {static_cast<float>(x), static_cast<float>(y)};
+                  }
+                  error.clear();
+                  o.taps.push_back(tap);
+                  return true;
+              }},
     OptionRow{"--version", "", "show the version and exit", flag(&DesktopOptions::version)},
     OptionRow{"--help", "", "show this text", flag(&DesktopOptions::help)},
 };
@@ -142,6 +168,9 @@ constexpr KeyRow kKeys[] = {
 std::string checkCombination(const DesktopOptions& o, bool afterGiven) {
     if (afterGiven && !o.wantsScreenshot()) {
         return "--after only goes with --screenshot";
+    }
+    if (o.autoplay && !o.taps.empty()) {
+        return "--tap and --autoplay cannot be used together: the field is already played";
     }
     if (o.fullscreen && o.windowSizeGiven) {
         return "--fullscreen and --windowed cannot be used together";

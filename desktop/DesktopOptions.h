@@ -6,6 +6,8 @@
 // the program then prints the usage text and exits with code 2.
 #pragma once
 
+#include "desktop/TapScript.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +32,7 @@ struct DesktopOptions {
     bool help = false;
     bool autoplay = false;             // the field plays itself and prints figures at the end
     std::optional<std::uint32_t> seed; // a reproducible run; autoplay picks one when not given
+    std::vector<ScriptedTap> taps;     // --tap, in the order given
     bool version = false;
 
     bool wantsScreenshot() const { return !screenshotPath.empty(); }

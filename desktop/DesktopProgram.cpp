@@ -2,6 +2,7 @@
 
 #include "desktop/AssetLocator.h"
 #include "desktop/Autoplayer.h"
+#include "desktop/TapScript.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
 #include "engine/core/assets/FileUtils.h"
@@ -69,6 +70,8 @@ DesktopProgram::DesktopProgram(const DesktopOptions& options, std::string progra
             _runSeed = std::random_device()();
         }
         _driver = std::make_unique<Autoplayer>(*_runSeed);
+    } else if (!_options.taps.empty()) {
+        _driver = std::make_unique<TapScript>(_options.taps);
     }
 }
 

@@ -1,7 +1,11 @@
 // The desktop program's command line: what each option sets, and what is refused.
 #include "desktop/DesktopOptions.h"
 
+#include "desktop/TapScript.h"
+
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace plumewing {
 namespace {
@@ -84,6 +88,46 @@ TEST(DesktopOptionsTest, UsageListsEveryOption) {
                                "--seconds N", "--seed N", "--version", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
+}
+
+TEST(DesktopOptionsTest, TapsAreKeptAsGivenAndMalformedOnesRefused) {
+    const OptionParse parse = parseOptions({"--tap", "1050,42@1.5", "--tap=back@3", "--tap", "0,640@0"});
+    ASSERT_TRUE(parse.ok()) << parse.error;
+    ASSERT_EQ(parse.options.taps.size(), 3u);
+    EXPECT_EQ(parse.options.taps[0].point, plume::Vec2(1050.f, 42.f));
+    EXPECT_DOUBLE_EQ(parse.options.taps[0].atSeconds, 1.5);
+    EXPECT_TRUE(parse.options.taps[1].backKey);
+    EXPECT_DOUBLE_EQ(parse.options.taps[1].atSeconds, 3.0);
+    for (const char* bad : {"1050,42", "1050@1", "x,42@1", "1137,42@1", "10,-1@1", "10,10@-1", "front@1"}) {
+        EXPECT_FALSE(parseOptions({"--tap", bad}).ok()) << bad;
+    }
+    EXPECT_FALSE(parseOptions({"--tap", "10,10@1", "--autoplay"}).ok()) << "two drivers for one field";
+}
+
+// A touch screen that writes down what it was given.
+class RecordingTouches final : public TouchInput {
+  public:
+    void touchBegan(int id, plume::Vec2 at) override { events.push_back(entry("began", id, at)); }
+    void touchMoved(int id, plume::Vec2 at) override { events.push_back(entry("moved", id, at)); }
+    void touchEnded(int id, plume::Vec2 at) override { events.push_back(entry("ended", id, at)); }
+    void backKey() override { events.push_back("back @" + std::to_string(frame)); }
+    std::string entry(const char* what, int id, plume::Vec2 at) const {
+        return std::string(what) + " " + std::to_string(id) + " " + std::to_string(static_cast<int>(at.x)) +
+               "," + std::to_string(static_cast<int>(at.y)) + " @" + std::to_string(frame);
+    }
+    std::vector<std::string> events;
+    int frame = 0;
+};
+
+TEST(TapScriptTest, EachTapLastsOneFrameAtItsSecondInTheOrderOfTheSeconds) {
+    TapScript script({{{300.f, 200.f}, 1.0, false}, {{}, 0.5, true}, {{10.f, 20.f}, 0.0, false}});
+    RecordingTouches touches;
+    for (touches.frame = 1; touches.frame <= 90; ++touches.frame) {
+        script.frame(1.f / 60.f, touches);
+    }
+    const std::vector<std::string> expected = {"began 100 10,20 @1", "ended 100 10,20 @2", "back @30",
+                                               "began 100 300,200 @60", "ended 100 300,200 @61"};
+    EXPECT_EQ(touches.events, expected);
 }
 
 } // namespace
