@@ -8,15 +8,14 @@
 
 #include "data/KTDataChangeListener.h"
 #include "data/KTEncryptData.h"
+#include "data/KindCounts.h"
 #include "engine/core/base/Ref.h"
 
 #include <array>
 #include <vector>
 
-inline constexpr int kWeaponCount = 5;
 inline constexpr int kPropCount = 5;
 inline constexpr int kMapCount = 4;
-inline constexpr int kAnimalKindCount = 20;
 inline constexpr int kAchievementCount = 34;
 inline constexpr int kMaxLevel = 99;
 

@@ -68,7 +68,7 @@ bool AnimalItem::initWithKind(int kind, float delay, bool menu) {
     if (!Node::init()) {
         return false;
     }
-    _kind = kind >= 0 && kind < kAnimalKindTableSize ? kind : 0;
+    _kind = kind >= 0 && kind < kAnimalKindCount ? kind : 0;
     _menu = menu;
     _resistance = static_cast<float>(animalKind(_kind).value);
     char frameName[32];

@@ -46,9 +46,9 @@ class AnimalItem : public plume::Node {
     bool isFrozen() const { return _frozen; }
     bool isStraightMove() const { return _straight; }
     float getResistance() const { return _resistance; }
-    // The picture's size: the node itself has none.
+    // The picture's size. The node's own content size stays zero: the picture (and the fire and
+    // frost on it) are centred on the node's origin, so a box from the origin would be wrong.
     plume::Size getAnimalSize() const;
-    plume::Size getContentSize() const { return getAnimalSize(); }
     // Read and set by the field loop only.
     int getEntered() const { return _entered; }
     void setEntered(int entered) { _entered = entered; }
@@ -63,6 +63,7 @@ class AnimalItem : public plume::Node {
     void iceAttack();
     void enableLogicSchedule();
     void disableLogicSchedule();
+    // The status timer ("logice": the spelling is part of the game's fixed interface, kept as it stands).
     void logiceLoop(float dt);
 
     static constexpr int kMaxSpeedRanges = 8;

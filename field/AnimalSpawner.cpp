@@ -31,11 +31,31 @@ float headingBetween(Vec2 a, Vec2 b) {
     return flight::headingOfStep(b.x - a.x, b.y - a.y);
 }
 
+// The smallest kinds (0 to 2) mostly take the curved paths, with the paths' speed ramps.
+constexpr int kLargestSmallKind = 2;
+constexpr double kSmallKindCurveChance = 0.6;
+// Of a flock of small kinds on a curved path, this share fans out and meets again; the rest follow
+// one another along the same path.
+constexpr double kSmallFlockFanChance = 0.3;
+// Kinds up to 8 may come in flocks of up to their largest flock; larger kinds always fly alone.
+constexpr int kLargestFlockingKind = 8;
+// The two great birds, the egg carrier and the treasure bird fly straight across: a wandering path
+// would keep the most valuable targets circling in reach.
+constexpr std::array<int, 4> kNeverWanderKinds{9, 10, kEggCarrierKind, kTreasureKind};
+
+// The draw of a kind: above the treasure line the treasure bird (or kind 0 when it came too
+// recently); above the wide line one of the ground's wide pool; else the narrow pool, or now and
+// then only the three smallest kinds.
+constexpr double kTreasureLine = 0.98;
+constexpr double kWideLine = 0.7;
+constexpr double kSmallestOnlyChance = 0.2;
+constexpr int kSmallestOnlyKinds = 3;
+
 bool isSmallKind(int kind) {
-    return kind <= 2;
+    return kind <= kLargestSmallKind;
 }
 bool neverWanders(int kind) {
-    return kind == 9 || kind == 10 || kind == kEggCarrierKind || kind == kTreasureKind;
+    return std::ranges::find(kNeverWanderKinds, kind) != kNeverWanderKinds.end();
 }
 
 // The wide draw of each ground; a damaged map number hunts on the first ground's.
@@ -57,18 +77,20 @@ std::span<const int> widePool(int map) {
     }
 }
 
-struct Entry {
+} // namespace
+
+// Where a new animal or flock enters the sky and how it flies from there.
+struct AnimalSpawner::Entry {
+    MOVE_WAY way = WAY_AXIS;
     Vec2 start;
     float heading = 0.f;
     _birdBezierConfig path{};
     int pathIndex = 0;
 };
 
-} // namespace
-
 int AnimalSpawner::chooseKind() {
     const double r1 = FieldRandom::random01();
-    if (r1 > 0.98) {
+    if (r1 > kTreasureLine) {
         const std::int64_t now = KTTools::ktGetMillisecond();
         if (now - _lastTreasureTime > kTreasureSpacingMillis) {
             _lastTreasureTime = now;
@@ -76,13 +98,13 @@ int AnimalSpawner::chooseKind() {
         }
         return 0;
     }
-    if (r1 > 0.7) {
+    if (r1 > kWideLine) {
         const std::span<const int> pool = widePool(GameData::shareData()->currentMap);
         return pool[static_cast<std::size_t>(FieldRandom::below(1000)) % pool.size()];
     }
     const double r2 = FieldRandom::random01();
     const int t = FieldRandom::below(1000);
-    return r2 < 0.2 ? t % 3 : t % kNarrowPoolSize;
+    return r2 < kSmallestOnlyChance ? t % kSmallestOnlyKinds : t % kNarrowPoolSize;
 }
 
 bool AnimalSpawner::spawnsKind(int map, int kind) {
@@ -94,22 +116,28 @@ bool AnimalSpawner::spawnsKind(int map, int kind) {
 }
 
 void AnimalSpawner::birthAnimal(GameMainLayer& field) {
-    const plume::Size win = plume::Director::getInstance()->getWinSize();
-    const float w = win.width;
-    const float h = win.height;
-    const Vec2 centre{w / 2.f, h / 2.f};
-    const float radius = field.getFieldRadius();
-    const float spawnAngle = field.getSpawnAngle();
-
     const int kind = chooseKind();
     const int flockDraw = FieldRandom::below(1000);
     int way = FieldRandom::below(4);
     if (neverWanders(kind) && way == WAY_WANDER) {
         way = FieldRandom::below(2);
     }
-    if (isSmallKind(kind) && FieldRandom::random01() < 0.6) {
+    if (isSmallKind(kind) && FieldRandom::random01() < kSmallKindCurveChance) {
         way = WAY_BEZIER;
     }
+    const Entry entry = chooseEntry(field, static_cast<MOVE_WAY>(way));
+    const AnimalKind& info = animalKind(kind);
+    const int extra = kind <= kLargestFlockingKind ? flockDraw % info.largestFlock : 0;
+    buildFlock(field, kind, entry, extra);
+}
+
+AnimalSpawner::Entry AnimalSpawner::chooseEntry(const GameMainLayer& field, MOVE_WAY way) {
+    const plume::Size win = plume::Director::getInstance()->getWinSize();
+    const float w = win.width;
+    const float h = win.height;
+    const Vec2 centre{w / 2.f, h / 2.f};
+    const float radius = field.getFieldRadius();
+    const float spawnAngle = field.getSpawnAngle();
 
     Entry entry;
     switch (way) {
@@ -154,10 +182,16 @@ void AnimalSpawner::birthAnimal(GameMainLayer& field) {
         break;
     }
     }
+    entry.way = way;
+    return entry;
+}
 
+void AnimalSpawner::buildFlock(GameMainLayer& field, int kind, const Entry& entry, int extra) {
+    const plume::Size win = plume::Director::getInstance()->getWinSize();
+    const float w = win.width;
+    const float h = win.height;
     const AnimalKind& info = animalKind(kind);
-    const int extra = kind <= 8 ? flockDraw % info.largestFlock : 0;
-    const auto moveWay = static_cast<MOVE_WAY>(way);
+    const MOVE_WAY moveWay = entry.way;
 
     if (extra < 1) {
         AnimalItem* animal = AnimalItem::create(kind, 0.f, false);
@@ -174,7 +208,8 @@ void AnimalSpawner::birthAnimal(GameMainLayer& field) {
     }
 
     const auto& shape = kFlockShapes[static_cast<std::size_t>(FieldRandom::below(kFlockShapeCount, 100))];
-    const bool parallel = moveWay == WAY_BEZIER && (!isSmallKind(kind) || FieldRandom::random01() < 0.3);
+    const bool parallel =
+        moveWay == WAY_BEZIER && (!isSmallKind(kind) || FieldRandom::random01() < kSmallFlockFanChance);
     const float rampScale = std::min(w / 1024.f, h / 768.f);
     for (int i = 0; i <= extra; ++i) {
         AnimalItem* member = AnimalItem::create(kind, 0.f, false);

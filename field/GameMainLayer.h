@@ -30,6 +30,8 @@ class GameMainLayer : public plume::Layer {
     void gameLoop(float dt);
     static bool checkCollision(plume::Vec2 p1, plume::Size s1, plume::Vec2 p2, plume::Size s2, float f1,
                                float f2);
+    // "Quene" (queue) and "hind" (hide) in these names: the spelling is part of the game's fixed interface,
+    // kept as it stands.
     void readyForQueneShow();
 
     void addBullet(int weaponId, int level, float x, float y, float rotation, float delay);

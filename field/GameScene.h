@@ -35,6 +35,7 @@ class GameScene : public KTBaseScene {
     void addAnEgg();
     void setOnceSuperWeapon();
     void setWeaponBackAfterPowerRelease();
+    // Hides the bars ("hind": the spelling is part of the game's fixed interface, kept as it stands).
     void hindBar();
     void showBar();
     bool isBarShown() const { return _barsShown; }

@@ -18,6 +18,7 @@ class Weapon : public plume::Node {
     // Aims and charges; true when the price was paid.
     virtual bool fire(float x, float y);
     virtual void levelUp();
+    // Bet one step down ("levelDow": the spelling is part of the game's fixed interface, kept as it stands).
     virtual void levelDow();
     virtual void resetWeapon();
     virtual void fireCallback();

@@ -1,13 +1,14 @@
 // WeaponTable.h -- price of a shot and strength of its net, by cannon and bet level.
 #pragma once
 
+#include "data/KindCounts.h"
+
 #include <array>
 
-inline constexpr int kWeaponIdCount = 5;
 inline constexpr int kBetLevelCount = 5;
 inline constexpr int kLightningWeaponId = 4;
 
-using WeaponGrid = std::array<std::array<int, kBetLevelCount>, kWeaponIdCount>;
+using WeaponGrid = std::array<std::array<int, kBetLevelCount>, kWeaponCount>;
 
 // Gold charged for one shot. The lightning cannon costs 300 at level 0; a granted one sits at level 1.
 inline constexpr WeaponGrid kShotPrice{{
@@ -19,10 +20,26 @@ inline constexpr WeaponGrid kShotPrice{{
 }};
 // Nets read their own copy, so shot prices can be tuned without changing net strength.
 inline constexpr WeaponGrid kNetPrice = kShotPrice;
-inline constexpr std::array<float, kWeaponIdCount> kNetStrengthFactor{0.8f, 0.35f, 1.15f, 0.72f, 2.0f};
+inline constexpr std::array<float, kWeaponCount> kNetStrengthFactor{0.8f, 0.35f, 1.15f, 0.72f, 2.0f};
+
+// How each cannon is built: one that fires its bullets one behind the other, one that fans them out,
+// or the lightning cannon.
+enum class CannonBuild { SINGLE_LINE, SPREAD, LIGHTNING };
+struct CannonSpec {
+    CannonBuild build;
+    int bullets;         // bullets of one shot
+    float spreadDegrees; // between neighbouring bullets of a spread shot
+};
+inline constexpr std::array<CannonSpec, kWeaponCount> kCannons{{
+    {CannonBuild::SINGLE_LINE, 1, 0.f},
+    {CannonBuild::SINGLE_LINE, 3, 0.f},
+    {CannonBuild::SINGLE_LINE, 1, 0.f},
+    {CannonBuild::SPREAD, 3, 30.f},
+    {CannonBuild::LIGHTNING, 1, 0.f},
+}};
 
 constexpr bool isWeaponCell(int weaponId, int level) {
-    return weaponId >= 0 && weaponId < kWeaponIdCount && level >= 0 && level < kBetLevelCount;
+    return weaponId >= 0 && weaponId < kWeaponCount && level >= 0 && level < kBetLevelCount;
 }
 constexpr int shotPrice(int weaponId, int level) {
     return isWeaponCell(weaponId, level) ? kShotPrice[weaponId][level] : 0;

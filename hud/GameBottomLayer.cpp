@@ -83,7 +83,7 @@ plume::Size winSize() {
 
 bool isOwned(int weaponId) {
     const GameData* data = GameData::shareData();
-    return weaponId >= 0 && weaponId < kWeaponIdCount &&
+    return weaponId >= 0 && weaponId < kWeaponCount &&
            data->weaponOwned[static_cast<std::size_t>(weaponId)] >= 1;
 }
 
@@ -96,19 +96,19 @@ std::string iconFrameFor(int weaponId) {
     return frame;
 }
 
+// An id outside the table mounts the first cannon.
 Weapon* buildCannon(int weaponId) {
-    switch (weaponId) {
-    case 1:
-        return SingleShotWeapon::create(1, 3);
-    case 2:
-        return SingleShotWeapon::create(2, 1);
-    case 3:
-        return SpreadShotWeapon::create(3, 3, 30.f);
-    case kLightningWeaponId:
-        return SuperWeapon::create(kLightningWeaponId);
-    default:
-        return SingleShotWeapon::create(0, 1);
+    const int id = weaponId >= 0 && weaponId < kWeaponCount ? weaponId : 0;
+    const CannonSpec& spec = kCannons[static_cast<std::size_t>(id)];
+    switch (spec.build) {
+    case CannonBuild::SPREAD:
+        return SpreadShotWeapon::create(id, spec.bullets, spec.spreadDegrees);
+    case CannonBuild::LIGHTNING:
+        return SuperWeapon::create(id);
+    case CannonBuild::SINGLE_LINE:
+        break;
     }
+    return SingleShotWeapon::create(id, spec.bullets);
 }
 
 void addChangeBurst(plume::Node* parent, Vec2 at) {

@@ -45,6 +45,8 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     virtual void goldCallback(plume::Ref* sender);
     virtual void pauseCallback(plume::Ref* sender);
     virtual void btnWeaponCallback();
+    // The bet's plus button ("Pluse"); "hind" below means hide: the spelling is part of the game's fixed
+    // interface, kept as it stands.
     virtual void btnPluseCallback(plume::Ref* sender);
     virtual void btnReduceCallback(plume::Ref* sender);
     virtual void onWeaponCallback(plume::Ref* sender);

@@ -13,17 +13,17 @@ enum class CrestShape { None, Tuft, Crown, Plume, Flame, Ears, Cap };
 
 struct BirdSpec {
     int size = 64; // the frame is size x size pixels
-    Rgba body;
-    Rgba belly;
-    Rgba head;
-    Rgba wing;
-    Rgba wingTip;
+    Rgba body{};
+    Rgba belly{};
+    Rgba head{};
+    Rgba wing{};
+    Rgba wingTip{};
     Rgba wingBar{0, 0, 0, 0}; // alpha 0: none
-    Rgba tail;
-    Rgba beak;
-    Rgba beakTip;
+    Rgba tail{};
+    Rgba beak{};
+    Rgba beakTip{};
     Rgba cheek{0, 0, 0, 0}; // alpha 0: none
-    Rgba crest;
+    Rgba crest{};
     double bodyLen = 0.5;
     double bodyWidth = 0.3;
     double headR = 0.14;
@@ -38,7 +38,7 @@ struct BirdSpec {
     double beakLen = 0.08;
     CrestShape crestShape = CrestShape::None;
     bool legs = false; // legs trailing behind the tail
-    Rgba legColor;
+    Rgba legColor{};
     bool carriesEgg = false;
     bool golden = false;
     bool owlFace = false;

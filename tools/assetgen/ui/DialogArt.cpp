@@ -47,14 +47,9 @@ void plainButton(cairo_t* cr, double w, double h, const ButtonLook& look) {
 }
 
 void pausePanel(cairo_t* cr, double w, double h) {
+    // No bands behind the rows: the pause panel and the settings put their switches at different
+    // heights on this one picture.
     glassPanel(cr, 8, 14, w - 16, h - 26, 30);
-    // Two gentle bands mark the rows where the switches sit.
-    for (double row : {0.30, 0.51}) {
-        cairo_new_path(cr);
-        roundedRect(cr, w * 0.07, h * row - 30, w * 0.86, 60, 30);
-        setColor(cr, palette::kNavy.withAlpha(0.35));
-        cairo_fill(cr);
-    }
     for (double x : {w * 0.08, w * 0.92}) {
         icon::sparkle(cr, x, h * 0.12, 12, palette::kGoldLight);
     }

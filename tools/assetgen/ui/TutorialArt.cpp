@@ -128,7 +128,7 @@ void birdChart(cairo_t* cr, double w, double h) {
     const double cw = (w - 2 * x0) / kCols;
     const double ch = (h - 2 * y0) / kRows;
     double largest = 1;
-    for (int k = 0; k < kAnimalKindTableSize; ++k) {
+    for (int k = 0; k < kAnimalKindCount; ++k) {
         int fw = 0;
         int fh = 0;
         frameSize("fish_" + std::to_string(k) + "_0_0.png", fw, fh);
@@ -141,7 +141,7 @@ void birdChart(cairo_t* cr, double w, double h) {
     value.outlineColour = hex(0x5a2008);
     value.outlineWidth = 3;
     value.shadow = 2;
-    for (int k = 0; k < kAnimalKindTableSize; ++k) {
+    for (int k = 0; k < kAnimalKindCount; ++k) {
         const int col = k % kCols;
         const int row = k / kCols;
         const double cx = x0 + cw * (col + 0.5);
