@@ -2,7 +2,6 @@
 
 #include "data/GameData.h"
 #include "data/KTTools.h"
-#include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
 #include "engine/core/scene/Label.h"
@@ -28,7 +27,6 @@ constexpr plume::Color4B kTitleColor{255, 244, 74, 255};
 constexpr plume::Color4B kTitleOutline{255, 100, 16, 255};
 constexpr plume::Color4B kEarnedText{124, 66, 18, 255};
 constexpr plume::Color4B kOpenText{71, 71, 71, 255};
-constexpr float kPopInSeconds = 0.5f;
 constexpr float kRowSpacing = 1.05f;
 constexpr float kListWidth = 0.942f;
 
@@ -100,8 +98,7 @@ bool AchieveListLayer::init() {
         menu->addChild(close);
     }
 
-    setScale(0.f);
-    runAction(plume::EaseBackOut::create(plume::ScaleTo::create(kPopInSeconds, 1.f)));
+    popIn();
     return true;
 }
 

@@ -19,7 +19,6 @@ constexpr plume::Color4B kPriceColor{227, 92, 19, 255};
 constexpr plume::Color4B kCountColor{17, 57, 179, 255};
 constexpr plume::Color4B kBuyTextColor{161, 222, 246, 255};
 constexpr plume::Color4B kBuyTextOutline{9, 61, 167, 255};
-constexpr float kPopInSeconds = 0.5f;
 constexpr float kHopHeight = 20.f;
 constexpr float kHopSeconds = 0.3f;
 
@@ -67,8 +66,7 @@ bool ItemPanel::initWithContent(STORE_ITEM_TYPE type, int index, const std::stri
     }
     addButtons(background);
 
-    setScale(0.f);
-    runAction(plume::EaseBackOut::create(plume::ScaleTo::create(kPopInSeconds, 1.f)));
+    popIn();
     return true;
 }
 

@@ -5,7 +5,8 @@
 
 namespace {
 constexpr float kCloseSeconds = 0.5f;
-}
+constexpr float kPopInSeconds = 0.5f;
+} // namespace
 
 KTExitableLayer* KTExitableLayer::create() {
     return plume::createWith<KTExitableLayer>(&KTExitableLayer::init);
@@ -36,6 +37,11 @@ void KTExitableLayer::onQuit() {
     }
     runAction(plume::Sequence::create(plume::EaseBackIn::create(plume::ScaleTo::create(kCloseSeconds, 0.f)),
                                       plume::CallFunc::create(this, &KTExitableLayer::quitCallback)));
+}
+
+void KTExitableLayer::popIn(float scale) {
+    setScale(0.f);
+    runAction(plume::EaseBackOut::create(plume::ScaleTo::create(kPopInSeconds, scale)));
 }
 
 void KTExitableLayer::cleanup() {

@@ -42,6 +42,9 @@ class KTExitableLayer : public plume::Layer {
   protected:
     KTExitableLayer() = default;
 
+    // The opening: from nothing to `scale` in 0.5 s, overshooting a little as it arrives.
+    void popIn(float scale = 1.f);
+
     // Set when closing starts; subclasses ignore their buttons while it is set.
     bool quitting = false;
 

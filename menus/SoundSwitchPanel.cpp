@@ -1,6 +1,5 @@
 #include "menus/SoundSwitchPanel.h"
 
-#include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
 #include "engine/core/scene/Label.h"
@@ -21,7 +20,6 @@ constexpr plume::Color4B kRowTextColor{223, 248, 255, 255};
 constexpr plume::Color4B kRowTextOutline{0, 3, 55, 255};
 constexpr float kLabelX = 0.2f;
 constexpr float kSwitchX = 0.6f;
-constexpr float kPopInSeconds = 0.5f;
 // The panel opens a little larger than it is built.
 constexpr float kOpenScale = 1.1f;
 
@@ -80,8 +78,7 @@ bool SoundSwitchPanel::initWithRows(float musicY, float soundY) {
         _menu->addChild(close);
     }
 
-    setScale(0.f);
-    runAction(plume::EaseBackOut::create(plume::ScaleTo::create(kPopInSeconds, kOpenScale)));
+    popIn(kOpenScale);
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "app/GameLogic.h"
 #include "app/PlatformHandler.h"
 #include "data/GameData.h"
-#include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
 #include "engine/core/input/EventDispatcher.h"
@@ -45,7 +44,6 @@ constexpr plume::Color4B kCardPriceOutline{65, 8, 1, 255};
 constexpr int kTouchNodeZ = 99;
 constexpr int kItemPanelZ = 100;
 constexpr int kItemPanelTag = 10459;
-constexpr float kPopInSeconds = 0.5f;
 // A press that moves this far sideways was the start of a scroll.
 constexpr float kScrollSlop = 10.f;
 // Card pitch, in card widths.
@@ -150,8 +148,7 @@ bool StoreLayer::init() {
     addTouchNode();
 
     showViewHandler(0);
-    setScale(0.f);
-    runAction(plume::EaseBackOut::create(plume::ScaleTo::create(kPopInSeconds, 1.f)));
+    popIn();
     PlatformHandler::checkUnfinishedPurchase();
     return true;
 }
@@ -296,27 +293,23 @@ ToggleItem* StoreLayer::createStoreItem(STORE_ITEM_TYPE type, int index, bool is
 }
 
 void StoreLayer::onBtnWeapon(plume::Ref*) {
-    if (quitting) {
-        return;
-    }
-    KTSoundEngine::getInstance()->playEffect(kSoundIn);
-    showViewHandler(0);
+    switchTab(0);
 }
 
 void StoreLayer::onBtnProp(plume::Ref*) {
-    if (quitting) {
-        return;
-    }
-    KTSoundEngine::getInstance()->playEffect(kSoundIn);
-    showViewHandler(1);
+    switchTab(1);
 }
 
 void StoreLayer::onBtnExchange(plume::Ref*) {
+    switchTab(2);
+}
+
+void StoreLayer::switchTab(int tab) {
     if (quitting) {
         return;
     }
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
-    showViewHandler(2);
+    showViewHandler(tab);
 }
 
 void StoreLayer::onRestore(plume::Ref*) {

@@ -67,6 +67,8 @@ class StoreLayer : public KTExitableLayer {
     void addTabs();
     void addTouchNode();
     bool pressCard(plume::Touch* touch);
+    // A tab pressed by the player: the click, then the tab, unless the store is closing.
+    void switchTab(int tab);
     void buyWithGold(int price, int& owned, bool once);
 
     plume::Sprite* _background = nullptr; // children, held by the child list

@@ -1,5 +1,6 @@
 // The autoplayer on the task column: it reads the new task and plays the golden-egg bonus by taps,
-// as a player would, through to the payment. On the tutorial it follows the hand to the end.
+// as a player would, through to the payment. On the tutorial it follows the hand to the end. It
+// reaches the props through the prop column's touches.
 #include "desktop/Autoplayer.h"
 
 #include "app/GameLogic.h"
@@ -13,6 +14,7 @@
 #include "tutorial/TutorialsLayer.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -89,6 +91,26 @@ TEST(Autoplayer, FollowsTheTutorialsHandThroughEveryStepAndOut) {
     EXPECT_TRUE(inOrder);
     EXPECT_EQ(SCENE_MENU, GameLogic::getInstance()->getCurrentSceneId());
     EXPECT_EQ(gold, GameData::shareData()->gold.getValue());
+}
+
+TEST(Autoplayer, TwoMinutesOfPlayUseSomePropsThroughTheColumn) {
+    GameHarness game;
+    ASSERT_TRUE(game.launch());
+    GameData* data = GameData::shareData();
+    data->gold = KTEncryptData(1000000u); // never broke: the props are the point here
+    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    game.stepFrames(2);
+    plumewing::Autoplayer player(11u);
+    HarnessTouches touches(game);
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        player.frame(1.f / 60.f, touches);
+        game.stepFrames(1);
+    }
+    const int left = std::accumulate(data->propCount.begin(), data->propCount.end(), 0);
+    const int used = 5 * 4 - left;
+    EXPECT_GE(used, 2);
+    EXPECT_NE(player.summary().find("props used " + std::to_string(used)), std::string::npos)
+        << player.summary();
 }
 
 } // namespace
