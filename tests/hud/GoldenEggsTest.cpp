@@ -10,6 +10,7 @@
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskLayer.h"
+#include "menus/KTExitableLayer.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -159,12 +160,17 @@ TEST_F(EggBonus, NoTouchAndNoBackKeyReachesTheHuntWhileItIsOpen) {
     data->eggCount = 1;
     data->dataChanged();
     ASSERT_NE(GoldenEggsLayer::showEggLayer(), nullptr);
-    for (plume::Vec2 at : {plume::Vec2{30.f, 30.f}, plume::Vec2{568.f, 100.f}, plume::Vec2{1100.f, 600.f}}) {
+    // The sky, the pause button, the top corner.
+    for (plume::Vec2 at :
+         {plume::Vec2{568.f, 100.f}, plume::Vec2{0.9248046875f * 1136.f, 0.065104164f * 640.f},
+          plume::Vec2{1100.f, 600.f}}) {
         h.engine().tap(at);
     }
     h.engine().pressBack();
+    h.engine().stepFrames(2);
     EXPECT_EQ(touchesBelow, 0);
     EXPECT_EQ(backKeysBelow, 0);
+    EXPECT_EQ(scene->getChildByTag(KTExitableLayer::kOverlayTag), nullptr) << "neither button nor key paused";
     EXPECT_NE(openLayer(), nullptr) << "the back key does not close the bonus either";
     // Two fingers on two eggs at once pick the first.
     GoldenEggsLayer* layer = openLayer();

@@ -78,6 +78,20 @@ TEST_F(PausePanel, TheBackKeyOpensItOverHiddenBarsSavesAndTheNextBackKeyClosesIt
 
     ASSERT_NE(pause(), nullptr) << "after it has gone the back key pauses again";
     EXPECT_EQ(game.platform().count("showInterstitial"), 2u);
+    game.pressBack();
+    game.advanceSeconds(0.6);
+
+    // Back again while it is still popping in: it shrinks away at once and the field is usable.
+    game.pressBack();
+    game.stepFrames(3);
+    PauseLayer* popping = openPanel<PauseLayer>();
+    ASSERT_NE(popping, nullptr);
+    game.pressBack();
+    game.advanceSeconds(0.3);
+    EXPECT_LT(popping->getScale(), 0.9f) << "it shrinks rather than popping on";
+    game.advanceSeconds(0.3);
+    EXPECT_EQ(openPanel<PauseLayer>(), nullptr);
+    EXPECT_TRUE(scene->isBarShown());
 }
 
 TEST_F(PausePanel, NoTapReachesTheFieldWhileItIsOpenAndTheHuntGoesOn) {
