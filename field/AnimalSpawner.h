@@ -23,9 +23,6 @@ class AnimalSpawner {
     // Whether free-mode spawning on ground `map` (GameData currentMap) ever makes a `kind` animal.
     static bool spawnsKind(int map, int kind);
 
-    int getPathIndex() const { return _pathIndex; }
-    std::int64_t getLastTreasureTime() const { return _lastTreasureTime; }
-
     // At most one treasure animal per this many milliseconds.
     static constexpr std::int64_t kTreasureSpacingMillis = 299999;
     static constexpr float kFormationSpeed = 5.f;

@@ -61,7 +61,6 @@ class GameMainLayer : public plume::Layer {
     int getAnimalCount() const { return _animalCount; }
     float getFieldRadius() const { return _fieldRadius; }
     float getSpawnAngle() const { return _spawnAngle; }
-    AnimalSpawner& getSpawner() { return _spawner; }
 
     const std::vector<plume::RefPtr<AnimalItem>>& getAnimals() const { return _animals; }
     const std::vector<plume::RefPtr<Bullet>>& getBullets() const { return _bullets; }

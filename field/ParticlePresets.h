@@ -14,7 +14,6 @@ enum class ParticlePresetId { Bullet, Bijo, ChangeWeapon, Gold, Egg, Crazy, Slow
 
 class ParticlePreset : public plume::ParticleSystemQuad {
   public:
-    ParticlePresetId getPresetId() const { return _id; }
     // The usual placement in one call: texture by file, free position type, removed when finished.
     // A missing texture is logged by the cache and the particles are drawn as plain squares.
     void useTexture(const std::string& textureFile);

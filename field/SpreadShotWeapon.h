@@ -8,7 +8,6 @@ class SpreadShotWeapon : public Weapon {
     static SpreadShotWeapon* create(int weaponId, int count, float spread);
     bool fire(float x, float y) override;
     int getBulletCount() const { return _count; }
-    float getSpread() const { return _spread; }
 
   protected:
     SpreadShotWeapon() = default;

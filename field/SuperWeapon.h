@@ -19,7 +19,6 @@ class SuperWeapon : public Weapon {
     // Mounts it for one shot: the level becomes 1, where the shot is free.
     void setChangeable(bool once);
 
-    bool isOnce() const { return _once; }
     bool isCanFire() const { return _canFire; }
 
     static constexpr std::int64_t kShotSpacingMillis = 2000;

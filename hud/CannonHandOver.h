@@ -24,9 +24,7 @@ class CannonHandOver {
         int level = 0;
     };
 
-    Mount getMount() const { return _mount; }
     bool isLightningMounted() const { return _mount != Mount::PLAYER_CANNON; }
-    int getWaitingGrants() const { return _waitingGrants; }
 
     // Counts a grant; true when it is to be mounted now (it is then no longer waiting).
     bool grant();

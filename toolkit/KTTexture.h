@@ -26,7 +26,6 @@ class KTTexture {
     int getRefCount() const { return _refCount; }
 
     const std::string& getSheetFile() const { return _sheetFile; }
-    const std::string& getImageFile() const { return _imageFile; }
 
   private:
     friend class KTTextureManager;

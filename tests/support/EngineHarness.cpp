@@ -1,7 +1,6 @@
 #include "support/EngineHarness.h"
 
-#include "engine/core/app/Director.h"
-#include "engine/core/app/View.h"
+#include "engine/core/app/BackendServices.h"
 #include "engine/core/input/Event.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/input/EventListenerTouch.h"
