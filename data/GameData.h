@@ -18,6 +18,11 @@ inline constexpr int kPropCount = 5;
 inline constexpr int kMapCount = 4;
 inline constexpr int kAchievementCount = 34;
 inline constexpr int kMaxLevel = 99;
+// Counters that play changes with signed arithmetic (+1 per catch, +cost per shot, -1 per prop) are
+// kept within this bound when loaded. Play never gets near it; a damaged save that did would make
+// the next such change overflow, which is undefined behaviour. Whatever would pass it (a prop bought
+// at the limit) is refused, since the save could not keep it.
+inline constexpr int kSavedCounterLimit = 1 << 30;
 
 // The level at which each map opens; map 3's lies above the level cap.
 inline constexpr std::array<int, kMapCount> mapUnlockLevel = {-1, 10, 30, 100};

@@ -14,10 +14,7 @@
 
 namespace {
 
-// Counters that play changes with signed arithmetic (+1 per catch, +cost per shot, -1 per prop) are
-// kept within this bound when loaded. Play never gets near it; a damaged save that did would make
-// the next such change overflow, which is undefined behaviour.
-constexpr long long kCounterLimit = 1LL << 30;
+constexpr long long kCounterLimit = kSavedCounterLimit;
 
 std::string indexedKey(const char* prefix, int index) {
     return KTTools::ktFormatName(SaveKeys::kKeyBufferSize, "%s%d", prefix, index);

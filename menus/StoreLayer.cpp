@@ -49,10 +49,6 @@ constexpr float kScrollSlop = 10.f;
 // Card pitch, in card widths.
 constexpr float kCardPitch = 1.1f;
 
-// A prop count is kept on disk only up to this bound (larger counts load as it), so a prop bought
-// beyond it would be paid for and lost.
-constexpr int kPropCountLimit = 1 << 30;
-
 constexpr unsigned kShownLook = 0;
 constexpr unsigned kHiddenLook = 1;
 
@@ -399,7 +395,8 @@ void StoreLayer::onPurchaseItem(ItemPanel* panel) {
             return;
         }
         int& count = data->propCount[static_cast<std::size_t>(index)];
-        if (count >= kPropCountLimit) {
+        if (count >= kSavedCounterLimit) {
+            // The save could not keep one more: it would be paid for and lost at the next start.
             plume::log("prop %d is at its largest count; nothing is bought", index);
             return;
         }

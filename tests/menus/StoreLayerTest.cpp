@@ -154,8 +154,8 @@ TEST_F(Store, APurchaseThatCannotBeMadeChangesNothing) {
         {"lightning cannon one gold short", 0, 4, 99999, [](GameData*) {}, true},
         {"prop one gold short", 1, 3, 349, [](GameData*) {}, true},
         {"cannon already owned", 0, 0, 5000, [](GameData*) {}, false},
-        {"prop at its largest stored count", 1, 0, 5000, [](GameData* d) { d->propCount[0] = 1 << 30; },
-         false},
+        {"prop at its largest stored count", 1, 0, 5000,
+         [](GameData* d) { d->propCount[0] = kSavedCounterLimit; }, false},
     };
     for (const Case& c : cases) {
         StoreLayer* store = openStore(c.tab);
@@ -398,6 +398,43 @@ TEST_F(Store, NoTouchThroughTheOpenStoreReachesTheField) {
     EXPECT_EQ(openPanel<StoreLayer>(), nullptr);
     game.tap({568.f, 450.f});
     EXPECT_LT(gold(), before) << "the field fires again once the store has gone";
+}
+
+TEST_F(Store, RepeatedPressesAndABackKeyDuringThePopInEachCloseOnce) {
+    constexpr const char* kClose = "sound/effect_button_out.wav";
+    StoreLayer* store = openStore(1);
+    ASSERT_NE(store, nullptr);
+    ItemPanel* panel = openItem(store, 0);
+    ASSERT_NE(panel, nullptr);
+    std::size_t closes = game.audio().playCount(kClose);
+    for (int press = 0; press < 3; ++press) {
+        panel->onCloseCallback(nullptr);
+    }
+    EXPECT_EQ(game.audio().playCount(kClose), closes + 1);
+    game.advanceSeconds(0.6);
+    EXPECT_EQ(store->getItemPanel(), nullptr);
+    EXPECT_EQ(store->getShownTab(), 1) << "closing the detail panel leaves the store as it was";
+
+    closes = game.audio().playCount(kClose);
+    for (int press = 0; press < 3; ++press) {
+        store->onClose(nullptr);
+        store->onBtnWeapon(nullptr);
+    }
+    EXPECT_EQ(game.audio().playCount(kClose), closes + 1);
+    EXPECT_EQ(store->getShownTab(), 1) << "a closing store switches no tab";
+    game.advanceSeconds(0.6);
+
+    // Opened and closed by the back key before it has popped in: gone, and what it bought is kept.
+    GameData::shareData()->propCount[4] = 9;
+    plume::Director::getInstance()->getRunningScene()->addChild(StoreLayer::create(), 5,
+                                                                KTExitableLayer::kOverlayTag);
+    game.stepFrames(2);
+    game.pressBack();
+    game.pressBack();
+    game.advanceSeconds(0.6);
+    EXPECT_EQ(openPanel<StoreLayer>(), nullptr);
+    ASSERT_TRUE(game.restart(false));
+    EXPECT_EQ(GameData::shareData()->propCount[4], 9);
 }
 
 } // namespace
