@@ -1,5 +1,6 @@
 // The prop column and its buttons: folding, what a touch may use, cooldowns, the placed props'
 // drag, and the props the top bar carries out (double gold, lightning, net volley).
+#include "app/GameLogic.h"
 #include "engine/core/assets/SpriteFrameCache.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItem.h"
@@ -11,6 +12,7 @@
 #include "hud/GameBottomLayer.h"
 #include "hud/GameTopLayer.h"
 #include "hud/SkillButton.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +375,34 @@ TEST(SkillButtonTouch, AButtonOrParentAtScaleZeroIsNeverHit) {
     holder->setScaleY(1.f);
     h.engine().tap({300.f, 300.f});
     EXPECT_EQ(GameData::shareData()->propCount[SkillButton::kNetVolley], before - 1);
+}
+
+// The whole game: the back key opens the pause panel, which slides the bars out.
+TEST(PropDragInTheGame, TheBackKeyDuringADragOpensThePauseAndSpendsNothing) {
+    plumewing::test::GameHarness game;
+    ASSERT_TRUE(game.launch());
+    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    game.advanceSeconds(2.0);
+    GameScene* scene = GameScene::existingScene();
+    ASSERT_NE(scene, nullptr);
+    GameTopLayer* top = scene->getTopLayer();
+    auto onScreen = [](const plume::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    };
+    game.tap(onScreen(top->getPropMenuButton()));
+    game.advanceSeconds(1.0);
+    SkillButton* fire = top->getPropButton(SkillButton::kFire);
+    game.engine().touchBegan(3, onScreen(fire));
+    game.engine().touchMoved(3, {500.f, 300.f});
+    game.pressBack();
+    game.stepFrames(2);
+    EXPECT_FALSE(scene->isBarShown()) << "the pause panel did not open";
+    game.engine().touchEnded(3, {500.f, 300.f});
+    game.advanceSeconds(1.0);
+    EXPECT_EQ(GameData::shareData()->propCount[SkillButton::kFire], 4);
+    EXPECT_EQ(fire->getRangeMarker(), nullptr);
+    EXPECT_FALSE(fire->isTouching());
+    EXPECT_FALSE(top->isPropPanelOpen());
 }
 
 TEST(SkillButtonMaking, AnIndexOutsideTheFivePropsMakesNoButton) {
