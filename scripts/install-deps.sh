@@ -10,9 +10,13 @@ packages=(
   fonts-wqy-microhei
   clang libclang-rt-14-dev
   xvfb xauth xdotool
+  dpkg-dev desktop-file-utils appstream man-db
 )
 if [[ "${1:-}" == "--assetgen" ]]; then
   packages+=(libcairo2-dev lame)
+fi
+if [[ "${1:-}" == "--screenshots" ]]; then
+  packages+=(pngquant optipng)
 fi
 
 missing=()
