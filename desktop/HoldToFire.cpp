@@ -60,9 +60,11 @@ void HoldToFire::frame() {
     if (now - _lastTap < kRepeatMillis || !HuntingGround::isOpenSky(_point)) {
         return;
     }
-    _lastTap = now;
     _game.touch(plume::TouchPhase::Ended, _id, _point);
     _game.touch(plume::TouchPhase::Began, _id, _point);
+    // Read after the tap: the cannon took the time of its shot while the tap was handled, and the
+    // next tap must not come sooner than its spacing from that, or the cannon refuses it.
+    _lastTap = plume::Clock::nowMillis();
     if (!reachedTheField(_id)) {
         // Claimed after all (a panel the field check does not know): take the tap back unpressed.
         if (dispatcher().isTouchDown(_id)) {

@@ -62,6 +62,23 @@ struct GameRoad final : plume::SdlEventSink {
     std::vector<Began> began;
 };
 
+// Time that passes while the game works: every reading is 0 to 3 ms after the one before (in a fixed
+// irregular order, as real work is), on top of the frames' own time.
+class BusyClock final : public plume::Clock {
+  public:
+    explicit BusyClock(const plume::Clock& frames) : _frames(frames) {}
+    std::int64_t millis() const override {
+        _state = _state * 1103515245u + 12345u;
+        _work += (_state >> 16) % 4;
+        return _frames.millis() + _work;
+    }
+
+  private:
+    const plume::Clock& _frames;
+    mutable std::uint32_t _state = 1;
+    mutable std::int64_t _work = 0;
+};
+
 class DesktopControlsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -114,6 +131,21 @@ TEST_F(DesktopControlsTest, HoldingTheButtonOnTheSkyFiresAPaidShotEvery300Millis
     }
     EXPECT_EQ(FieldHarness::gold(), gold - 4) << "every tap is an ordinary paid shot";
     EXPECT_FALSE(controls.isHoldingFire());
+}
+
+TEST_F(DesktopControlsTest, TimeSpentHandlingATapNeverMakesTheCannonRefuseTheNext) {
+    BusyClock busy(h.engine().clock());
+    plume::Clock::install(&busy);
+    const unsigned gold = FieldHarness::gold();
+    feed(Kind::MouseDown, kSky);
+    frames(120);
+    feed(Kind::MouseUp, kSky);
+    plume::Clock::install(&h.engine().clock());
+
+    const std::size_t taps = road.mouseTaps().size();
+    EXPECT_GE(taps, 7u);
+    EXPECT_EQ(FieldHarness::gold(), gold - static_cast<unsigned>(taps))
+        << "a repeat came too soon and was refused";
 }
 
 TEST_F(DesktopControlsTest, TheRepeatFollowsThePointerAndWaitsWhileItIsOverTheBar) {
