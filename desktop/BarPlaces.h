@@ -12,5 +12,6 @@ inline constexpr plume::Vec2 kCannon{0.5f * kW, 0.1f * kH};
 inline constexpr plume::Vec2 kBetUp{0.6171875f * kW, 0.0390625f * kH};
 inline constexpr plume::Vec2 kBetDown{0.3828125f * kW, 0.0390625f * kH};
 inline constexpr plume::Vec2 kPause{0.9248046875f * kW, 0.065104164f * kH};
+inline constexpr plume::Vec2 kGold{0.0732421875f * kW, 0.078125f * kH};
 
 } // namespace plumewing::barplaces

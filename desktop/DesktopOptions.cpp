@@ -106,7 +106,8 @@ const std::array kOptions = {
                   }
                   return true;
               }},
-    OptionRow{"--autoplay", "", "the hunting field plays itself (see --scene); a line of figures at the end",
+    OptionRow{"--autoplay", "",
+              "the game plays itself from the start (or --scene); a line of figures at the end",
               flag(&DesktopOptions::autoplay)},
     OptionRow{"--seed", "N", "seed of the field and the autoplay (0 to 4294967295), to repeat a run",
               [](DesktopOptions& o, std::string_view v, std::string& error) {

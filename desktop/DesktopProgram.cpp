@@ -62,9 +62,6 @@ std::uint64_t framesFor(double seconds) {
 DesktopProgram::DesktopProgram(const DesktopOptions& options, std::string programName)
     : _options(options), _programName(std::move(programName)), _runSeed(options.seed) {
     if (_options.autoplay) {
-        if (_options.sceneId == 0) {
-            _options.sceneId = 2; // the hunting field
-        }
         // Every autoplay is repeatable: the seed it picked is in its closing line.
         if (!_runSeed) {
             _runSeed = std::random_device()();
