@@ -18,7 +18,6 @@ namespace {
 constexpr double kBonusTapPause = 1.0;
 constexpr double kEggButtonPause = 8.0;
 constexpr double kTaskLookPause = 30.0;
-constexpr double kFreeGoldPause = 10.0;
 constexpr plume::Vec2 kScreenCentre{568.f, 320.f};
 
 GoldenEggsLayer* openBonus(GameScene& scene) {
@@ -45,11 +44,6 @@ bool AutoplayColumn::play(GameScene& scene, double now, const Tap& tap) {
         return false;
     }
     readHint(*column);
-    if (now >= _nextFreeGold && isLit(column->getFreeGoldButton())) {
-        _nextFreeGold = now + kFreeGoldPause;
-        tap(column->getFreeGoldButton()->convertToWorldSpaceAR({}));
-        return true;
-    }
     const plume::Sprite* tip = column->getTaskTip();
     const TaskPanel* panel = column->getTaskPanel();
     if (now >= _nextTaskLook && tip && tip->isShownOnStage() && panel && !panel->isVisible() &&

@@ -3,7 +3,7 @@
 // Like a player it looks at what the column shows and acts by taps: when the task tip pulses it
 // opens the task panel to read the new task, and when the egg button is lit it opens the golden-egg
 // bonus, taps an egg (each time the next one along), waits until the amount shows and taps again to
-// collect it; when the free-gold button shows (the player is broke) it takes the gold. It reads
+// collect it. It reads
 // the column's hint to count the tasks done and failed. While the bonus is open the autoplayer does nothing
 // else, as the screen takes every touch.
 #pragma once
@@ -37,7 +37,6 @@ class AutoplayColumn {
     double _nextBonusTap = 0.0;
     double _nextEggButton = 5.0;
     double _nextTaskLook = 0.0;
-    double _nextFreeGold = 0.0;
     bool _hintShown = false;
     int _tasksDone = 0;
     int _tasksFailed = 0;

@@ -5,7 +5,9 @@
 #include "app/TutorialsScene.h"
 #include "desktop/AutoplayScreen.h"
 #include "desktop/BarPlaces.h"
+#include "desktop/ProgressReport.h"
 #include "engine/core/app/Director.h"
+#include "engine/core/scene/Label.h"
 #include "engine/core/scene/Menu.h"
 #include "engine/core/scene/MenuItem.h"
 #include "engine/core/scene/Scene.h"
@@ -13,7 +15,11 @@
 #include "field/FlyCoin.h"
 #include "field/GameMainLayer.h"
 #include "field/GameScene.h"
+#include "field/Weapon.h"
 #include "hud/GameBottomLayer.h"
+#include "hud/GameTopLayer.h"
+#include "hud/GoldenEggsLayer.h"
+#include "menus/KTExitableLayer.h"
 #include "menus/PromptLayer.h"
 #include "tutorial/TutorialsLayer.h"
 
@@ -174,7 +180,11 @@ void Autoplayer::observe(GameScene& scene) {
             } else if (_shownGold >= 0 && shown > _shownGold) {
                 _figures.goldWon += static_cast<std::uint64_t>(shown - _shownGold);
             }
+            if (_shownGold >= 0 && shown != _shownGold) {
+                book(*bar, shown - _shownGold);
+            }
             _shownGold = shown;
+            _ledger.look(_figures.gameSeconds, shown, shownLevel(scene));
         }
     }
     // A bird that starts to struggle has been caught.
@@ -193,6 +203,47 @@ void Autoplayer::observe(GameScene& scene) {
     std::swap(_strugglingBefore, _strugglingNow);
 }
 
+int Autoplayer::shownLevel(GameScene& scene) {
+    const GameTopLayer* top = scene.getTopLayer();
+    const plume::Label* label = top ? top->getLevelLabel() : nullptr;
+    int level = 0;
+    for (const char c : label ? label->getString() : std::string()) {
+        level = c >= '0' && c <= '9' ? level * 10 + (c - '0') : level;
+    }
+    return level;
+}
+
+void Autoplayer::book(GameBottomLayer& bar, long long change) {
+    // Gold that moves under a panel is not a shot's cost or catch.
+    if (screen::overlay<KTExitableLayer>() || screen::overlay<GoldenEggsLayer>() ||
+        screen::overlay<PromptLayer>()) {
+        _ledger.aside(change);
+        return;
+    }
+    // The cannon and the bet the bar shows.
+    const int bet = bar.getWeapon() ? bar.getWeapon()->getLevel() : -1;
+    _ledger.stake({bar.getCurrentWeaponId(), bet}, change);
+}
+
+void Autoplayer::writeReport() const {
+    ProgressReport::Run run;
+    run.seed = _seed;
+    run.seconds = _figures.gameSeconds;
+    for (int map = 0; map < AutoplayMaps::kMaps; ++map) {
+        run.mapOpenedAt[static_cast<std::size_t>(map)] = _maps.openedAt(map);
+    }
+    run.propsUsed = _props.propsUsed();
+    run.tasksDone = _column.tasksDone();
+    run.tasksFailed = _column.tasksFailed();
+    run.eggsOpened = _column.eggsCollected();
+    run.purchases = _store.purchases();
+    if (ProgressReport::write(_reportPath, _ledger, run)) {
+        std::printf("autoplay: the report is in %s\n", _reportPath.c_str());
+    } else {
+        std::fprintf(stderr, "autoplay: could not write the report to %s\n", _reportPath.c_str());
+    }
+}
+
 bool Autoplayer::answerPrompt(TouchInput& input) {
     plume::Scene* running = plume::Director::getInstance()->getRunningScene();
     PromptLayer* prompt = nullptr;
@@ -207,6 +258,9 @@ bool Autoplayer::answerPrompt(TouchInput& input) {
     }
     if (_promptSeenAt < 0.0) {
         _promptSeenAt = _figures.gameSeconds; // read it first
+        if (screen::buttonReading(*prompt, screen::textOf("view_ad_str"))) {
+            _ledger.broke(_figures.gameSeconds); // the offer of gold that a shot it cannot pay brings
+        }
         return true;
     }
     if (_figures.gameSeconds - _promptSeenAt < 1.0) {
@@ -357,6 +411,9 @@ void Autoplayer::finish() {
         }
     }
     std::printf("%s\n", summary().c_str());
+    if (!_reportPath.empty()) {
+        writeReport();
+    }
     std::fflush(stdout);
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "desktop/AutoplayColumn.h"
+#include "desktop/AutoplayLedger.h"
 #include "desktop/AutoplayMaps.h"
 #include "desktop/AutoplayMenu.h"
 #include "desktop/AutoplayPause.h"
@@ -27,8 +28,10 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+class GameBottomLayer;
 class GameScene;
 
 namespace plumewing {
@@ -55,6 +58,9 @@ class Autoplayer final : public InputDriver {
     void frame(float dt, TouchInput& input) override;
     void finish() override;
 
+    // At the end, also write the progression chart (see ProgressReport.h) to `path`.
+    void setReportFile(std::string path) { _reportPath = std::move(path); }
+
     const Figures& figures() const { return _figures; }
     // The closing line, as printed by finish().
     std::string summary() const;
@@ -67,6 +73,9 @@ class Autoplayer final : public InputDriver {
     bool takeBreak(GameScene& scene, TouchInput& input);
     void play(GameScene& scene, TouchInput& input);
     void observe(GameScene& scene);
+    static int shownLevel(GameScene& scene);
+    void book(GameBottomLayer& bar, long long change);
+    void writeReport() const;
     bool answerPrompt(TouchInput& input);
     void shoot(GameScene& scene, TouchInput& input);
     void tap(TouchInput& input, plume::Vec2 at);
@@ -83,6 +92,8 @@ class Autoplayer final : public InputDriver {
     AutoplayProps _props{_random};
     Figures _figures;
     AutoplayColumn _column;
+    AutoplayLedger _ledger;
+    std::string _reportPath;
     AutoplayMenu _menu;
     AutoplayTutorial _tutorial;
     AutoplayMaps _maps;

@@ -109,6 +109,8 @@ const std::array kOptions = {
     OptionRow{"--autoplay", "",
               "the game plays itself from the start (or --scene); a line of figures at the end",
               flag(&DesktopOptions::autoplay)},
+    OptionRow{"--report", "FILE", "with --autoplay: write a one-page SVG chart of the run to FILE at the end",
+              text(&DesktopOptions::reportPath, "--report")},
     OptionRow{"--seed", "N", "seed of the field and the autoplay (0 to 4294967295), to repeat a run",
               [](DesktopOptions& o, std::string_view v, std::string& error) {
                   std::uint32_t seed = 0;
@@ -172,6 +174,9 @@ std::string checkCombination(const DesktopOptions& o, bool afterGiven) {
     }
     if (o.autoplay && !o.taps.empty()) {
         return "--tap and --autoplay cannot be used together: the field is already played";
+    }
+    if (!o.reportPath.empty() && !o.autoplay) {
+        return "--report only goes with --autoplay";
     }
     if (o.fullscreen && o.windowSizeGiven) {
         return "--fullscreen and --windowed cannot be used together";

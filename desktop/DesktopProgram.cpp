@@ -66,7 +66,9 @@ DesktopProgram::DesktopProgram(const DesktopOptions& options, std::string progra
         if (!_runSeed) {
             _runSeed = std::random_device()();
         }
-        _driver = std::make_unique<Autoplayer>(*_runSeed);
+        auto player = std::make_unique<Autoplayer>(*_runSeed);
+        player->setReportFile(_options.reportPath);
+        _driver = std::move(player);
     } else if (!_options.taps.empty()) {
         _driver = std::make_unique<TapScript>(_options.taps);
     }
