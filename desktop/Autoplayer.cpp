@@ -4,6 +4,7 @@
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
 #include "desktop/AutoplayScreen.h"
+#include "desktop/BarPlaces.h"
 #include "desktop/ProgressReport.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Label.h"
@@ -30,14 +31,13 @@ namespace plumewing {
 
 namespace {
 
-constexpr float kW = 1136.f;
-constexpr float kH = 640.f;
-// Where the bar's buttons and the cannon stand, as a player learns them.
-constexpr plume::Vec2 kCannon{0.5f * kW, 0.1f * kH};
-constexpr plume::Vec2 kBetUp{0.6171875f * kW, 0.0390625f * kH};
-constexpr plume::Vec2 kBetDown{0.3828125f * kW, 0.0390625f * kH};
-constexpr plume::Vec2 kPauseButton{0.9248046875f * kW, 0.065104164f * kH};
-constexpr plume::Vec2 kGoldButton{0.0732421875f * kW, 0.078125f * kH};
+using barplaces::kBetDown;
+using barplaces::kBetUp;
+using barplaces::kCannon;
+using barplaces::kH;
+using barplaces::kW;
+constexpr plume::Vec2 kPauseButton = barplaces::kPause;
+constexpr plume::Vec2 kGoldButton = barplaces::kGold;
 // How long a hunt lasts before the player goes back to the menu, and how often it pauses or shops
 // (game seconds). The first visit to the store waits a few minutes, until there is gold to spend.
 constexpr double kHuntSeconds[] = {480.0, 900.0};
