@@ -7,6 +7,15 @@
 // renderer. "main thread" CPU is the engine's and SDL's own work; the "all threads" variant adds
 // what a GL driver does on threads of its own (Mesa's llvmpipe rasterises on the CPU, a real GPU
 // would not).
+//
+// Beside it runs the floor: the same frame's geometry, recorded once per field, drawn with bare SDL
+// in one call per texture and blend mode, in the order the textures first appear. No drawing order
+// the renderer could choose draws that geometry with fewer calls or binds, so what the floor costs is
+// the rasterising of those pixels, and the gap above it is what ordering and batching can win.
+//
+// Counters: wall time per frame (Time), main-thread CPU (CPU in the main_thread variants), the
+// engine's and the drawing's halves of it, geometry calls, texture binds (calls whose texture differs
+// from the call before) and pixels drawn (the drawn triangles' area in output pixels).
 #include "engine/core/app/Director.h"
 #include "engine/core/render/DrawList.h"
 #include "engine/core/render/FontService.h"
@@ -18,12 +27,18 @@
 #include "support/HeavyField.h"
 #include "support/SdlBenchTargets.h"
 
+#include <SDL.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -42,6 +57,8 @@ double threadCpuSeconds() {
 void BM_FieldFrame(benchmark::State& state, bool window) {
     plume::SdlRenderer& renderer = window ? g_targets.window->renderer() : g_targets.offscreen->renderer();
     std::size_t calls = 0;
+    std::size_t binds = 0;
+    double pixels = 0.0;
     std::size_t triangles = 0;
     int framesLeft = 0;
     double engineSeconds = 0.0;
@@ -69,6 +86,8 @@ void BM_FieldFrame(benchmark::State& state, bool window) {
         engineSeconds += t1 - t0;
         drawSeconds += threadCpuSeconds() - t1;
         calls = renderer.lastGeometryCalls();
+        binds = renderer.lastTextureBinds();
+        pixels = renderer.lastPixelsDrawn();
         triangles = list.triangleCount();
     }
     const double frames = static_cast<double>(state.iterations());
@@ -76,12 +95,108 @@ void BM_FieldFrame(benchmark::State& state, bool window) {
     state.counters["engine_ms"] = engineSeconds * 1000.0 / frames;
     state.counters["draw_ms"] = drawSeconds * 1000.0 / frames;
     state.counters["geometry_calls"] = static_cast<double>(calls);
+    state.counters["texture_binds"] = static_cast<double>(binds);
+    state.counters["pixels"] = pixels;
     state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["batches"] =
         static_cast<double>(plume::Director::getInstance()->getDrawList().batches().size());
     if (!window && std::getenv("PLUME_BENCH_PICTURES")) {
         g_targets.offscreen->savePng("sdl_field_frame.png");
     }
+}
+
+// One call's worth of the floor: everything the frame draws with one texture and blend mode.
+struct FloorCall {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// The draw list's triangles in output pixels (placed as the renderer places them), grouped by
+// texture and blend mode.
+std::vector<FloorCall> recordFloor(const plume::DrawList& list, plume::SdlRenderer& renderer,
+                                   double& pixels) {
+    const plume::Rect picture = renderer.letterbox(kDesign).picture();
+    const float sx = picture.size.width / kDesign.width;
+    const float sy = picture.size.height / kDesign.height;
+    std::vector<FloorCall> calls;
+    std::unordered_map<std::uint64_t, std::size_t> callOf;
+    pixels = 0.0;
+    for (const plume::DrawBatch& batch : list.batches()) {
+        SDL_Texture* texture = batch.texture ? renderer.textures().textureFor(*batch.texture) : nullptr;
+        if (batch.texture && !texture) {
+            continue;
+        }
+        const SDL_BlendMode blend =
+            batch.blend == plume::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(texture) << 1) |
+                                  (blend == SDL_BLENDMODE_ADD ? 1u : 0u);
+        auto [it, added] = callOf.try_emplace(key, calls.size());
+        if (added) {
+            calls.push_back(FloorCall{texture, blend, {}, {}});
+        }
+        FloorCall& call = calls[it->second];
+        for (std::uint32_t k = batch.firstIndex; k < batch.firstIndex + batch.indexCount; ++k) {
+            const plume::DrawVertex& v = list.vertices()[list.indices()[k]];
+            call.indices.push_back(static_cast<int>(call.vertices.size()));
+            call.vertices.push_back(SDL_Vertex{
+                SDL_FPoint{picture.getMinX() + v.position.x * sx,
+                           picture.getMinY() + (kDesign.height - v.position.y) * sy},
+                SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                SDL_FPoint{std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)}});
+        }
+        const std::size_t n = call.vertices.size();
+        for (std::size_t k = n - batch.indexCount; k + 2 < n; k += 3) {
+            const SDL_FPoint a = call.vertices[k].position;
+            const SDL_FPoint b = call.vertices[k + 1].position;
+            const SDL_FPoint c = call.vertices[k + 2].position;
+            pixels += static_cast<double>(std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f);
+        }
+    }
+    return calls;
+}
+
+void BM_FloorFrame(benchmark::State& state) {
+    plume::SdlRenderer& renderer = g_targets.window->renderer();
+    SDL_Renderer* sdl = renderer.sdlRenderer();
+    std::vector<FloorCall> calls;
+    double pixels = 0.0;
+    int framesLeft = 0;
+    for (auto _ : state) {
+        if (framesLeft == 0) {
+            state.PauseTiming();
+            plumewing::bench::buildHeavyField();
+            plumewing::bench::stepHeavyFieldFrame();
+            const plume::DrawList& list = plume::Director::getInstance()->getDrawList();
+            renderer.drawFrame(list, kDesign);
+            renderer.flush();
+            calls = recordFloor(list, renderer, pixels);
+            framesLeft = kFramesPerField;
+            state.ResumeTiming();
+        }
+        --framesLeft;
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (const FloorCall& call : calls) {
+            if (call.texture) {
+                SDL_SetTextureBlendMode(call.texture, call.blend);
+            } else {
+                SDL_SetRenderDrawBlendMode(sdl, call.blend);
+            }
+            SDL_RenderGeometry(sdl, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                               call.indices.data(), static_cast<int>(call.indices.size()));
+        }
+        SDL_RenderFlush(sdl);
+        g_targets.window->present();
+    }
+    std::size_t binds = 0;
+    for (const FloorCall& call : calls) {
+        binds += call.texture ? 1 : 0;
+    }
+    state.counters["geometry_calls"] = static_cast<double>(calls.size());
+    state.counters["texture_binds"] = static_cast<double>(binds);
+    state.counters["pixels"] = pixels;
 }
 
 } // namespace
@@ -107,6 +222,11 @@ int main(int argc, char** argv) {
             ->Repetitions(5)
             ->ReportAggregatesOnly(true)
             ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark("floor_frame_window_main_thread", BM_FloorFrame)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(300)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
     }
     benchmark::RegisterBenchmark("field_frame_offscreen_software", BM_FieldFrame, false)
         ->Unit(benchmark::kMillisecond)

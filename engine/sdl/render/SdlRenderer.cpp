@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 
 namespace plume {
 namespace {
@@ -59,6 +60,9 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::drawList(const DrawList& list, Size designSize) {
     _geometryCalls = 0;
+    _textureBinds = 0;
+    _pixelsDrawn = 0.0;
+    _lastTexture = nullptr;
     const auto& source = list.vertices();
     const auto& batches = list.batches();
     if (source.empty() || batches.empty() || designSize.width <= 0.f || designSize.height <= 0.f) {
@@ -182,8 +186,18 @@ void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>
     const auto [low, high] = std::minmax_element(_callIndices.begin(), _callIndices.end());
     const int base = *low;
     const int span = *high - base + 1;
+    for (std::size_t k = 0; k + 2 < _callIndices.size(); k += 3) {
+        const SDL_FPoint a = _vertices[static_cast<std::size_t>(_callIndices[k])].position;
+        const SDL_FPoint b = _vertices[static_cast<std::size_t>(_callIndices[k + 1])].position;
+        const SDL_FPoint c = _vertices[static_cast<std::size_t>(_callIndices[k + 2])].position;
+        _pixelsDrawn += static_cast<double>(std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f);
+    }
     for (int& index : _callIndices) {
         index -= base;
+    }
+    if (texture != _lastTexture) {
+        ++_textureBinds;
+        _lastTexture = texture;
     }
     SDL_RenderGeometry(_renderer, texture, _vertices.data() + base, span, _callIndices.data(),
                        static_cast<int>(_callIndices.size()));

@@ -26,6 +26,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace plume {
@@ -56,8 +57,11 @@ class SdlRenderer {
     // Carries out every queued drawing command now (SDL may hold them until present).
     void flush();
 
-    // Geometry calls issued by the last drawFrame / drawList.
+    // What the last drawFrame / drawList asked of SDL: geometry calls, how many of them changed the
+    // texture from the call before, and the output pixels their triangles cover (overdraw included).
     std::size_t lastGeometryCalls() const { return _geometryCalls; }
+    std::size_t lastTextureBinds() const { return _textureBinds; }
+    double lastPixelsDrawn() const { return _pixelsDrawn; }
     SdlTextureStore& textures() { return _textures; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
 
@@ -91,6 +95,9 @@ class SdlRenderer {
     std::vector<Group> _groups;
     std::vector<int> _callIndices;
     std::size_t _geometryCalls = 0;
+    std::size_t _textureBinds = 0;
+    double _pixelsDrawn = 0.0;
+    const SDL_Texture* _lastTexture = nullptr;
     Color4B _barColor = Color4B::BLACK;
 };
 
