@@ -12,6 +12,6 @@ bench=build/release/bench/sdl_field_frame_bench
 screen=(-a -s "-screen 0 1280x720x24")
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe SDL_AUDIODRIVER=dummy
 echo "== two cores (cpus 2,3), llvmpipe with two threads; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-LP_NUM_THREADS=2 taskset -c 2,3 xvfb-run "${screen[@]}" "$bench" "$@"
+LP_NUM_THREADS=2 taskset -c 2,3 xvfb-run "${screen[@]}" "$bench" --benchmark_enable_random_interleaving=true "$@"
 echo "== every core ($(nproc)); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-xvfb-run "${screen[@]}" "$bench" "$@"
+xvfb-run "${screen[@]}" "$bench" --benchmark_enable_random_interleaving=true "$@"

@@ -52,8 +52,8 @@ void openHud(GameScene* scene) {
     if (GameTopLayer* top = scene->getTopLayer(); top && !top->isPropPanelOpen()) {
         top->propCallback(nullptr);
     }
-    if (TaskLayer* tasks = scene->getTaskLayer(); tasks && tasks->getTaskPanel() &&
-                                                   !tasks->getTaskPanel()->isVisible()) {
+    if (TaskLayer* tasks = scene->getTaskLayer();
+        tasks && tasks->getTaskPanel() && !tasks->getTaskPanel()->isVisible()) {
         tasks->onTaskBtn(nullptr);
     }
     for (int frame = 0; frame < kHudSettleFrames; ++frame) {

@@ -12,7 +12,10 @@
 namespace plume {
 namespace {
 
-SDL_BlendMode toSdl(BlendMode mode) {
+SDL_BlendMode toSdl(BlendMode mode, bool opaque) {
+    if (opaque) {
+        return SDL_BLENDMODE_NONE;
+    }
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
@@ -122,16 +125,18 @@ void SdlRenderer::groupBatches(const DrawList& list) {
             minY = std::min(minY, p.y);
             maxY = std::max(maxY, p.y);
         }
+        const bool opaque = drawsOpaque(batch, indices);
         const int range = static_cast<int>(_ranges.size());
         _ranges.push_back(Range{batch.firstIndex, batch.indexCount, minX, minY, maxX, maxY, -1});
 
         // Walk back through the groups; the batch may pass each one none of whose batches it
         // touches (touching counts), and joins the first of its own texture and blend mode.
         Group* target = nullptr;
-        int budget = kJoinBudget;
+        int budget = _plain ? 0 : kJoinBudget;
         for (std::size_t g = _groups.size(); g-- > 0 && budget > 0;) {
             Group& candidate = _groups[g];
-            if (candidate.texture == batch.texture && candidate.blend == batch.blend) {
+            if (candidate.texture == batch.texture && candidate.blend == batch.blend &&
+                candidate.opaque == opaque) {
                 target = &candidate;
                 break;
             }
@@ -150,9 +155,22 @@ void SdlRenderer::groupBatches(const DrawList& list) {
             _ranges[static_cast<std::size_t>(target->lastRange)].next = range;
             target->lastRange = range;
         } else {
-            _groups.push_back(Group{batch.texture, batch.blend, range, range});
+            _groups.push_back(Group{batch.texture, batch.blend, opaque, range, range});
         }
     }
+}
+
+bool SdlRenderer::drawsOpaque(const DrawBatch& batch, const std::vector<std::uint32_t>& indices) {
+    if (_plain || !batch.texture || batch.blend != BlendMode::Alpha ||
+        !_textures.textureFor(*batch.texture) || !_textures.isOpaque(*batch.texture)) {
+        return false;
+    }
+    for (std::uint32_t k = batch.firstIndex; k < batch.firstIndex + batch.indexCount; ++k) {
+        if (_vertices[indices[k]].color.a != 255) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>& indices) {
@@ -162,9 +180,9 @@ void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>
         if (!texture) {
             return;
         }
-        SDL_SetTextureBlendMode(texture, toSdl(group.blend));
+        SDL_SetTextureBlendMode(texture, toSdl(group.blend, group.opaque));
     } else {
-        SDL_SetRenderDrawBlendMode(_renderer, toSdl(group.blend));
+        SDL_SetRenderDrawBlendMode(_renderer, toSdl(group.blend, false));
     }
     _callIndices.clear();
     for (int r = group.firstRange; r >= 0; r = _ranges[static_cast<std::size_t>(r)].next) {
@@ -190,7 +208,8 @@ void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>
         const SDL_FPoint a = _vertices[static_cast<std::size_t>(_callIndices[k])].position;
         const SDL_FPoint b = _vertices[static_cast<std::size_t>(_callIndices[k + 1])].position;
         const SDL_FPoint c = _vertices[static_cast<std::size_t>(_callIndices[k + 2])].position;
-        _pixelsDrawn += static_cast<double>(std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f);
+        _pixelsDrawn +=
+            static_cast<double>(std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f);
     }
     for (int& index : _callIndices) {
         index -= base;

@@ -10,6 +10,8 @@
 // moves back into an earlier batch of the same texture and blend mode when nothing drawn between
 // them overlaps it -- and each joined group is one SDL_RenderGeometry call, handed only the
 // vertices it uses (SDL checks every vertex it is given, on every call).
+// A batch of an opaque image drawn at full alpha is drawn without blending: the picture is the same
+// and a rasteriser on the CPU need not read what lies beneath.
 // Works the same on accelerated renderers and on the software one, because clipping and culling
 // were already done on the geometry by the draw list.
 //
@@ -32,6 +34,7 @@ struct SDL_Vertex;
 namespace plume {
 
 class DrawList;
+struct DrawBatch;
 class Texture2D;
 class SdlSoftwareGeometry;
 
@@ -53,6 +56,10 @@ class SdlRenderer {
     Color4B barColor() const { return _barColor; }
     // Where `designSize` sits on the current output.
     Letterbox letterbox(Size designSize) const;
+
+    // Plain drawing takes none of the shortcuts above: every batch in its own call, blended as the
+    // list says. It is the picture the shortcuts must keep, and the cost they are measured against.
+    void setPlainDrawing(bool plain) { _plain = plain; }
 
     // Carries out every queued drawing command now (SDL may hold them until present).
     void flush();
@@ -76,6 +83,7 @@ class SdlRenderer {
     struct Group {
         const Texture2D* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
+        bool opaque = false;
         int firstRange = -1;
         int lastRange = -1;
     };
@@ -83,10 +91,12 @@ class SdlRenderer {
     static constexpr int kJoinBudget = 384;
 
     void groupBatches(const DrawList& list);
+    bool drawsOpaque(const DrawBatch& batch, const std::vector<std::uint32_t>& indices);
     void drawGroup(const Group& group, const std::vector<std::uint32_t>& indices);
 
     SDL_Renderer* _renderer;
     bool _software = false;
+    bool _plain = false;
     std::unique_ptr<SdlSoftwareGeometry> _softwareGeometry; // software renderer only
     SdlTextureStore _textures;
     // Kept from frame to frame, so a steady scene draws without allocating.
