@@ -3,7 +3,6 @@
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextureManager.h"
 
-
 KTBaseScene::~KTBaseScene() {
     KTTextureManager* textures = KTTextureManager::getInstance();
     // Released in the reverse order of loading. A plain reverse loop: clang's fuzz build cannot
@@ -31,6 +30,14 @@ void KTBaseScene::loadSheets(std::span<const SceneSheet> sheets) {
         }
         _sheets.push_back(set);
     }
+}
+
+bool KTBaseScene::initWithLayer(plume::Node* layer) {
+    if (!plume::Scene::init() || layer == nullptr) {
+        return false;
+    }
+    addChild(layer);
+    return true;
 }
 
 void KTBaseScene::onEnter() {

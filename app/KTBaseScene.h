@@ -25,6 +25,9 @@ class KTBaseScene : public plume::Scene {
     // Loads the scene's sets in the order given; called once, from the scene's constructor. Each set
     // not marked kept is released, in reverse order, when the scene is destroyed.
     void loadSheets(std::span<const SceneSheet> sheets);
+    // The set-up of a scene that shows one layer: false, and no scene, when the layer could not be
+    // made.
+    bool initWithLayer(plume::Node* layer);
 
   private:
     std::string _bgm;

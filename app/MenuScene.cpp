@@ -26,15 +26,7 @@ MenuScene* MenuScene::create() {
 }
 
 bool MenuScene::init() {
-    if (!KTBaseScene::init()) {
-        return false;
-    }
-    MenuLayer* layer = MenuLayer::create();
-    if (layer == nullptr) {
-        return false;
-    }
-    addChild(layer);
-    return true;
+    return initWithLayer(MenuLayer::create());
 }
 
 void MenuScene::onEnter() {

@@ -24,15 +24,7 @@ RoomSelectScene* RoomSelectScene::create() {
 }
 
 bool RoomSelectScene::init() {
-    if (!KTBaseScene::init()) {
-        return false;
-    }
-    RoomSelectLayer* layer = RoomSelectLayer::create();
-    if (layer == nullptr) {
-        return false;
-    }
-    addChild(layer);
-    return true;
+    return initWithLayer(RoomSelectLayer::create());
 }
 
 void RoomSelectScene::onEnter() {

@@ -29,15 +29,7 @@ TutorialsScene* TutorialsScene::create() {
 }
 
 bool TutorialsScene::init() {
-    if (!KTBaseScene::init()) {
-        return false;
-    }
-    TutorialsLayer* layer = TutorialsLayer::create();
-    if (layer == nullptr) {
-        return false;
-    }
-    addChild(layer);
-    return true;
+    return initWithLayer(TutorialsLayer::create());
 }
 
 void TutorialsScene::onEnter() {

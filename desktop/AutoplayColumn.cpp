@@ -1,5 +1,7 @@
 #include "desktop/AutoplayColumn.h"
 
+#include "desktop/AutoplayScreen.h"
+#include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/GameScene.h"
@@ -41,6 +43,7 @@ bool AutoplayColumn::play(GameScene& scene, double now, const Tap& tap) {
     if (!column) {
         return false;
     }
+    readHint(*column);
     const plume::Sprite* tip = column->getTaskTip();
     const TaskPanel* panel = column->getTaskPanel();
     if (now >= _nextTaskLook && tip && tip->isShownOnStage() && panel && !panel->isVisible() &&
@@ -56,6 +59,18 @@ bool AutoplayColumn::play(GameScene& scene, double now, const Tap& tap) {
         return true;
     }
     return false;
+}
+
+void AutoplayColumn::readHint(TaskLayer& column) {
+    // A hint that has just grown in says how a task ended.
+    const plume::Sprite* hint = column.getHintBubble();
+    const bool shown = hint && screen::isShown(*hint);
+    if (shown && !_hintShown && column.getHintLabel()) {
+        const std::string& words = column.getHintLabel()->getString();
+        _tasksDone += words == screen::textOf("task_completed_info") ? 1 : 0;
+        _tasksFailed += words == screen::textOf("task_failed_lab") ? 1 : 0;
+    }
+    _hintShown = shown;
 }
 
 bool AutoplayColumn::playBonus(GameScene& scene, double now, const Tap& tap) {

@@ -57,6 +57,7 @@ bool AutoplayProps::frame(GameScene& scene, double now, TouchInput& input) {
     if (!top || !top->getPropMenuButton()) {
         return false;
     }
+    countUses(*top);
     if (!scene.isBarShown()) {
         letGo(input);
         return false;
@@ -106,6 +107,17 @@ bool AutoplayProps::frame(GameScene& scene, double now, TouchInput& input) {
     return false;
 }
 
+void AutoplayProps::countUses(GameTopLayer& top) {
+    // A prop is used when its clock starts to sweep: counted from the screen, so a use is neither
+    // missed nor counted twice whichever touch made it.
+    for (int i = 0; i < GameTopLayer::kPropButtons; ++i) {
+        const SkillButton* button = top.getPropButton(i);
+        const bool cooling = button && button->isCooling();
+        _used += cooling && !_cooling[static_cast<std::size_t>(i)] ? 1 : 0;
+        _cooling[static_cast<std::size_t>(i)] = cooling;
+    }
+}
+
 bool AutoplayProps::choose(GameScene& scene, GameTopLayer& top, TouchInput& input) {
     // What a player sees as usable: not greyed, no clock sweeping over it.
     std::vector<SkillButton*> lit;
@@ -120,7 +132,6 @@ bool AutoplayProps::choose(GameScene& scene, GameTopLayer& top, TouchInput& inpu
     }
     const auto pick = static_cast<std::size_t>(uniform(0.0, static_cast<double>(lit.size())));
     SkillButton* button = lit[std::min(pick, lit.size() - 1)];
-    ++_used;
     const int index = button->getIndex();
     if (index != SkillButton::kIce && index != SkillButton::kFire) {
         press(input, onScreen(*button));

@@ -7,11 +7,12 @@
 #pragma once
 
 #include "desktop/InputDriver.h"
+#include "hud/GameTopLayer.h"
 
+#include <array>
 #include <random>
 
 class GameScene;
-class GameTopLayer;
 
 namespace plumewing {
 
@@ -29,6 +30,7 @@ class AutoplayProps {
     enum class Step { Idle, Opening, Dragging, Closing };
 
     void press(TouchInput& input, plume::Vec2 at);
+    void countUses(GameTopLayer& top);
     bool choose(GameScene& scene, GameTopLayer& top, TouchInput& input);
     plume::Vec2 thickestFlock(GameScene& scene) const;
     double uniform(double low, double high);
@@ -45,6 +47,7 @@ class AutoplayProps {
     plume::Vec2 _dragFrom, _dragTo;
     int _dragFrame = 0;
     int _used = 0;
+    std::array<bool, GameTopLayer::kPropButtons> _cooling{}; // as last seen
 };
 
 } // namespace plumewing

@@ -1,6 +1,13 @@
 #include "desktop/Autoplayer.h"
 
+#include "app/MenuScene.h"
+#include "app/RoomSelectScene.h"
+#include "app/TutorialsScene.h"
+#include "desktop/AutoplayScreen.h"
+#include "desktop/BarPlaces.h"
+#include "desktop/ProgressReport.h"
 #include "engine/core/app/Director.h"
+#include "engine/core/scene/Label.h"
 #include "engine/core/scene/Menu.h"
 #include "engine/core/scene/MenuItem.h"
 #include "engine/core/scene/Scene.h"
@@ -8,7 +15,11 @@
 #include "field/FlyCoin.h"
 #include "field/GameMainLayer.h"
 #include "field/GameScene.h"
+#include "field/Weapon.h"
 #include "hud/GameBottomLayer.h"
+#include "hud/GameTopLayer.h"
+#include "hud/GoldenEggsLayer.h"
+#include "menus/KTExitableLayer.h"
 #include "menus/PromptLayer.h"
 #include "tutorial/TutorialsLayer.h"
 
@@ -20,12 +31,18 @@ namespace plumewing {
 
 namespace {
 
-constexpr float kW = 1136.f;
-constexpr float kH = 640.f;
-// Where the bar's buttons and the cannon stand, as a player learns them.
-constexpr plume::Vec2 kCannon{0.5f * kW, 0.1f * kH};
-constexpr plume::Vec2 kBetUp{0.6171875f * kW, 0.0390625f * kH};
-constexpr plume::Vec2 kBetDown{0.3828125f * kW, 0.0390625f * kH};
+using barplaces::kBetDown;
+using barplaces::kBetUp;
+using barplaces::kCannon;
+using barplaces::kH;
+using barplaces::kW;
+constexpr plume::Vec2 kPauseButton = barplaces::kPause;
+constexpr plume::Vec2 kGoldButton = barplaces::kGold;
+// How long a hunt lasts before the player goes back to the menu, and how often it pauses or shops
+// (game seconds). The first visit to the store waits a few minutes, until there is gold to spend.
+constexpr double kHuntSeconds[] = {480.0, 900.0};
+constexpr double kPauseEvery[] = {150.0, 300.0};
+constexpr double kStoreEvery[] = {300.0, 600.0};
 // Bullets cover about 500 points a second: enough to aim a little ahead of a bird.
 constexpr float kBulletSpeed = 500.f;
 constexpr float kTicksPerSecond = 20.f;
@@ -58,23 +75,78 @@ void Autoplayer::frame(float dt, TouchInput& input) {
     releaseTouches(input);
     _figures.gameSeconds += static_cast<double>(dt);
     plume::Scene* running = plume::Director::getInstance()->getRunningScene();
-    if (!_minuteTaken && _figures.gameSeconds >= 60.0 && running) {
-        _minuteTaken = true;
-        _figures.liveNodesAtOneMinute = countNodes(*running);
+    if (running != _scene) {
+        _scene = running;
+        _props.letGo(input);
+        arrive(dynamic_cast<MenuScene*>(running)         ? kMenu
+               : dynamic_cast<GameScene*>(running)       ? kField
+               : dynamic_cast<RoomSelectScene*>(running) ? kMaps
+               : dynamic_cast<TutorialsScene*>(running)  ? kTutorial
+                                                         : kOther);
     }
-    if (auto* scene = dynamic_cast<GameScene*>(running)) {
-        observe(*scene);
-        play(*scene, input);
-        return;
-    }
-    if (!running) {
-        return;
-    }
-    for (const auto& child : running->getChildren()) {
-        if (auto* tutorial = dynamic_cast<TutorialsLayer*>(child.get())) {
-            _tutorial.play(*tutorial, _figures.gameSeconds, input,
-                           [this, &input](plume::Vec2 at) { tap(input, at); });
+    const double now = _figures.gameSeconds;
+    const auto tapHere = [this, &input](plume::Vec2 at) { tap(input, at); };
+    switch (_sceneKind) {
+    case kField:
+        if (auto* scene = dynamic_cast<GameScene*>(running)) {
+            countFieldNodes(*scene);
+            observe(*scene);
+            play(*scene, input);
         }
+        break;
+    case kMenu:
+        _menu.play(now, tapHere);
+        break;
+    case kMaps:
+        _maps.play(now, tapHere);
+        break;
+    case kTutorial:
+        if (auto* tutorial = screen::overlay<TutorialsLayer>()) {
+            _tutorial.play(*tutorial, now, input, tapHere);
+        }
+        break;
+    case kOther:
+        break;
+    }
+}
+
+void Autoplayer::countFieldNodes(GameScene& scene) {
+    // Menus hold far fewer nodes than a hunt: like is compared with like, the field a minute into
+    // the first hunt against the field as last seen (every ten seconds, and at the end).
+    const double now = _figures.gameSeconds;
+    if (!_minuteTaken && now - _fieldSince >= 60.0) {
+        _minuteTaken = true;
+        _figures.liveNodesAtOneMinute = countNodes(scene);
+    }
+    if (_minuteTaken && now >= _nextNodeCount) {
+        _nextNodeCount = now + 10.0;
+        _figures.liveNodes = countNodes(scene);
+    }
+}
+
+void Autoplayer::arrive(SceneKind kind) {
+    _sceneKind = kind;
+    const double now = _figures.gameSeconds;
+    if (kind != kOther) {
+        ++_figures.sceneVisits[static_cast<std::size_t>(kind)];
+    }
+    switch (kind) {
+    case kField:
+        _fieldSince = now;
+        _leaveAt = now + uniform(kHuntSeconds[0], kHuntSeconds[1]);
+        _nextPause = now + uniform(kPauseEvery[0], kPauseEvery[1]) / 2.0;
+        _nextStore = now + uniform(kStoreEvery[0], kStoreEvery[1]) / 2.0;
+        _shownGold = -1;
+        break;
+    case kMenu:
+        _menu.arrive(now);
+        break;
+    case kMaps:
+        _maps.arrive(now);
+        break;
+    case kTutorial:
+    case kOther:
+        break;
     }
 }
 
@@ -108,7 +180,11 @@ void Autoplayer::observe(GameScene& scene) {
             } else if (_shownGold >= 0 && shown > _shownGold) {
                 _figures.goldWon += static_cast<std::uint64_t>(shown - _shownGold);
             }
+            if (_shownGold >= 0 && shown != _shownGold) {
+                book(*bar, shown - _shownGold);
+            }
             _shownGold = shown;
+            _ledger.look(_figures.gameSeconds, shown, shownLevel(scene));
         }
     }
     // A bird that starts to struggle has been caught.
@@ -127,6 +203,47 @@ void Autoplayer::observe(GameScene& scene) {
     std::swap(_strugglingBefore, _strugglingNow);
 }
 
+int Autoplayer::shownLevel(GameScene& scene) {
+    const GameTopLayer* top = scene.getTopLayer();
+    const plume::Label* label = top ? top->getLevelLabel() : nullptr;
+    int level = 0;
+    for (const char c : label ? label->getString() : std::string()) {
+        level = c >= '0' && c <= '9' ? level * 10 + (c - '0') : level;
+    }
+    return level;
+}
+
+void Autoplayer::book(GameBottomLayer& bar, long long change) {
+    // Gold that moves under a panel is not a shot's cost or catch.
+    if (screen::overlay<KTExitableLayer>() || screen::overlay<GoldenEggsLayer>() ||
+        screen::overlay<PromptLayer>()) {
+        _ledger.aside(change);
+        return;
+    }
+    // The cannon and the bet the bar shows.
+    const int bet = bar.getWeapon() ? bar.getWeapon()->getLevel() : -1;
+    _ledger.stake({bar.getCurrentWeaponId(), bet}, change);
+}
+
+void Autoplayer::writeReport() const {
+    ProgressReport::Run run;
+    run.seed = _seed;
+    run.seconds = _figures.gameSeconds;
+    for (int map = 0; map < AutoplayMaps::kMaps; ++map) {
+        run.mapOpenedAt[static_cast<std::size_t>(map)] = _maps.openedAt(map);
+    }
+    run.propsUsed = _props.propsUsed();
+    run.tasksDone = _column.tasksDone();
+    run.tasksFailed = _column.tasksFailed();
+    run.eggsOpened = _column.eggsCollected();
+    run.purchases = _store.purchases();
+    if (ProgressReport::write(_reportPath, _ledger, run)) {
+        std::printf("autoplay: the report is in %s\n", _reportPath.c_str());
+    } else {
+        std::fprintf(stderr, "autoplay: could not write the report to %s\n", _reportPath.c_str());
+    }
+}
+
 bool Autoplayer::answerPrompt(TouchInput& input) {
     plume::Scene* running = plume::Director::getInstance()->getRunningScene();
     PromptLayer* prompt = nullptr;
@@ -141,6 +258,9 @@ bool Autoplayer::answerPrompt(TouchInput& input) {
     }
     if (_promptSeenAt < 0.0) {
         _promptSeenAt = _figures.gameSeconds; // read it first
+        if (screen::buttonReading(*prompt, screen::textOf("view_ad_str"))) {
+            _ledger.broke(_figures.gameSeconds); // the offer of gold that a shot it cannot pay brings
+        }
         return true;
     }
     if (_figures.gameSeconds - _promptSeenAt < 1.0) {
@@ -159,9 +279,38 @@ bool Autoplayer::answerPrompt(TouchInput& input) {
     return true;
 }
 
+bool Autoplayer::takeBreak(GameScene& scene, TouchInput& input) {
+    const double now = _figures.gameSeconds;
+    const auto tapHere = [this, &input](plume::Vec2 at) { tap(input, at); };
+    if (_pause.play(now, now >= _leaveAt, tapHere) || _store.play(now, _shownGold, tapHere)) {
+        _props.letGo(input);
+        return true;
+    }
+    GameBottomLayer* bar = scene.getBottomLayer();
+    if (!bar || bar->isPickerOpen() || _fanPickAt >= 0.0) {
+        return false;
+    }
+    if (now >= _leaveAt || now >= _nextPause) {
+        _nextPause = now + uniform(kPauseEvery[0], kPauseEvery[1]);
+        _props.letGo(input);
+        tap(input, kPauseButton);
+        return true;
+    }
+    if (now >= _nextStore) {
+        _nextStore = now + uniform(kStoreEvery[0], kStoreEvery[1]);
+        _props.letGo(input);
+        tap(input, kGoldButton);
+        return true;
+    }
+    return false;
+}
+
 void Autoplayer::play(GameScene& scene, TouchInput& input) {
     if (answerPrompt(input)) {
         _props.letGo(input);
+        return;
+    }
+    if (takeBreak(scene, input)) {
         return;
     }
     if (_column.play(scene, _figures.gameSeconds, [this, &input](plume::Vec2 at) { tap(input, at); })) {
@@ -253,31 +402,41 @@ void Autoplayer::shoot(GameScene& scene, TouchInput& input) {
 void Autoplayer::finish() {
     plume::Scene* running = plume::Director::getInstance()->getRunningScene();
     if (running) {
-        _figures.liveNodes = countNodes(*running);
         _figures.coinsInFlight = 0;
         if (auto* scene = dynamic_cast<GameScene*>(running); scene && scene->getMainLayer()) {
+            _figures.liveNodes = _minuteTaken ? countNodes(*scene) : _figures.liveNodes;
             for (const auto& child : scene->getMainLayer()->getChildren()) {
                 _figures.coinsInFlight += dynamic_cast<FlyCoin*>(child.get()) != nullptr ? 1 : 0;
             }
         }
     }
     std::printf("%s\n", summary().c_str());
+    if (!_reportPath.empty()) {
+        writeReport();
+    }
     std::fflush(stdout);
 }
 
 std::string Autoplayer::summary() const {
-    char line[400];
+    const auto& visits = _figures.sceneVisits;
+    char line[700];
     std::snprintf(
         line, sizeof line,
         "autoplay: seed %u, game seconds %.1f, shots %llu, catches %llu, gold spent %llu, gold won %llu, "
-        "props used %d, coins in flight %llu, live nodes %llu (%llu after the first minute)",
+        "props used %d, coins in flight %llu, live nodes %llu (%llu after the first minute), "
+        "scenes visited %d (menu %d, map selection %d, tutorial %d, field %d), maps entered %d/%d/%d, "
+        "tasks done %d (failed %d), eggs opened %llu, pauses %d, store visits %d, purchases %d",
         static_cast<unsigned>(_seed), _figures.gameSeconds, static_cast<unsigned long long>(_figures.shots),
         static_cast<unsigned long long>(_figures.catches),
         static_cast<unsigned long long>(_figures.goldSpent),
         static_cast<unsigned long long>(_figures.goldWon), _props.propsUsed(),
         static_cast<unsigned long long>(_figures.coinsInFlight),
         static_cast<unsigned long long>(_figures.liveNodes),
-        static_cast<unsigned long long>(_figures.liveNodesAtOneMinute));
+        static_cast<unsigned long long>(_figures.liveNodesAtOneMinute),
+        visits[kMenu] + visits[kMaps] + visits[kTutorial] + visits[kField], visits[kMenu], visits[kMaps],
+        visits[kTutorial], visits[kField], _maps.visits(0), _maps.visits(1), _maps.visits(2),
+        _column.tasksDone(), _column.tasksFailed(), static_cast<unsigned long long>(_column.eggsCollected()),
+        _pause.pauses(), _store.visits(), _store.purchases());
     return line;
 }
 

@@ -1,6 +1,9 @@
-// Autoplayer.h -- plays the hunting field through the touch screen, for soak runs and as an attract
-// mode (`--autoplay`).
+// Autoplayer.h -- plays the whole game through the touch screen, for soak runs and as an attract
+// mode (`--autoplay`): from the first launch's menu through the tutorial (AutoplayTutorial) and the
+// map selection (AutoplayMaps) into the hunt, now and then a pause (AutoplayPause) or the store
+// (AutoplayStore), and after a while back to the menu (AutoplayMenu) and into another open map.
 //
+// On the hunting field:
 // It looks only at what a player sees -- where the birds are and which way they fly, which birds
 // struggle in a net, the gold counter, which fan buttons are lit, an open prompt -- by reading the
 // scene graph, and acts only by touches: it aims at a live bird with a little lead, changes the bet
@@ -12,15 +15,23 @@
 #pragma once
 
 #include "desktop/AutoplayColumn.h"
+#include "desktop/AutoplayLedger.h"
+#include "desktop/AutoplayMaps.h"
+#include "desktop/AutoplayMenu.h"
+#include "desktop/AutoplayPause.h"
 #include "desktop/AutoplayProps.h"
+#include "desktop/AutoplayStore.h"
 #include "desktop/AutoplayTutorial.h"
 #include "desktop/InputDriver.h"
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+class GameBottomLayer;
 class GameScene;
 
 namespace plumewing {
@@ -34,8 +45,11 @@ class Autoplayer final : public InputDriver {
         std::uint64_t goldSpent = 0;
         std::uint64_t goldWon = 0;
         std::uint64_t coinsInFlight = 0;
+        // Nodes on the hunting field as last seen, and one minute into the first hunt.
         std::uint64_t liveNodes = 0;
         std::uint64_t liveNodesAtOneMinute = 0;
+        // Scene entries, by kind: menu, hunting field, map selection, tutorial.
+        std::array<int, 4> sceneVisits{};
     };
 
     // `seed` drives every choice; the closing line names it, so the run can be repeated.
@@ -44,13 +58,24 @@ class Autoplayer final : public InputDriver {
     void frame(float dt, TouchInput& input) override;
     void finish() override;
 
+    // At the end, also write the progression chart (see ProgressReport.h) to `path`.
+    void setReportFile(std::string path) { _reportPath = std::move(path); }
+
     const Figures& figures() const { return _figures; }
     // The closing line, as printed by finish().
     std::string summary() const;
 
   private:
+    enum SceneKind { kMenu, kField, kMaps, kTutorial, kOther };
+
+    void arrive(SceneKind kind);
+    void countFieldNodes(GameScene& scene);
+    bool takeBreak(GameScene& scene, TouchInput& input);
     void play(GameScene& scene, TouchInput& input);
     void observe(GameScene& scene);
+    static int shownLevel(GameScene& scene);
+    void book(GameBottomLayer& bar, long long change);
+    void writeReport() const;
     bool answerPrompt(TouchInput& input);
     void shoot(GameScene& scene, TouchInput& input);
     void tap(TouchInput& input, plume::Vec2 at);
@@ -67,7 +92,18 @@ class Autoplayer final : public InputDriver {
     AutoplayProps _props{_random};
     Figures _figures;
     AutoplayColumn _column;
+    AutoplayLedger _ledger;
+    std::string _reportPath;
+    AutoplayMenu _menu;
     AutoplayTutorial _tutorial;
+    AutoplayMaps _maps;
+    AutoplayPause _pause;
+    AutoplayStore _store{_random};
+    const void* _scene = nullptr;
+    SceneKind _sceneKind = kOther;
+    double _leaveAt = 0.0;
+    double _nextPause = 0.0;
+    double _nextStore = 0.0;
     std::vector<HeldTouch> _held;
     std::vector<const void*> _strugglingBefore;
     std::vector<const void*> _strugglingNow;
@@ -79,6 +115,8 @@ class Autoplayer final : public InputDriver {
     double _fanPickAt = -1.0;
     double _promptSeenAt = -1.0;
     bool _minuteTaken = false;
+    double _fieldSince = 0.0;
+    double _nextNodeCount = 0.0;
 };
 
 } // namespace plumewing

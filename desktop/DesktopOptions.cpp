@@ -106,8 +106,11 @@ const std::array kOptions = {
                   }
                   return true;
               }},
-    OptionRow{"--autoplay", "", "the hunting field plays itself (see --scene); a line of figures at the end",
+    OptionRow{"--autoplay", "",
+              "the game plays itself from the start (or --scene); a line of figures at the end",
               flag(&DesktopOptions::autoplay)},
+    OptionRow{"--report", "FILE", "with --autoplay: write a one-page SVG chart of the run to FILE at the end",
+              text(&DesktopOptions::reportPath, "--report")},
     OptionRow{"--seed", "N", "seed of the field and the autoplay (0 to 4294967295), to repeat a run",
               [](DesktopOptions& o, std::string_view v, std::string& error) {
                   std::uint32_t seed = 0;
@@ -149,12 +152,31 @@ const std::array kOptions = {
     OptionRow{"--help", "", "show this text", flag(&DesktopOptions::help)},
 };
 
+struct KeyRow {
+    std::string_view keys;
+    std::string_view help;
+};
+
+// What the mouse and keys do (the desktop's controls, DesktopControls.h), for --help and the manual.
+constexpr KeyRow kKeys[] = {
+    {"left button", "fire at the pointer; held on the sky, fires again every 300 ms"},
+    {"wheel, + (or =), -", "the bet's plus and minus buttons"},
+    {"P or Space", "the pause button"},
+    {"Tab", "the cannon: opens and closes the weapon fan"},
+    {"M", "all sound off or on (the music and effect switches; kept)"},
+    {"Escape", "the back key"},
+    {"F11 or Alt+Enter", "switches fullscreen"},
+};
+
 std::string checkCombination(const DesktopOptions& o, bool afterGiven) {
     if (afterGiven && !o.wantsScreenshot()) {
         return "--after only goes with --screenshot";
     }
     if (o.autoplay && !o.taps.empty()) {
         return "--tap and --autoplay cannot be used together: the field is already played";
+    }
+    if (!o.reportPath.empty() && !o.autoplay) {
+        return "--report only goes with --autoplay";
     }
     if (o.fullscreen && o.windowSizeGiven) {
         return "--fullscreen and --windowed cannot be used together";
@@ -213,6 +235,16 @@ OptionParse parseOptions(const std::vector<std::string>& arguments) {
     return result;
 }
 
+namespace {
+
+// One line of the help: the left column padded to its width, then the explanation.
+void appendRow(std::string& text, std::string left, std::string_view help) {
+    left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+    text += left + std::string(help) + "\n";
+}
+
+} // namespace
+
 std::string usageText(const std::string& programName) {
     std::string text = "Usage: " + programName + " [options]\n\nOptions:\n";
     for (const OptionRow& row : kOptions) {
@@ -220,11 +252,13 @@ std::string usageText(const std::string& programName) {
         if (!row.argument.empty()) {
             left += " " + std::string(row.argument);
         }
-        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-        text += left + std::string(row.help) + "\n";
+        appendRow(text, left, row.help);
     }
-    text += "\nF11 or Alt+Enter switches fullscreen; Escape is the back key.\n"
-            "Exit codes: 0 done, 1 the game could not run, 2 bad options or no display.\n";
+    text += "\nKeys and mouse (firing, bet, pause and fan on the hunting field):\n";
+    for (const KeyRow& row : kKeys) {
+        appendRow(text, "  " + std::string(row.keys), row.help);
+    }
+    text += "\nExit codes: 0 done, 1 the game could not run, 2 bad options or no display.\n";
     return text;
 }
 

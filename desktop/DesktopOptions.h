@@ -30,9 +30,10 @@ struct DesktopOptions {
     bool fast = false;
     double seconds = 0.0; // game seconds to run; 0: until quit
     bool help = false;
-    bool autoplay = false;             // the field plays itself and prints figures at the end
+    bool autoplay = false;             // the game plays itself and prints figures at the end
     std::optional<std::uint32_t> seed; // a reproducible run; autoplay picks one when not given
     std::vector<ScriptedTap> taps;     // --tap, in the order given
+    std::string reportPath;            // --report: the autoplay's progression chart
     bool version = false;
 
     bool wantsScreenshot() const { return !screenshotPath.empty(); }

@@ -62,14 +62,13 @@ std::uint64_t framesFor(double seconds) {
 DesktopProgram::DesktopProgram(const DesktopOptions& options, std::string programName)
     : _options(options), _programName(std::move(programName)), _runSeed(options.seed) {
     if (_options.autoplay) {
-        if (_options.sceneId == 0) {
-            _options.sceneId = 2; // the hunting field
-        }
         // Every autoplay is repeatable: the seed it picked is in its closing line.
         if (!_runSeed) {
             _runSeed = std::random_device()();
         }
-        _driver = std::make_unique<Autoplayer>(*_runSeed);
+        auto player = std::make_unique<Autoplayer>(*_runSeed);
+        player->setReportFile(_options.reportPath);
+        _driver = std::move(player);
     } else if (!_options.taps.empty()) {
         _driver = std::make_unique<TapScript>(_options.taps);
     }
@@ -230,6 +229,7 @@ bool DesktopProgram::launch() {
     }
     _launched = true;
     _pump = std::make_unique<plume::SdlEventPump>(_window.get(), director->getWinSize());
+    _controls = std::make_unique<DesktopControls>(*this);
     return true;
 }
 
@@ -239,7 +239,7 @@ void DesktopProgram::loop() {
     double lastPresent = start;
     std::uint64_t pacedSteps = 0;
     while (!_quit) {
-        _pump->pump(*this);
+        _pump->pump(*_controls);
         if (_quit) {
             break;
         }
@@ -285,8 +285,11 @@ void DesktopProgram::loop() {
 void DesktopProgram::step() {
     plume::Director* director = plume::Director::getInstance();
     const bool running = director->isAnimating();
-    if (_driver && running && !_inBackground) {
-        _driver->frame(kStep, *this);
+    if (running && !_inBackground) {
+        _controls->frame();
+        if (_driver) {
+            _driver->frame(kStep, *this);
+        }
     }
     if (!_inBackground) {
         // A countdown or a toast waits, like the game, while the window is away.
@@ -343,6 +346,8 @@ void DesktopProgram::render() {
         _window->drawFrozenFrame();
     }
     renderer.drawList(_platform->draw(), design);
+    // A pointer over a game that plays itself only hides what is being watched.
+    _window->setCursor(_options.autoplay ? plume::SdlCursor::Hidden : _controls->cursor());
     _window->present();
 }
 
@@ -416,6 +421,7 @@ void DesktopProgram::shutDown() {
         plume::FontService::install(nullptr);
         _fonts.reset();
     }
+    _controls.reset();
     _pump.reset();
     _window.reset();
     _system.reset();

@@ -437,7 +437,7 @@ void GameBottomLayer::moveIn() {
 }
 
 void GameBottomLayer::goldCallback(plume::Ref*) {
-    if (fanBusy() || panelOpen()) {
+    if (fanTakesPress() || panelOpen()) {
         return;
     }
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
@@ -445,7 +445,7 @@ void GameBottomLayer::goldCallback(plume::Ref*) {
 }
 
 void GameBottomLayer::pauseCallback(plume::Ref*) {
-    if (fanBusy() || panelOpen()) {
+    if (fanTakesPress() || panelOpen()) {
         return;
     }
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
@@ -489,8 +489,17 @@ void GameBottomLayer::btnWeaponCallback() {
     }
 }
 
+bool GameBottomLayer::fanTakesPress() {
+    // A bar button pressed while the fan is out closes the fan, as any tap beside the cannon does,
+    // and does nothing else: a press that changed nothing on screen would feel broken.
+    if (_pickerOpen && !_pickerMoving) {
+        btnWeaponCallback();
+    }
+    return fanBusy();
+}
+
 void GameBottomLayer::btnPluseCallback(plume::Ref*) {
-    if (fanBusy() || !_cannon) {
+    if (fanTakesPress() || !_cannon) {
         return;
     }
     _cannon->levelUp();
@@ -498,7 +507,7 @@ void GameBottomLayer::btnPluseCallback(plume::Ref*) {
 }
 
 void GameBottomLayer::btnReduceCallback(plume::Ref*) {
-    if (fanBusy() || !_cannon) {
+    if (fanTakesPress() || !_cannon) {
         return;
     }
     _cannon->levelDow();

@@ -85,6 +85,8 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     void buildGoldCounter();
     void buildPowerBar();
     bool fanBusy() const { return _pickerOpen || _pickerMoving; }
+    // For the bar's buttons: closes an open fan; true while the fan is out or moving.
+    bool fanTakesPress();
     plume::Vec2 cannonPlace() const;
     void fireCannon(plume::Vec2 at);
     // Lays a panel over the field with the bars hidden; they come back when it starts closing.

@@ -14,6 +14,7 @@
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/KTTextureManager.h"
+#include "toolkit/LabelFit.h"
 
 #include <cmath>
 
@@ -29,6 +30,7 @@ constexpr plume::Color4B kEarnedText{124, 66, 18, 255};
 constexpr plume::Color4B kOpenText{71, 71, 71, 255};
 constexpr float kRowSpacing = 1.05f;
 constexpr float kListWidth = 0.942f;
+constexpr float kTitleMargin = 6.f;
 
 struct Star {
     float x, y; // fractions of the background
@@ -68,18 +70,24 @@ bool AchieveListLayer::init() {
     addChild(background);
     const plume::Size box = background->getContentSize();
 
-    if (plume::Label* title = KTLabelUtils::createLabelWithSizeColorAndOutline(
-            text("achieve_title"), 48.f, kTitleColor, 2, kTitleOutline)) {
-        title->setPosition(box.width * 0.5f, box.height * 0.925f);
-        background->addChild(title);
-    }
+    // The title sits between the two small stars, with a little air on each side.
+    float titleRoom = box.width * (kStars[3].x - kStars[2].x);
     for (int i = 0; i < 4; ++i) {
         // Stars 0 and 1 are the large ones, 2 and 3 the small.
         if (plume::Sprite* star =
                 plume::Sprite::createWithSpriteFrameName(KTTools::ktFormatName(16, "star%i.png", i / 2))) {
             star->setPosition(box.width * kStars[i].x, box.height * kStars[i].y);
             background->addChild(star);
+            if (i == 2) {
+                titleRoom -= star->getContentSize().width + 2.f * kTitleMargin;
+            }
         }
+    }
+    if (plume::Label* title = KTLabelUtils::createLabelWithSizeColorAndOutline(
+            text("achieve_title"), 48.f, kTitleColor, 2, kTitleOutline)) {
+        title->setPosition(box.width * 0.5f, box.height * 0.925f);
+        fitLabelToWidth(*title, titleRoom);
+        background->addChild(title);
     }
 
     _list = plume::ScrollView::create({box.width * kListWidth, box.height * 0.72f});

@@ -46,6 +46,8 @@ constexpr int kItemPanelZ = 100;
 constexpr int kItemPanelTag = 10459;
 // A press that moves this far sideways was the start of a scroll.
 constexpr float kScrollSlop = 10.f;
+// The most of the store's width the row of tabs may take.
+constexpr float kTabRowShare = 0.9f;
 // Card pitch, in card widths.
 constexpr float kCardPitch = 1.1f;
 
@@ -190,7 +192,18 @@ void StoreLayer::addTabs() {
             _tabMenu->addChild(restore);
         }
     }
-    _tabMenu->alignItemsHorizontallyWithPadding(winSize().width * 30.f / 1024.f);
+    const float spacing = winSize().width * 30.f / 1024.f;
+    _tabMenu->alignItemsHorizontallyWithPadding(spacing);
+    // Three tabs and the restore button are wider than the store: the row shrinks to fit inside it.
+    float rowWidth = -spacing;
+    for (const auto& item : _tabMenu->getChildren()) {
+        rowWidth += item->getContentSize().width + spacing;
+    }
+    if (rowWidth > box.width * kTabRowShare) {
+        // About the row's middle, which is the menu's origin.
+        _tabMenu->setAnchorPoint({0.f, 0.f});
+        _tabMenu->setScale(box.width * kTabRowShare / rowWidth);
+    }
     _tabMenu->setPosition(box.width * 0.5f, box.height * 0.745f);
     _background->addChild(_tabMenu);
 }

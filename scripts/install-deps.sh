@@ -9,10 +9,14 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-wqy-microhei
   clang libclang-rt-14-dev
-  xvfb xauth libgl1-mesa-dri util-linux
+  xvfb xauth xdotool libgl1-mesa-dri util-linux
+  dpkg-dev desktop-file-utils appstream man-db
 )
 if [[ "${1:-}" == "--assetgen" ]]; then
   packages+=(libcairo2-dev lame)
+fi
+if [[ "${1:-}" == "--screenshots" ]]; then
+  packages+=(pngquant optipng)
 fi
 
 missing=()

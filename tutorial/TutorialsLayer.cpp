@@ -18,11 +18,11 @@
 #include "field/FieldRandom.h"
 #include "field/Light.h"
 #include "field/Net.h"
+#include "hud/TipsLayer.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
-#include "tutorial/TipsLayer.h"
 #include "tutorial/TutorialHud.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialTags.h"
@@ -284,7 +284,7 @@ void TutorialsLayer::pointHandForStep() {
     }
 }
 
-void TutorialsLayer::resetHand(const Vec2& position, const char* text) {
+void TutorialsLayer::handTouchTips(const Vec2& position, const char* text) {
     if (!_hand) {
         return;
     }
@@ -306,12 +306,8 @@ void TutorialsLayer::resetHand(const Vec2& position, const char* text) {
     }
 }
 
-void TutorialsLayer::handTouchTips(const Vec2& position, const char* text) {
-    resetHand(position, text);
-}
-
 void TutorialsLayer::handDDragTips(const Vec2& position) {
-    resetHand(position, "");
+    handTouchTips(position, "");
     if (plume::Node* picture = _hand ? _hand->getChildByTag(kTagHandPicture) : nullptr) {
         picture->runAction(plume::RepeatForever::create(plume::Sequence::create(
             plume::MoveBy::create(1.f, {-200.f, 0.f}), plume::MoveBy::create(0.1f, {200.f, 0.f}))));

@@ -100,7 +100,6 @@ class TutorialsLayer : public plume::Layer {
     void listen();
     void pointHandForStep();
     void hideHand();
-    void resetHand(const plume::Vec2& position, const char* text);
     void showChart();
     bool isOnElement(const plume::Node& element, plume::Vec2 point) const;
     void startDrag(plume::Touch* touch, plume::Node& element);

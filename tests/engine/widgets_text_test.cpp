@@ -73,6 +73,45 @@ TEST_F(TextTest, LinesBreakAtSpacesAndKeepNoTrailingSpace) {
     EXPECT_EQ(shown, (std::vector<std::string>{"one two", "three", "four"}));
 }
 
+TEST_F(TextTest, PunctuationStaysWithItsNeighbourAcrossABreak) {
+    // Measured as the label font draws at size 20: 10 points per Latin character, 20 per CJK one.
+    const TextRunMeasure measure = [](std::string_view run) {
+        float width = 0.f;
+        for (std::size_t pos = 0; pos < run.size();) {
+            width += FixedMetricsFontService::advanceOf(decodeUtf8(run, pos), 20.f);
+        }
+        return width;
+    };
+    struct Case {
+        std::string text;
+        float wrapWidth;
+        std::vector<std::string> expected;
+    };
+    std::vector<Case> cases = {
+        {"金币金币，金币", 80, {"金币金", "币，金币"}},
+        {"金币金「币」", 80, {"金币金", "「币」"}}, // an opening mark never ends a line
+        {"金，金，", 20, {"金，", "金，"}},         // narrower than a character and its mark
+        {"Bonjour !", 80, {"Bonjour !"}},           // a spaced mark overhangs rather than leads
+        {"Il a dit bonjour !", 170, {"Il a dit", "bonjour !"}},
+        {"« Oui » dit-il", 70, {"« Oui »", "dit-il"}},
+        {"金币金币金", 40, {"金币", "金币", "金"}},
+    };
+    for (const char* mark : {"，", "。", "、", "！", "？", "；", "：", "）", "」", "』", "》", "…", ",", ".",
+                             "!", "?", ";", ":", ")"}) {
+        cases.push_back({std::string("金币金币") + mark, 80, {"金币金", std::string("币") + mark}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<TextLine> lines;
+        layoutTextLines(c.text, c.wrapWidth, measure, lines);
+        std::vector<std::string> shown;
+        for (const TextLine& line : lines) {
+            shown.emplace_back(c.text.substr(line.begin, line.end - line.begin));
+        }
+        EXPECT_EQ(shown, c.expected);
+    }
+}
+
 TEST_F(TextTest, TheImageIsRemadeOnlyWhenSomethingShownChanges) {
     Label* label = Label::createWithTTF("Gold 100", kFont, 20);
     for (int i = 0; i < 5; ++i) {

@@ -1,5 +1,6 @@
 # Program-level hardening checks on the desktop program of this build (a sanitizer build in CI):
-#   soak_3600, soak_600   the field plays itself for an hour / ten minutes (see soak.sh); labelled
+#   soak_3600, soak_600   the whole game plays itself from a first launch for an hour / ten minutes
+#                         (menu, tutorial, map selection, hunts; see soak.sh); labelled
 #                         long, so not in the default run; CI runs soak_600 by its label soak-ci.
 #   start_without_home    no folder for the save: the game starts anyway and says so.
 if(TARGET plumewing)

@@ -172,6 +172,22 @@ TEST_F(BottomBar, BetButtonsWrapAndDoNothingWhileTheFanIsOut) {
     EXPECT_EQ(bar->getWeapon()->getLevel(), 0);
 }
 
+TEST_F(BottomBar, ABarButtonPressedWhileTheFanIsOutClosesTheFanAndDoesNothingElse) {
+    using Press = void (GameBottomLayer::*)(plume::Ref*);
+    for (const Press press : {&GameBottomLayer::goldCallback, &GameBottomLayer::pauseCallback,
+                              &GameBottomLayer::btnPluseCallback, &GameBottomLayer::btnReduceCallback}) {
+        openFan();
+        const int bet = bar->getWeapon()->getLevel();
+        (bar->*press)(nullptr);
+        EXPECT_FALSE(bar->isPickerOpen()) << "the press left the fan out, changing nothing";
+        (bar->*press)(nullptr); // while it folds: still nothing
+        EXPECT_EQ(bar->getWeapon()->getLevel(), bet);
+        EXPECT_EQ(scene->getChildByTag(KTExitableLayer::kOverlayTag), nullptr) << "a panel opened";
+        h.engine().advanceSeconds(1.0);
+        EXPECT_FALSE(bar->isPickerMoving());
+    }
+}
+
 TEST_F(BottomBar, BackKeyClosesAnOpenPanelElsePauses) {
     KTExitableLayer* panel = KTExitableLayer::create();
     ASSERT_NE(panel, nullptr);

@@ -12,6 +12,7 @@
 #include "field/FlyCoin.h"
 #include "hud/GameTask.h"
 #include "hud/TaskPanel.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -364,6 +365,24 @@ TEST_F(TaskColumn, TheColumnSlidesOutAndBack) {
     column->moveIn();
     h.engine().advanceSeconds(0.6);
     EXPECT_FLOAT_EQ(column->getPositionX(), 0.f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TaskColumnFreeGold, TheFreeGoldButtonAsksThePlatformForARewardVideo) {
+    plumewing::test::GameHarness game;
+    ASSERT_TRUE(game.launch());
+    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    game.stepFrames(2);
+    GameScene* scene = GameScene::existingScene();
+    ASSERT_NE(scene, nullptr);
+    plume::MenuItemSprite* freeGold = scene->getTaskLayer()->getFreeGoldButton();
+    ASSERT_NE(freeGold, nullptr);
+    const std::size_t before = game.platform().count("showRewardAd");
+    game.tap(freeGold->convertToWorldSpaceAR({}));
+    EXPECT_EQ(game.platform().count("showRewardAd"), before + 1);
 }
 
 } // namespace

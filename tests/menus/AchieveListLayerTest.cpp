@@ -101,4 +101,65 @@ TEST(AchievementsList, EarnedRowsAreBrightWithBrownTextAndTheOthersDimWithGrey) 
         << "the art goes with the list";
 }
 
+// Opens the list from the main menu, as its button does.
+AchieveListLayer* openFromMenu(GameHarness& game) {
+    for (const auto& child : plume::Director::getInstance()->getRunningScene()->getChildren()) {
+        if (auto* menu = dynamic_cast<MenuLayer*>(child.get())) {
+            menu->achieveCallback(nullptr);
+        }
+    }
+    game.advanceSeconds(0.6);
+    return openPanel<AchieveListLayer>();
+}
+
+TEST(AchievementsList, TheTitleFitsBetweenTheSmallStarsWhateverItsLength) {
+    struct Case {
+        const char* title; // null: the shipped English text
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {nullptr, true}, // "Achievements" is wider than the room at its size
+        {"成就", false},
+        {"Achievements of the Sky", true},
+        {"Réalisations du chasseur des cieux lointains", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title ? c.title : "shipped");
+        GameHarness game;
+        if (c.title != nullptr) {
+            game.writeTextFile("ktgameinfo_en.plist", {{"achieve_title", c.title}});
+        }
+        ASSERT_TRUE(game.launch());
+        game.advanceSeconds(1.0);
+        AchieveListLayer* list = openFromMenu(game);
+        ASSERT_NE(list, nullptr);
+        game.advanceSeconds(0.6); // the panel has popped in to its full size
+
+        const plume::SpriteFrame* smallStar =
+            plume::SpriteFrameCache::getInstance().getSpriteFrameByName("star1.png");
+        plume::Label* title = nullptr;
+        std::vector<plume::Rect> stars;
+        for (const auto& child : list->getChildren()) {
+            for (const auto& part : child->getChildren()) {
+                if (auto* label = dynamic_cast<plume::Label*>(part.get())) {
+                    title = label;
+                } else if (auto* star = dynamic_cast<plume::Sprite*>(part.get());
+                           star != nullptr && star->getSpriteFrame() == smallStar) {
+                    stars.push_back(star->getBoundingBox());
+                }
+            }
+        }
+        ASSERT_NE(title, nullptr);
+        ASSERT_EQ(stars.size(), 2u);
+        std::sort(stars.begin(), stars.end(),
+                  [](const plume::Rect& a, const plume::Rect& b) { return a.getMinX() < b.getMinX(); });
+        const plume::Rect text = title->getBoundingBox();
+        EXPECT_GT(text.getMinX(), stars[0].getMaxX());
+        EXPECT_LT(text.getMaxX(), stars[1].getMinX());
+        EXPECT_FLOAT_EQ(text.getMidX(), (stars[0].getMidX() + stars[1].getMidX()) / 2.f) << "centred";
+        EXPECT_EQ(title->getScale() < 1.f, c.shrinks);
+        EXPECT_FLOAT_EQ(title->getScaleX(), title->getScaleY()) << "never squeezed out of shape";
+    }
+}
+
 } // namespace

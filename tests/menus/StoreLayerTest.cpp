@@ -344,6 +344,13 @@ TEST_F(Store, GoldPacksAndRestoreShowOnlyWhereThePlatformSellsAndGoThroughIt) {
     StoreLayer* store = openStore();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getTabMenu()->getChildrenCount(), 4u) << "three tabs and restore";
+    const plume::Node* storeBox = store->getTabMenu()->getParent();
+    const float left = storeBox->convertToWorldSpace({0.f, 0.f}).x;
+    const float right = storeBox->convertToWorldSpace({storeBox->getContentSize().width, 0.f}).x;
+    for (const auto& item : store->getTabMenu()->getChildren()) {
+        EXPECT_GE(item->convertToWorldSpace({0.f, 0.f}).x, left) << "a tab sticks out of the store";
+        EXPECT_LE(item->convertToWorldSpace({item->getContentSize().width, 0.f}).x, right);
+    }
     EXPECT_EQ(game.platform().count("checkUnfinishedPurchase"), 1u);
     game.tap(screenCentre(store->getTabMenu()->getChildByTag(StoreLayer::kGoldTabTag)));
     ASSERT_EQ(store->getShownTab(), 2);

@@ -64,6 +64,8 @@ TEST(DesktopOptionsTest, BadOrContradictoryCommandLinesAreRefusedWithAReason) {
         {{"--seconds", "-3"}, "--seconds wants"},
         {{"--seconds", "nan"}, "--seconds wants"},
         {{"--after", "2"}, "--after only goes with --screenshot"},
+        {{"--report", "run.svg"}, "--report only goes with --autoplay"},
+        {{"--autoplay", "--report", ""}, "--report must not be empty"},
         {{"--screenshot", "a.png", "--after", "soon"}, "--after wants"},
         {{"--data-dir", ""}, "--data-dir must not be empty"},
         {{"--seed", "-1"}, "--seed wants"},

@@ -25,10 +25,11 @@ struct ProgramRun {
     std::string output; // standard output and error together
 };
 
-ProgramRun runProgram(const std::string& arguments) {
+// `environment`: more words for env (options first, then NAME=value), before the program's own.
+ProgramRun runProgram(const std::string& arguments, const std::string& environment = "") {
     const fs::path log =
         fs::temp_directory_path() / ("plumewing_program_" + std::to_string(::getpid()) + ".log");
-    const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+    const std::string command = "env " + environment + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
                                 std::string(PLUMEWING_PROGRAM) + " " + arguments + " >" + log.string() +
                                 " 2>&1";
     ProgramRun run;
@@ -116,6 +117,32 @@ TEST_F(ProgramTest, AHeadlessRunSavesOnTheWayOut) {
     const ProgramRun run = runProgram("--headless --fast --seconds 5 --data-dir " + folder.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::exists(folder / "UserDefault.xml"));
+}
+
+TEST_F(ProgramTest, WithoutADataFolderGivenTheSaveGoesToTheUsersDataFolder) {
+    struct Case {
+        const char* name;
+        std::string dataHome; // the XDG_DATA_HOME the game starts with
+        fs::path saveFolder;
+    };
+    const Case cases[] = {
+        {"a data home", "XDG_DATA_HOME=" + (folder / "data").string(), folder / "data/plumewing"},
+        {"none", "", folder / "home/.local/share/plumewing"},
+        {"an empty one", "XDG_DATA_HOME=", folder / "home/.local/share/plumewing"},
+        {"a relative one", "XDG_DATA_HOME=relative/data", folder / "home/.local/share/plumewing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "home");
+        fs::create_directories(folder / "home");
+        // The relative case runs from `folder`, so a save wrongly put under it would show.
+        const ProgramRun run =
+            runProgram("--headless --fast --seconds 1",
+                       "-C " + folder.string() + " HOME=" + (folder / "home").string() + " " + c.dataHome);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(fs::exists(c.saveFolder / "UserDefault.xml")) << run.output;
+        EXPECT_FALSE(fs::exists(folder / "relative"));
+    }
 }
 
 TEST_F(ProgramTest, AScreenshotWithNoDisplayIsTheFullDesignSize) {

@@ -9,8 +9,8 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/GameScene.h"
+#include "hud/TipsLayer.h"
 #include "toolkit/KTTextManager.h"
-#include "tutorial/TipsLayer.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialsLayer.h"
 

@@ -51,30 +51,6 @@ void FadeTo::update(float t) {
     }
 }
 
-FadeIn* FadeIn::create(float duration) {
-    return createWith<FadeIn>(&FadeIn::initWithDuration, duration, std::uint8_t{255});
-}
-
-FadeIn* FadeIn::clone() const {
-    return create(_duration);
-}
-
-FadeTo* FadeIn::reverse() const {
-    return FadeOut::create(_duration);
-}
-
-FadeOut* FadeOut::create(float duration) {
-    return createWith<FadeOut>(&FadeOut::initWithDuration, duration, std::uint8_t{0});
-}
-
-FadeOut* FadeOut::clone() const {
-    return create(_duration);
-}
-
-FadeTo* FadeOut::reverse() const {
-    return FadeIn::create(_duration);
-}
-
 // ---- tints ----------------------------------------------------------------------------------
 
 TintTo* TintTo::create(float duration, Color3B color) {

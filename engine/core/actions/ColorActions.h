@@ -30,25 +30,21 @@ class FadeTo : public ActionInterval {
     std::uint8_t _fromOpacity = 255;
 };
 
-class FadeIn : public FadeTo {
+// A fade to fully opaque (255) or fully transparent (0); the reverse fades the other way.
+template <std::uint8_t Opacity> class FadeFully : public FadeTo {
   public:
-    static FadeIn* create(float duration);
-    FadeIn* clone() const override;
-    FadeTo* reverse() const override; // a FadeOut
+    static FadeFully* create(float duration) {
+        return createWith<FadeFully>(&FadeFully::initWithDuration, duration, Opacity);
+    }
+    FadeFully* clone() const override { return create(_duration); }
+    FadeTo* reverse() const override { return FadeFully<255 - Opacity>::create(_duration); }
 
   protected:
-    FadeIn() = default;
+    FadeFully() = default;
 };
 
-class FadeOut : public FadeTo {
-  public:
-    static FadeOut* create(float duration);
-    FadeOut* clone() const override;
-    FadeTo* reverse() const override; // a FadeIn
-
-  protected:
-    FadeOut() = default;
-};
+using FadeIn = FadeFully<255>;
+using FadeOut = FadeFully<0>;
 
 class TintTo : public ActionInterval {
   public:

@@ -73,42 +73,4 @@ float easeExponentialOut(float t) {
     return 1.f - std::exp2(-10.f * t);
 }
 
-EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    return createWith<EaseIn>(static_cast<bool (EaseIn::*)(ActionInterval*, float)>(&EaseIn::initWithAction),
-                              action, rate);
-}
-bool EaseIn::initWithAction(ActionInterval* action, float rate) {
-    _rate = rate > 0.f ? rate : 1.f;
-    return ActionEase::initWithAction(action);
-}
-EaseIn* EaseIn::clone() const {
-    return create(_inner->clone(), _rate);
-}
-ActionEase* EaseIn::reverse() const {
-    ActionInterval* r = innerReverse();
-    return r ? static_cast<ActionEase*>(EaseOut::create(r, _rate)) : nullptr;
-}
-float EaseIn::ease(float t) const {
-    return t >= 1.f ? 1.f : std::pow(t, _rate);
-}
-
-EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    return createWith<EaseOut>(
-        static_cast<bool (EaseOut::*)(ActionInterval*, float)>(&EaseOut::initWithAction), action, rate);
-}
-bool EaseOut::initWithAction(ActionInterval* action, float rate) {
-    _rate = rate > 0.f ? rate : 1.f;
-    return ActionEase::initWithAction(action);
-}
-EaseOut* EaseOut::clone() const {
-    return create(_inner->clone(), _rate);
-}
-ActionEase* EaseOut::reverse() const {
-    ActionInterval* r = innerReverse();
-    return r ? static_cast<ActionEase*>(EaseIn::create(r, _rate)) : nullptr;
-}
-float EaseOut::ease(float t) const {
-    return t >= 1.f ? 1.f : std::pow(t, 1.f / _rate);
-}
-
 } // namespace plume

@@ -7,6 +7,8 @@
 
 #include "engine/core/actions/ActionInterval.h"
 
+#include <cmath>
+
 namespace plume {
 
 class ActionEase : public ActionInterval {
@@ -60,36 +62,33 @@ using EaseBackOut = CurveEase<easeBackOut, easeBackIn>;
 using EaseExponentialIn = CurveEase<easeExponentialIn, easeExponentialOut>;
 using EaseExponentialOut = CurveEase<easeExponentialOut, easeExponentialIn>;
 
-// Progress t^rate.
-class EaseIn : public ActionEase {
+// Progress t^rate (EaseIn) or t^(1/rate) (EaseOut); a rate of 0 or below counts as 1. The reverse
+// of one is the other, with the same rate, over the inner reverse.
+template <bool Out> class RateEase : public ActionEase {
   public:
-    static EaseIn* create(ActionInterval* action, float rate);
-    bool initWithAction(ActionInterval* action, float rate);
-    EaseIn* clone() const override;
-    ActionEase* reverse() const override; // an EaseOut of the inner reverse
+    static RateEase* create(ActionInterval* action, float rate) {
+        return createWith<RateEase>(&RateEase::initWithRate, action, rate);
+    }
+    RateEase* clone() const override { return create(_inner->clone(), _rate); }
+    ActionEase* reverse() const override {
+        ActionInterval* inner = innerReverse();
+        return inner ? RateEase<!Out>::create(inner, _rate) : nullptr;
+    }
 
   protected:
-    float ease(float t) const override;
-    EaseIn() = default;
+    RateEase() = default;
+    float ease(float t) const override { return t >= 1.f ? 1.f : std::pow(t, Out ? 1.f / _rate : _rate); }
 
   private:
+    bool initWithRate(ActionInterval* action, float rate) {
+        _rate = rate > 0.f ? rate : 1.f;
+        return initWithAction(action);
+    }
+
     float _rate = 2.f;
 };
 
-// Progress t^(1/rate).
-class EaseOut : public ActionEase {
-  public:
-    static EaseOut* create(ActionInterval* action, float rate);
-    bool initWithAction(ActionInterval* action, float rate);
-    EaseOut* clone() const override;
-    ActionEase* reverse() const override; // an EaseIn of the inner reverse
-
-  protected:
-    float ease(float t) const override;
-    EaseOut() = default;
-
-  private:
-    float _rate = 2.f;
-};
+using EaseIn = RateEase<false>;
+using EaseOut = RateEase<true>;
 
 } // namespace plume

@@ -15,48 +15,20 @@ void ActionInstant::step(float) {
     update(1.f);
 }
 
-Show* Show::create() {
-    return createWith<Show>(&Show::init);
-}
-Show* Show::clone() const {
-    return create();
-}
-ActionInstant* Show::reverse() const {
-    return Hide::create();
-}
-void Show::update(float) {
-    if (_target) {
-        _target->setVisible(true);
+void changeVisibility(Node* target, VisibilityChange change) {
+    if (!target) {
+        return;
     }
-}
-
-Hide* Hide::create() {
-    return createWith<Hide>(&Hide::init);
-}
-Hide* Hide::clone() const {
-    return create();
-}
-ActionInstant* Hide::reverse() const {
-    return Show::create();
-}
-void Hide::update(float) {
-    if (_target) {
-        _target->setVisible(false);
-    }
-}
-
-ToggleVisibility* ToggleVisibility::create() {
-    return createWith<ToggleVisibility>(&ToggleVisibility::init);
-}
-ToggleVisibility* ToggleVisibility::clone() const {
-    return create();
-}
-ToggleVisibility* ToggleVisibility::reverse() const {
-    return create();
-}
-void ToggleVisibility::update(float) {
-    if (_target) {
-        _target->setVisible(!_target->isVisible());
+    switch (change) {
+    case VisibilityChange::SHOW:
+        target->setVisible(true);
+        break;
+    case VisibilityChange::HIDE:
+        target->setVisible(false);
+        break;
+    case VisibilityChange::TOGGLE:
+        target->setVisible(!target->isVisible());
+        break;
     }
 }
 

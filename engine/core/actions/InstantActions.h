@@ -32,47 +32,32 @@ class ActionInstant : public FiniteTimeAction {
     bool _done = false;
 };
 
-class Show : public ActionInstant {
+enum class VisibilityChange { SHOW, HIDE, TOGGLE };
+void changeVisibility(Node* target, VisibilityChange change);
+
+// Shows, hides or flips the node at once. The reverse of showing is hiding and back; of a flip, a flip.
+template <VisibilityChange Change> class VisibilityAction : public ActionInstant {
   public:
-    static Show* create();
-    Show* clone() const override;
-    ActionInstant* reverse() const override; // a Hide
-    void update(float t) override;
+    static VisibilityAction* create() { return createWith<VisibilityAction>(&VisibilityAction::init); }
+    VisibilityAction* clone() const override { return create(); }
+    ActionInstant* reverse() const override {
+        constexpr VisibilityChange kOpposite = Change == VisibilityChange::SHOW   ? VisibilityChange::HIDE
+                                               : Change == VisibilityChange::HIDE ? VisibilityChange::SHOW
+                                                                                  : VisibilityChange::TOGGLE;
+        return VisibilityAction<kOpposite>::create();
+    }
+    void update(float) override { changeVisibility(_target, Change); }
 
   protected:
-    Show() = default;
+    VisibilityAction() = default;
 
   private:
     bool init() { return true; }
 };
 
-class Hide : public ActionInstant {
-  public:
-    static Hide* create();
-    Hide* clone() const override;
-    ActionInstant* reverse() const override; // a Show
-    void update(float t) override;
-
-  protected:
-    Hide() = default;
-
-  private:
-    bool init() { return true; }
-};
-
-class ToggleVisibility : public ActionInstant {
-  public:
-    static ToggleVisibility* create();
-    ToggleVisibility* clone() const override;
-    ToggleVisibility* reverse() const override;
-    void update(float t) override;
-
-  protected:
-    ToggleVisibility() = default;
-
-  private:
-    bool init() { return true; }
-};
+using Show = VisibilityAction<VisibilityChange::SHOW>;
+using Hide = VisibilityAction<VisibilityChange::HIDE>;
+using ToggleVisibility = VisibilityAction<VisibilityChange::TOGGLE>;
 
 // Sets the node's position.
 class Place : public ActionInstant {

@@ -136,41 +136,6 @@ void ScaleBy::startWithTarget(Node* target) {
 
 // ---- RotateTo / RotateBy --------------------------------------------------------------------
 
-RotateTo* RotateTo::create(float duration, float degreesClockwise) {
-    return createWith<RotateTo>(&RotateTo::initWithDuration, duration, degreesClockwise);
-}
-
-bool RotateTo::initWithDuration(float duration, float degreesClockwise) {
-    _destination = degreesClockwise;
-    return ActionInterval::initWithDuration(duration);
-}
-
-RotateTo* RotateTo::clone() const {
-    return create(_duration, _destination);
-}
-
-RotateTo* RotateTo::reverse() const {
-    log("RotateTo has no reverse");
-    return nullptr;
-}
-
-void RotateTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    _start = target->getRotation();
-    _delta = std::fmod(_destination - _start, 360.f);
-    if (_delta > 180.f) {
-        _delta -= 360.f;
-    } else if (_delta < -180.f) {
-        _delta += 360.f;
-    }
-}
-
-void RotateTo::update(float t) {
-    if (_target) {
-        _target->setRotation(_start + _delta * t);
-    }
-}
-
 RotateBy* RotateBy::create(float duration, float deltaDegreesClockwise) {
     return createWith<RotateBy>(&RotateBy::initWithDuration, duration, deltaDegreesClockwise);
 }
@@ -196,6 +161,35 @@ void RotateBy::startWithTarget(Node* target) {
 void RotateBy::update(float t) {
     if (_target) {
         _target->setRotation(_start + _delta * t);
+    }
+}
+
+RotateTo* RotateTo::create(float duration, float degreesClockwise) {
+    return createWith<RotateTo>(&RotateTo::initWithDuration, duration, degreesClockwise);
+}
+
+bool RotateTo::initWithDuration(float duration, float degreesClockwise) {
+    _destination = degreesClockwise;
+    return ActionInterval::initWithDuration(duration);
+}
+
+RotateTo* RotateTo::clone() const {
+    return create(_duration, _destination);
+}
+
+RotateTo* RotateTo::reverse() const {
+    log("RotateTo has no reverse");
+    return nullptr;
+}
+
+void RotateTo::startWithTarget(Node* target) {
+    RotateBy::startWithTarget(target);
+    // The short way round.
+    _delta = std::fmod(_destination - _start, 360.f);
+    if (_delta > 180.f) {
+        _delta -= 360.f;
+    } else if (_delta < -180.f) {
+        _delta += 360.f;
     }
 }
 

@@ -79,25 +79,6 @@ class ScaleBy : public ScaleTo {
     ScaleBy() = default;
 };
 
-class RotateTo : public ActionInterval {
-  public:
-    static RotateTo* create(float duration, float degreesClockwise);
-    bool initWithDuration(float duration, float degreesClockwise);
-
-    RotateTo* clone() const override;
-    RotateTo* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-  protected:
-    RotateTo() = default;
-
-  private:
-    float _destination = 0.f;
-    float _start = 0.f;
-    float _delta = 0.f;
-};
-
 class RotateBy : public ActionInterval {
   public:
     static RotateBy* create(float duration, float deltaDegreesClockwise);
@@ -111,9 +92,25 @@ class RotateBy : public ActionInterval {
   protected:
     RotateBy() = default;
 
-  private:
     float _delta = 0.f;
     float _start = 0.f;
+};
+
+class RotateTo : public RotateBy {
+  public:
+    static RotateTo* create(float duration, float degreesClockwise);
+    bool initWithDuration(float duration, float degreesClockwise);
+
+    RotateTo* clone() const override;
+    // No reverse: logs and returns null.
+    RotateTo* reverse() const override;
+    void startWithTarget(Node* target) override;
+
+  protected:
+    RotateTo() = default;
+
+  private:
+    float _destination = 0.f;
 };
 
 // Moves by `delta` while hopping `jumps` times, each hop `height` points high (a parabola).

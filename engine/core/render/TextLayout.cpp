@@ -10,6 +10,26 @@ bool breaksAnywhere(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+// Punctuation that closes what comes before it never starts a line, and punctuation that opens
+// what follows never ends one: both stay with their neighbour, as readers expect.
+constexpr char32_t kClosing[] = {
+    U',',  U'.',  U'!',  U'?',  U';',  U':',  U')',  U']',  U'}',  U'%',  U'、',
+    U'。', U'〉', U'》', U'」', U'』', U'】', U'〕', U'〗', U'’',  U'”',  U'…',
+    U'»',  U'！', U'％', U'）', U'，', U'．', U'：', U'；', U'？', U'］', U'｝',
+};
+constexpr char32_t kOpening[] = {
+    U'(', U'[', U'{', U'〈', U'《', U'「', U'『', U'【', U'〔', U'〖', U'‘', U'“', U'«', U'（', U'［', U'｛',
+};
+
+template <std::size_t N> bool isOneOf(char32_t c, const char32_t (&set)[N]) {
+    for (const char32_t member : set) {
+        if (member == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct CodePoint {
     std::size_t offset;
     char32_t value;
@@ -35,6 +55,18 @@ void wrapParagraph(std::string_view text, std::size_t begin, std::size_t end, fl
         return to;
     };
 
+    // A break before index i (0 < i < n) would put points[i] (or, past spaces, the next
+    // character) first on a line and leave points[i - 1] last.
+    auto breakKeepsPunctuation = [&](std::size_t i) {
+        if (isOneOf(points[i - 1].value, kOpening)) {
+            return false;
+        }
+        while (i < n && points[i].value == U' ') {
+            ++i;
+        }
+        return i == n || !isOneOf(points[i].value, kClosing);
+    };
+
     std::size_t start = 0;
     if (n == 0) {
         lines.push_back({begin, begin, 0.f});
@@ -47,7 +79,7 @@ void wrapParagraph(std::string_view text, std::size_t begin, std::size_t end, fl
         for (std::size_t i = start + 1; i <= n; ++i) {
             const bool isBreak = i == n || points[i].value == U' ' || breaksAnywhere(points[i].value) ||
                                  breaksAnywhere(points[i - 1].value);
-            if (!isBreak || points[i - 1].value == U' ') {
+            if (!isBreak || points[i - 1].value == U' ' || (i < n && !breakKeepsPunctuation(i))) {
                 continue;
             }
             if (width(start, i) <= wrapWidth) {
@@ -60,6 +92,10 @@ void wrapParagraph(std::string_view text, std::size_t begin, std::size_t end, fl
             // One word wider than the line: cut it where it stops fitting (at least one character).
             best = start + 1;
             while (best < n && points[best].value != U' ' && width(start, best + 1) <= wrapWidth) {
+                ++best;
+            }
+            // Punctuation stays with its neighbour even if the cut line overhangs a little.
+            while (best < n && !breakKeepsPunctuation(best)) {
                 ++best;
             }
         }

@@ -122,6 +122,12 @@ std::string SdlSystem::programFolder() {
 
 std::string SdlSystem::userDataFolder(const std::string& organisation, const std::string& application,
                                       std::string& error) {
+    // The desktop's rule for this variable: empty, or a relative path, counts as unset (the default
+    // is ~/.local/share). SDL would take it as it stands and put the save at "/plumewing", or in
+    // whatever folder the game was started from.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] != '/') {
+        ::unsetenv("XDG_DATA_HOME");
+    }
     char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
     if (!path) {
         error = SDL_GetError();

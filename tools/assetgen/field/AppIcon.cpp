@@ -6,12 +6,14 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace assetgen {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kIconSize = 256;
+constexpr int kSmallerIconSizes[] = {128, 64};
 
 void paintIcon(cairo_t* cr, double w) {
     const double m = 6;
@@ -82,6 +84,16 @@ void paintIcon(cairo_t* cr, double w) {
 void registerAppIcon() {
     addImage("icon/plumewing.png", kIconSize, kIconSize,
              [](cairo_t* cr, double w, double) { paintIcon(cr, w); });
+    // The desktop's icon theme sizes below the full one: the same tile drawn smaller, not a
+    // scaled-down picture, so edges stay sharp.
+    for (const int size : kSmallerIconSizes) {
+        addImage("icon/plumewing_" + std::to_string(size) + ".png", size, size,
+                 [size](cairo_t* cr, double, double) {
+                     const double scale = static_cast<double>(size) / kIconSize;
+                     cairo_scale(cr, scale, scale);
+                     paintIcon(cr, kIconSize);
+                 });
+    }
 }
 
 } // namespace assetgen

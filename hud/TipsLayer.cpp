@@ -1,4 +1,4 @@
-#include "tutorial/TipsLayer.h"
+#include "hud/TipsLayer.h"
 
 #include "engine/core/base/Log.h"
 #include "engine/core/scene/Label.h"

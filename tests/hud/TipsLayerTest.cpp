@@ -1,6 +1,6 @@
 // The tutorial's bubble: which side of its node it opens to, how far off it stands, which text it
 // shows, and that each step's own entry decides the mirroring.
-#include "tutorial/TipsLayer.h"
+#include "hud/TipsLayer.h"
 
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/LayerColor.h"

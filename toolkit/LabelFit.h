@@ -1,0 +1,13 @@
+// LabelFit.h -- keeping a label inside the room a picture leaves for it.
+//
+// Texts differ in length from language to language while the pictures around them do not: a title
+// that would run under its ornaments is drawn smaller instead.
+#pragma once
+
+namespace plume {
+class Label;
+}
+
+// Scales `label` down, evenly, so that it is at most `maxWidth` points wide in its parent; a label
+// that fits is left at its own size, and one is never enlarged.
+void fitLabelToWidth(plume::Label& label, float maxWidth);
