@@ -81,6 +81,18 @@ class SaveReader {
         return value;
     }
 
+    // A number play only counts up from 0 and spends down to 0 (props, eggs, catches, points, owned
+    // and open marks): a negative one would swallow what the player earns or buys next (a prop
+    // bought on -3 leaves -2; a map marked -1 is never opened by the level that reaches it).
+    int count(const std::string& key) {
+        const int value = counter(key);
+        if (value < 0) {
+            plume::log("save entry \"%s\" holds %d, below zero; it reads as 0", key.c_str(), value);
+            return 0;
+        }
+        return value;
+    }
+
     bool flag(const std::string& key, bool missingValue) {
         if (!_store.hasKey(key)) {
             noteMissing(key);
@@ -123,27 +135,27 @@ void GameData::getNecessaryData() {
     }
     SaveReader read(store);
     gold = static_cast<unsigned int>(read.number(SaveKeys::kGold, true));
-    catchTotal = read.counter(SaveKeys::kCatchTotal);
-    exp = read.counter(SaveKeys::kExp);
+    catchTotal = read.count(SaveKeys::kCatchTotal);
+    exp = read.count(SaveKeys::kExp);
     level = read.counter(SaveKeys::kLevel);
-    power = read.counter(SaveKeys::kPower);
-    eggCount = read.counter(SaveKeys::kEggCount);
+    power = read.count(SaveKeys::kPower);
+    eggCount = read.count(SaveKeys::kEggCount);
     bestGold = static_cast<unsigned int>(read.number(SaveKeys::kBestGold, true));
     for (int i = 0; i < kPropCount; ++i) {
-        propCount[static_cast<std::size_t>(i)] = read.counter(indexedKey(SaveKeys::kPropCountPrefix, i));
+        propCount[static_cast<std::size_t>(i)] = read.count(indexedKey(SaveKeys::kPropCountPrefix, i));
     }
     for (int i = 0; i < kAnimalKindCount; ++i) {
-        catchCount[static_cast<std::size_t>(i)] = read.counter(indexedKey(SaveKeys::kCatchCountPrefix, i));
+        catchCount[static_cast<std::size_t>(i)] = read.count(indexedKey(SaveKeys::kCatchCountPrefix, i));
     }
     for (int i = 0; i < kMapCount; ++i) {
-        mapState[static_cast<std::size_t>(i)] = read.number(indexedKey(SaveKeys::kMapStatePrefix, i));
+        mapState[static_cast<std::size_t>(i)] = read.count(indexedKey(SaveKeys::kMapStatePrefix, i));
     }
     for (int i = 0; i < kWeaponCount; ++i) {
-        weaponOwned[static_cast<std::size_t>(i)] = read.number(indexedKey(SaveKeys::kWeaponOwnedPrefix, i));
+        weaponOwned[static_cast<std::size_t>(i)] = read.count(indexedKey(SaveKeys::kWeaponOwnedPrefix, i));
     }
     achievementSwitch24 = read.flag(SaveKeys::kAchievementSwitch24, false);
     achievementSwitch18 = read.flag(SaveKeys::kAchievementSwitch18, false);
-    tasksDone = read.counter(SaveKeys::kTasksDone);
+    tasksDone = read.count(SaveKeys::kTasksDone);
     firstPlay = read.flag(SaveKeys::kFirstPlay, true);
     for (int i = 0; i < kAchievementCount; ++i) {
         achieved[static_cast<std::size_t>(i)] = read.flag(indexedKey(SaveKeys::kAchievedPrefix, i), false);

@@ -152,6 +152,22 @@ const std::array kOptions = {
     OptionRow{"--help", "", "show this text", flag(&DesktopOptions::help)},
 };
 
+struct KeyRow {
+    std::string_view keys;
+    std::string_view help;
+};
+
+// What the mouse and keys do (the desktop's controls, DesktopControls.h), for --help and the manual.
+constexpr KeyRow kKeys[] = {
+    {"left button", "fire at the pointer; held on the sky, fires again every 300 ms"},
+    {"wheel, + (or =), -", "the bet's plus and minus buttons"},
+    {"P or Space", "the pause button"},
+    {"Tab", "the cannon: opens and closes the weapon fan"},
+    {"M", "all sound off or on (the music and effect switches; kept)"},
+    {"Escape", "the back key"},
+    {"F11 or Alt+Enter", "switches fullscreen"},
+};
+
 std::string checkCombination(const DesktopOptions& o, bool afterGiven) {
     if (afterGiven && !o.wantsScreenshot()) {
         return "--after only goes with --screenshot";
@@ -219,6 +235,16 @@ OptionParse parseOptions(const std::vector<std::string>& arguments) {
     return result;
 }
 
+namespace {
+
+// One line of the help: the left column padded to its width, then the explanation.
+void appendRow(std::string& text, std::string left, std::string_view help) {
+    left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+    text += left + std::string(help) + "\n";
+}
+
+} // namespace
+
 std::string usageText(const std::string& programName) {
     std::string text = "Usage: " + programName + " [options]\n\nOptions:\n";
     for (const OptionRow& row : kOptions) {
@@ -226,11 +252,13 @@ std::string usageText(const std::string& programName) {
         if (!row.argument.empty()) {
             left += " " + std::string(row.argument);
         }
-        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-        text += left + std::string(row.help) + "\n";
+        appendRow(text, left, row.help);
     }
-    text += "\nF11 or Alt+Enter switches fullscreen; Escape is the back key.\n"
-            "Exit codes: 0 done, 1 the game could not run, 2 bad options or no display.\n";
+    text += "\nKeys and mouse (firing, bet, pause and fan on the hunting field):\n";
+    for (const KeyRow& row : kKeys) {
+        appendRow(text, "  " + std::string(row.keys), row.help);
+    }
+    text += "\nExit codes: 0 done, 1 the game could not run, 2 bad options or no display.\n";
     return text;
 }
 

@@ -229,6 +229,7 @@ bool DesktopProgram::launch() {
     }
     _launched = true;
     _pump = std::make_unique<plume::SdlEventPump>(_window.get(), director->getWinSize());
+    _controls = std::make_unique<DesktopControls>(*this);
     return true;
 }
 
@@ -238,7 +239,7 @@ void DesktopProgram::loop() {
     double lastPresent = start;
     std::uint64_t pacedSteps = 0;
     while (!_quit) {
-        _pump->pump(*this);
+        _pump->pump(*_controls);
         if (_quit) {
             break;
         }
@@ -284,8 +285,11 @@ void DesktopProgram::loop() {
 void DesktopProgram::step() {
     plume::Director* director = plume::Director::getInstance();
     const bool running = director->isAnimating();
-    if (_driver && running && !_inBackground) {
-        _driver->frame(kStep, *this);
+    if (running && !_inBackground) {
+        _controls->frame();
+        if (_driver) {
+            _driver->frame(kStep, *this);
+        }
     }
     if (!_inBackground) {
         // A countdown or a toast waits, like the game, while the window is away.
@@ -342,6 +346,8 @@ void DesktopProgram::render() {
         _window->drawFrozenFrame();
     }
     renderer.drawList(_platform->draw(), design);
+    // A pointer over a game that plays itself only hides what is being watched.
+    _window->setCursor(_options.autoplay ? plume::SdlCursor::Hidden : _controls->cursor());
     _window->present();
 }
 
@@ -387,8 +393,8 @@ void DesktopProgram::applyLifecycle() {
 void DesktopProgram::shutDown() {
     if (_launched) {
         _launched = false;
-        if (_driver) {
-            _driver->finish();
+        if (_driver && !_driver->finish()) {
+            _exitCode = kExitFailure;
         }
         if (!_inBackground) {
             _app->applicationDidEnterBackground();
@@ -415,6 +421,7 @@ void DesktopProgram::shutDown() {
         plume::FontService::install(nullptr);
         _fonts.reset();
     }
+    _controls.reset();
     _pump.reset();
     _window.reset();
     _system.reset();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/AppDelegate.h"
+#include "desktop/DesktopControls.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/InputDriver.h"
@@ -85,6 +86,7 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     std::unique_ptr<plume::SdlSystem> _system;
     std::unique_ptr<plume::SdlWindow> _window;
     std::unique_ptr<plume::SdlEventPump> _pump;
+    std::unique_ptr<DesktopControls> _controls;
     std::unique_ptr<plume::SdlFontService> _fonts;
     std::unique_ptr<plume::SdlAudioEngine> _audio;
     std::unique_ptr<plume::ManualClock> _gameClock;

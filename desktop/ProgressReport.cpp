@@ -20,6 +20,7 @@ constexpr int kTimeBottom = 520;
 constexpr int kStakeTop = 620;
 constexpr int kStakeBottom = 1000;
 constexpr int kCountsTop = 1070;
+constexpr double kMostReturn = 3.0;
 constexpr const char* kGoldColour = "#c08a00";
 constexpr const char* kLevelColour = "#2a62c9";
 constexpr const char* kMapColour = "#2e8b57";
@@ -108,6 +109,9 @@ void stakePanel(std::ostringstream& out, const AutoplayLedger& ledger) {
             most = std::max(most, static_cast<double>(stake.won) / static_cast<double>(stake.spent));
         }
     }
+    // A stake with almost nothing spent (the free lightning shot) would flatten every other bar: the
+    // scale stops at 300 % and a taller bar is cut there, its figure still written over it.
+    most = std::min(most, kMostReturn);
     const double height = kStakeBottom - kStakeTop;
     const auto y = [&](double ratio) { return kStakeBottom - height * ratio / most; };
     line(out, kLeft, kStakeBottom, kRight, kStakeBottom, "#888");
@@ -120,13 +124,14 @@ void stakePanel(std::ostringstream& out, const AutoplayLedger& ledger) {
     const double slot = static_cast<double>(kRight - kLeft) / static_cast<double>(shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto& [key, stake] = shown[i];
-        const double ratio = static_cast<double>(stake.won) / static_cast<double>(stake.spent);
+        const double exact = static_cast<double>(stake.won) / static_cast<double>(stake.spent);
+        const double ratio = std::min(exact, most);
         const double left = kLeft + slot * static_cast<double>(i) + slot * 0.15;
         const char* colour = kCannonColours[static_cast<std::size_t>(std::clamp(key.first, 0, 4))];
         out << "<rect x=\"" << left << "\" y=\"" << y(ratio) << "\" width=\"" << slot * 0.7 << "\" height=\""
             << kStakeBottom - y(ratio) << "\" fill=\"" << colour << "\"/>\n";
         char figure[32];
-        std::snprintf(figure, sizeof figure, "%.0f %%", ratio * 100.0);
+        std::snprintf(figure, sizeof figure, "%.0f %%%s", exact * 100.0, exact > most ? " (cut)" : "");
         text(out, left + slot * 0.35, y(ratio) - 4, figure, 11, "middle");
         text(out, left + slot * 0.35, kStakeBottom + 16,
              "c" + std::to_string(key.first) + " b" + std::to_string(key.second), 11, "middle");

@@ -247,15 +247,48 @@ TEST(SaveData, OutOfRangeValuesThatCannotHurtLoadAsStored) {
     GameData::shareData();
     game.shutdown(false);
     editStore(game, [](plume::UserDefault& store) {
-        store.setStringForKey(key(SaveKeys::kPropCountPrefix, 1), encoded("-3"));
         store.setStringForKey(key(SaveKeys::kWeaponOwnedPrefix, 2), encoded("7"));
         store.setStringForKey(SaveKeys::kLevel, encoded("0"));
     });
     ASSERT_TRUE(game.launch());
     GameData* d = GameData::shareData();
-    EXPECT_EQ(-3, d->propCount[1]);
     EXPECT_EQ(7, d->weaponOwned[2]);
     EXPECT_EQ(0, d->level);
+}
+
+TEST(SaveData, NegativeCountsLoadAsZeroWithALogLineAndAreWrittenBackSo) {
+    struct Case {
+        std::string key;
+        int (*loaded)(const GameData&);
+    };
+    const Case cases[] = {
+        {key(SaveKeys::kPropCountPrefix, 1), [](const GameData& d) { return d.propCount[1]; }},
+        {SaveKeys::kEggCount, [](const GameData& d) { return d.eggCount; }},
+        {SaveKeys::kCatchTotal, [](const GameData& d) { return d.catchTotal; }},
+        {SaveKeys::kExp, [](const GameData& d) { return d.exp; }},
+        {SaveKeys::kPower, [](const GameData& d) { return d.power; }},
+        {SaveKeys::kTasksDone, [](const GameData& d) { return d.tasksDone; }},
+        {key(SaveKeys::kCatchCountPrefix, 1), [](const GameData& d) { return d.catchCount[1]; }},
+        {key(SaveKeys::kMapStatePrefix, 1), [](const GameData& d) { return d.mapState[1]; }},
+        {key(SaveKeys::kWeaponOwnedPrefix, 1), [](const GameData& d) { return d.weaponOwned[1]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        GameHarness game;
+        ASSERT_TRUE(game.launch());
+        GameData::shareData();
+        game.shutdown(false);
+        editStore(game, [&c](plume::UserDefault& store) { store.setStringForKey(c.key, encoded("-3")); });
+        ASSERT_TRUE(game.launch());
+        GameData* d = GameData::shareData();
+        EXPECT_EQ(0, c.loaded(*d)) << "what is earned or bought next counts from 0, not from -3";
+        EXPECT_TRUE(game.logContains("\"" + c.key + "\" holds -3, below zero; it reads as 0"));
+        EXPECT_EQ(2000u, d->gold.getValue()) << "the rest of the save still loads";
+        d->saveNecessaryData();
+        game.shutdown(false);
+        ASSERT_TRUE(game.launch());
+        EXPECT_FALSE(game.logContains("below zero")) << "the repaired count was written back";
+    }
 }
 
 TEST(SaveData, AnUnreadableSaveFileStartsFromFirstRunValues) {

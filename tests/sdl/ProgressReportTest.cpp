@@ -39,6 +39,8 @@ TEST(ProgressReport, TheChartShowsEachStakesReturnTheMapsAndTheCounts) {
     ledger.look(3600.0, 500, 4);
     ledger.stake({2, 1}, -200);
     ledger.stake({2, 1}, 150);
+    ledger.stake({4, 1}, -2); // a free lightning shot's catch: too tall a bar for the scale
+    ledger.stake({4, 1}, 600);
     ledger.broke(1800.0);
     ProgressReport::Run run;
     run.seed = 42;
@@ -49,9 +51,9 @@ TEST(ProgressReport, TheChartShowsEachStakesReturnTheMapsAndTheCounts) {
     run.eggsOpened = 3;
     run.purchases = 1;
     const std::string chart = ProgressReport::svg(ledger, run);
-    for (const char* shown : {"<svg", "seed 42, 2.00 h", "75 %", "c2 b1", "map 1 open at 0.50 h",
-                              "tasks done: 5, failed: 2", "golden eggs opened: 3", "store purchases: 1",
-                              "times broke: 1", "return of all shots: 75.0 %", "</svg>"}) {
+    for (const char* shown :
+         {"<svg", "seed 42, 2.00 h", "75 %", "c2 b1", "map 1 open at 0.50 h", "tasks done: 5, failed: 2",
+          "golden eggs opened: 3", "store purchases: 1", "times broke: 1", "30000 % (cut)", "</svg>"}) {
         EXPECT_NE(chart.find(shown), std::string::npos) << shown;
     }
     EXPECT_EQ(chart.find("map 2 open"), std::string::npos) << "a map that never opened has no marker";

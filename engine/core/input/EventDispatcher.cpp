@@ -263,6 +263,20 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<const TouchPoi
     }
 }
 
+bool EventDispatcher::isTouchClaimed(int id) const {
+    const auto it = _activeTouches.find(id);
+    if (it == _activeTouches.end()) {
+        return false;
+    }
+    for (const auto& listener : _listeners) {
+        if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE &&
+            static_cast<const EventListenerTouchOneByOne*>(listener.get())->hasClaimed(it->second.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool EventDispatcher::isDown(const Touch* touch) const {
     const auto it = _activeTouches.find(touch->getId());
     return it != _activeTouches.end() && it->second.get() == touch;

@@ -63,6 +63,10 @@ class EventDispatcher {
     // Ends every touch still down with a cancel (the window lost focus, a scene switch).
     void cancelAllTouches();
     std::size_t activeTouchCount() const { return _activeTouches.size(); }
+    // Whether the touch with this id is down (between its began and its end or cancel), and whether
+    // a one-by-one listener (a button, a panel) claimed it at its start.
+    bool isTouchDown(int id) const { return _activeTouches.count(id) != 0; }
+    bool isTouchClaimed(int id) const;
 
   private:
     bool registerListener(EventListener* listener);

@@ -11,6 +11,17 @@ namespace {
 
 constexpr int kMouseTouchId = 0;
 
+struct KeyRow {
+    SDL_Keycode code;
+    SdlKey key;
+};
+
+constexpr KeyRow kKeys[] = {
+    {SDLK_PLUS, SdlKey::Plus},   {SDLK_EQUALS, SdlKey::Plus},    {SDLK_KP_PLUS, SdlKey::Plus},
+    {SDLK_MINUS, SdlKey::Minus}, {SDLK_KP_MINUS, SdlKey::Minus}, {SDLK_p, SdlKey::P},
+    {SDLK_SPACE, SdlKey::Space}, {SDLK_TAB, SdlKey::Tab},        {SDLK_m, SdlKey::M},
+};
+
 } // namespace
 
 SdlEventPump::SdlEventPump(SdlWindow* window, Size designSize)
@@ -117,6 +128,9 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
         case SDL_WINDOWEVENT_RESTORED:
             setBackground(false, sink);
             break;
+        case SDL_WINDOWEVENT_LEAVE:
+            sink.pointerLeft();
+            break;
         default:
             break;
         }
@@ -134,7 +148,10 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
         }
         break;
     case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && _mouseDown) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID && !_mouseDown) {
+            sink.pointerMoved(letterbox().toDesign(
+                mouseToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+        } else if (event.motion.which != SDL_TOUCH_MOUSEID) {
             _mousePoint = letterbox().toDesignUnbounded(
                 mouseToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             sink.touch(TouchPhase::Moved, kMouseTouchId, _mousePoint);
@@ -178,6 +195,11 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
         }
         break;
     }
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID && event.wheel.y != 0) {
+            sink.wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+        }
+        break;
     case SDL_KEYDOWN: {
         if (event.key.repeat) {
             break;
@@ -189,6 +211,13 @@ void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
                    ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT))) {
             if (_window) {
                 _window->toggleFullscreen();
+            }
+        } else {
+            for (const KeyRow& row : kKeys) {
+                if (row.code == key) {
+                    sink.keyPressed(row.key);
+                    break;
+                }
             }
         }
         break;

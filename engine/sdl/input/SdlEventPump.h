@@ -6,7 +6,8 @@
 // picture's edge. F11 and Alt+Enter toggle fullscreen on the window. Mouse
 // events that SDL makes up from touches are ignored, so a tap is never counted twice. A finger or
 // button still down when the window loses focus is cancelled, so the engine never waits for an end
-// that will not come.
+// that will not come. The keys of SdlKey, the wheel, the mouse hovering with no button and leaving the
+// window are passed on as they are; the sink gives them their meaning.
 //
 // Does not: know the game, queue events, or repeat keys (a held Escape is one back key).
 #pragma once

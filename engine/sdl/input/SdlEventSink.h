@@ -2,13 +2,20 @@
 //
 // Touches are in design points (origin bottom-left); the mouse is touch 0 and each finger on a
 // touch screen gets its own id from 1 up for as long as it is down. The back key is the engine's key
-// code 6 (Escape on a keyboard, AC Back on a remote or an Android device).
+// code 6 (Escape on a keyboard, AC Back on a remote or an Android device). The keys, the wheel and
+// the pointer's hovering have no meaning to the engine; a desktop that gives them one overrides them.
 #pragma once
 
 #include "engine/core/base/Types.h"
 #include "engine/core/input/Event.h"
 
+#include <optional>
+
 namespace plume {
+
+// The keys a desktop may give a meaning beyond the back key, by what is printed on them. Plus is also
+// the = key it shares (no Shift needed), and each of Plus and Minus also the keypad's.
+enum class SdlKey { Plus, Minus, P, Space, Tab, M };
 
 class SdlEventSink {
   public:
@@ -20,6 +27,15 @@ class SdlEventSink {
     virtual void enterForeground() = 0;
     // The window was closed or the user asked the program to end.
     virtual void quitRequested() = 0;
+
+    // A key pressed (held keys do not repeat).
+    virtual void keyPressed(SdlKey) {}
+    // Wheel notches: positive away from the player (up), negative toward.
+    virtual void wheel(int) {}
+    // The mouse moved with no button held: the design point under it, or nothing over a bar.
+    virtual void pointerMoved(std::optional<Vec2>) {}
+    // The mouse left the window.
+    virtual void pointerLeft() {}
 };
 
 } // namespace plume

@@ -69,6 +69,29 @@ SDL_Event toSdl(const SdlSyntheticEvent& e) {
         return key(SDLK_AC_BACK, e);
     case Kind::LetterKey:
         return key(SDLK_a, e);
+    case Kind::PlusKey:
+        return key(SDLK_KP_PLUS, e);
+    case Kind::EqualsKey:
+        return key(SDLK_EQUALS, e);
+    case Kind::MinusKey:
+        return key(SDLK_MINUS, e);
+    case Kind::PKey:
+        return key(SDLK_p, e);
+    case Kind::SpaceKey:
+        return key(SDLK_SPACE, e);
+    case Kind::TabKey:
+        return key(SDLK_TAB, e);
+    case Kind::MKey:
+        return key(SDLK_m, e);
+    case Kind::Wheel: {
+        SDL_Event out{};
+        out.type = SDL_MOUSEWHEEL;
+        out.wheel.y = static_cast<Sint32>(e.y);
+        out.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        return out;
+    }
+    case Kind::PointerLeft:
+        return window(SDL_WINDOWEVENT_LEAVE);
     case Kind::FocusLost:
         return window(SDL_WINDOWEVENT_FOCUS_LOST);
     case Kind::FocusGained:

@@ -23,6 +23,15 @@ struct SdlSyntheticEvent {
         EscapeKey,
         AndroidBackKey,
         LetterKey, // any key without a meaning to the game
+        PlusKey,
+        EqualsKey, // the key + shares
+        MinusKey,
+        PKey,
+        SpaceKey,
+        TabKey,
+        MKey,
+        Wheel, // `y` notches, positive up
+        PointerLeft,
         FocusLost,
         FocusGained,
         Minimized,

@@ -75,6 +75,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
 SdlWindow::~SdlWindow() {
     const LeakCheckPause pause;
     thaw();
+    if (_crosshair) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_FreeCursor(_crosshair);
+    }
     _renderer.reset();
     if (_sdlRenderer) {
         SDL_DestroyRenderer(_sdlRenderer);
@@ -127,6 +131,27 @@ void SdlWindow::thaw() {
     if (_frozen) {
         SDL_DestroyTexture(_frozen);
         _frozen = nullptr;
+    }
+}
+
+void SdlWindow::setCursor(SdlCursor cursor) {
+    if (cursor == _cursor) {
+        return;
+    }
+    if (cursor == SdlCursor::Crosshair && !_crosshair && !_crosshairAsked) {
+        _crosshairAsked = true;
+        _crosshair = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+        if (!_crosshair) {
+            // The arrow still aims; not worth more than one line.
+            log("no crosshair pointer on this system (%s)", SDL_GetError());
+        }
+    }
+    _cursor = cursor;
+    SDL_ShowCursor(cursor == SdlCursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
+    if (cursor == SdlCursor::Crosshair && _crosshair) {
+        SDL_SetCursor(_crosshair);
+    } else if (cursor == SdlCursor::Arrow) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
     }
 }
 

@@ -14,10 +14,14 @@
 #include <memory>
 #include <string>
 
+struct SDL_Cursor;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace plume {
+
+// The mouse pointer's look over the window.
+enum class SdlCursor { Arrow, Crosshair, Hidden };
 
 class SdlWindow {
   public:
@@ -46,6 +50,10 @@ class SdlWindow {
     void drawFrozenFrame();
     void thaw();
 
+    // Changes the pointer only when `cursor` differs from the one shown, so it may be called every
+    // frame.
+    void setCursor(SdlCursor cursor);
+
     void toggleFullscreen();
     bool isFullscreen() const;
     // In window coordinates (what mouse positions are measured in), not pixels.
@@ -66,6 +74,9 @@ class SdlWindow {
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
+    SDL_Cursor* _crosshair = nullptr;
+    bool _crosshairAsked = false;
+    SdlCursor _cursor = SdlCursor::Arrow;
     SDL_Texture* _frozen = nullptr;
     Size _frozenDesign;
     bool _vsync = false;

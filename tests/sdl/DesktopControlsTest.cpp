@@ -1,0 +1,358 @@
+// The desktop's comfort controls driven by made-up SDL events through the event pump, on a headless
+// hunting field with the manual clock: hold to fire, keys and the wheel on the bar, the pointer's look.
+#include "desktop/DesktopControls.h"
+
+#include "app/GameLogic.h"
+#include "data/GameData.h"
+#include "desktop/HuntingGround.h"
+#include "engine/core/base/Clock.h"
+#include "engine/core/input/EventDispatcher.h"
+#include "engine/sdl/input/SdlEventPump.h"
+#include "engine/sdl/input/SdlSyntheticEvent.h"
+#include "field/GameMainLayer.h"
+#include "field/GameScene.h"
+#include "field/Weapon.h"
+#include "hud/GameBottomLayer.h"
+#include "hud/PauseLayer.h"
+#include "menus/PromptLayer.h"
+#include "support/GameHarness.h"
+#include "support/PanelProbe.h"
+#include "toolkit/KTSoundEngine.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using plume::SdlSyntheticEvent;
+using plume::TouchPhase;
+using plume::Vec2;
+using plumewing::DesktopControls;
+using Kind = SdlSyntheticEvent::Kind;
+
+constexpr Vec2 kSky{568.f, 450.f};
+constexpr Vec2 kHigherSky{700.f, 520.f};
+constexpr Vec2 kBarBackground{200.f, 15.f};
+constexpr const char* kButtonSound = "sound/effect_button_in.mp3";
+
+// The game's side of the road, as the desktop program has it: every touch goes to the dispatcher.
+struct GameRoad final : plume::SdlEventSink {
+    struct Began {
+        int id;
+        std::int64_t at;
+    };
+    void touch(TouchPhase phase, int id, Vec2 point) override {
+        if (phase == TouchPhase::Began) {
+            began.push_back({id, plume::Clock::nowMillis()});
+        }
+        const plume::TouchPoint touch{id, point};
+        plume::Director::getInstance()->getEventDispatcher()->dispatchTouches(phase, {&touch, 1});
+    }
+    void backKey() override {}
+    void enterBackground() override {}
+    void enterForeground() override {}
+    void quitRequested() override {}
+
+    // Taps of the mouse (touch 0): the player's press and every repeat.
+    std::vector<std::int64_t> mouseTaps() const {
+        std::vector<std::int64_t> times;
+        for (const Began& b : began) {
+            if (b.id == 0) {
+                times.push_back(b.at);
+            }
+        }
+        return times;
+    }
+    std::vector<Began> began;
+};
+
+// Time that passes while the game works: every reading is 0 to 3 ms after the one before (in a fixed
+// irregular order, as real work is), on top of the frames' own time.
+class BusyClock final : public plume::Clock {
+  public:
+    explicit BusyClock(const plume::Clock& frames) : _frames(frames) {}
+    std::int64_t millis() const override {
+        _state = _state * 1103515245u + 12345u;
+        _work += (_state >> 16) % 4;
+        return _frames.millis() + _work;
+    }
+
+  private:
+    const plume::Clock& _frames;
+    mutable std::uint32_t _state = 1;
+    mutable std::int64_t _work = 0;
+};
+
+class DesktopControlsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.launch());
+        GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+        game.stepFrames(2);
+        scene = GameScene::existingScene();
+        ASSERT_NE(scene, nullptr);
+        // No new birds come to be caught while the shots are counted.
+        scene->getMainLayer()->setFormationMode(true);
+        bar = scene->getBottomLayer();
+        setGold(1000);
+        game.advanceSeconds(1.0); // the bars have come in and the cannon has grown to its size
+        ASSERT_NE(bar->getWeapon(), nullptr);
+    }
+
+    // The window is the design's size, so a design point is the window pixel (x, 640 - y).
+    void feed(Kind kind, Vec2 at = {}) { SdlSyntheticEvent{kind, at.x, 640.f - at.y}.feed(pump, controls); }
+    void feedKey(Kind kind) { SdlSyntheticEvent{kind}.feed(pump, controls); }
+    void wheel(int notches) {
+        SdlSyntheticEvent{Kind::Wheel, 0.f, static_cast<float>(notches)}.feed(pump, controls);
+    }
+    // Frames as the desktop program runs them: its controls, then the game's step.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            controls.frame();
+            game.stepFrames(1);
+        }
+    }
+    int betLevel() const { return bar->getWeapon()->getLevel(); }
+    Vec2 onCannon() const { return {bar->getCannonRect().getMidX(), bar->getCannonRect().getMidY()}; }
+    // Every paid shot turns its price (1 at the first bet) into experience, and nothing else does
+    // while the shots are counted: caught birds pay gold, not experience.
+    static int paidShots(int expBefore) { return GameData::shareData()->exp - expBefore; }
+    static int exp() { return GameData::shareData()->exp; }
+    static void setGold(unsigned gold) { GameData::shareData()->gold = KTEncryptData(gold); }
+    static int openPrompts() {
+        int count = 0;
+        for (const auto& child : plume::Director::getInstance()->getRunningScene()->getChildren()) {
+            count += dynamic_cast<PromptLayer*>(child.get()) ? 1 : 0;
+        }
+        return count;
+    }
+
+    plumewing::test::GameHarness game;
+    GameScene* scene = nullptr;
+    GameBottomLayer* bar = nullptr;
+    plume::SdlEventPump pump{plume::SdlOutputSize{{1136.f, 640.f}, {1136.f, 640.f}}, {1136.f, 640.f}};
+    GameRoad road;
+    DesktopControls controls{road};
+};
+
+TEST_F(DesktopControlsTest, HoldingTheButtonOnTheSkyFiresAPaidShotEvery300Milliseconds) {
+    const int expBefore = exp();
+    feed(Kind::MouseDown, kSky);
+    frames(60);
+    feed(Kind::MouseUp, kSky);
+    frames(60);
+
+    const std::vector<std::int64_t> taps = road.mouseTaps();
+    ASSERT_EQ(taps.size(), 4u) << "taps at 0, 300, 600 and 900 ms";
+    for (std::size_t i = 1; i < taps.size(); ++i) {
+        // Never sooner than the cannon takes them, and at the first frame after.
+        EXPECT_GE(taps[i] - taps[i - 1], 300);
+        EXPECT_LT(taps[i] - taps[i - 1], 317);
+    }
+    EXPECT_EQ(paidShots(expBefore), 4) << "every tap is an ordinary paid shot";
+    EXPECT_FALSE(controls.isHoldingFire());
+}
+
+TEST_F(DesktopControlsTest, TimeSpentHandlingATapNeverMakesTheCannonRefuseTheNext) {
+    BusyClock busy(game.engine().clock());
+    plume::Clock::install(&busy);
+    const int expBefore = exp();
+    feed(Kind::MouseDown, kSky);
+    frames(120);
+    feed(Kind::MouseUp, kSky);
+    plume::Clock::install(&game.engine().clock());
+
+    const std::size_t taps = road.mouseTaps().size();
+    EXPECT_GE(taps, 7u);
+    EXPECT_EQ(paidShots(expBefore), static_cast<int>(taps)) << "a repeat came too soon and was refused";
+}
+
+TEST_F(DesktopControlsTest, TheRepeatFollowsThePointerAndWaitsWhileItIsOverTheBar) {
+    feed(Kind::MouseDown, kSky);
+    frames(5);
+    feed(Kind::MouseMotion, kBarBackground);
+    frames(60);
+    EXPECT_EQ(road.mouseTaps().size(), 1u) << "no repeat over the bar";
+    feed(Kind::MouseMotion, kHigherSky);
+    frames(1);
+    EXPECT_EQ(road.mouseTaps().size(), 2u) << "back over the sky, the due shot goes at once";
+    feed(Kind::MouseUp, kHigherSky);
+}
+
+TEST_F(DesktopControlsTest, HoldingWithNoGoldOpensOnePromptAndStops) {
+    setGold(0);
+    feed(Kind::MouseDown, kSky);
+    frames(60);
+    EXPECT_EQ(openPrompts(), 1);
+    EXPECT_EQ(road.mouseTaps().size(), 1u);
+    EXPECT_FALSE(controls.isHoldingFire());
+    feed(Kind::MouseUp, kSky);
+}
+
+TEST_F(DesktopControlsTest, HoldingOverTheBarIsOneTap) {
+    struct Case {
+        const char* what;
+        Vec2 at;
+    };
+    const std::optional<Vec2> plus =
+        plumewing::HuntingGround::barButton(plumewing::HuntingGround::BarButton::BetUp);
+    ASSERT_TRUE(plus);
+    // The cannon last: it leaves the fan open.
+    for (const Case& c : {Case{"the bar's background", kBarBackground}, Case{"the plus button", *plus},
+                          Case{"the cannon", onCannon()}}) {
+        const std::size_t before = road.mouseTaps().size();
+        feed(Kind::MouseDown, c.at);
+        frames(60);
+        feed(Kind::MouseUp, c.at);
+        frames(60);
+        EXPECT_EQ(road.mouseTaps().size(), before + 1) << c.what;
+    }
+    EXPECT_EQ(betLevel(), 1) << "the plus button was pressed once";
+    EXPECT_TRUE(bar->isPickerOpen()) << "the cannon was pressed once";
+}
+
+TEST_F(DesktopControlsTest, LosingFocusOrThePointerStopsTheRepeat) {
+    for (const Kind stop : {Kind::FocusLost, Kind::PointerLeft}) {
+        road.began.clear();
+        feed(Kind::MouseDown, kSky);
+        frames(20);
+        ASSERT_EQ(road.mouseTaps().size(), 2u);
+        feedKey(stop);
+        feedKey(Kind::FocusGained);
+        frames(60);
+        EXPECT_EQ(road.mouseTaps().size(), 2u) << static_cast<int>(stop);
+        EXPECT_FALSE(controls.isHoldingFire());
+        feed(Kind::MouseUp, kSky);
+        frames(20);
+    }
+}
+
+TEST_F(DesktopControlsTest, BetKeysAndTheWheelPressTheBetButtons) {
+    struct Step {
+        const char* what;
+        Kind key; // Kind::Wheel: `notches` of the wheel instead
+        int notches;
+        int level;
+    };
+    const Step steps[] = {
+        {"+", Kind::PlusKey, 0, 1},
+        {"=", Kind::EqualsKey, 0, 2},
+        {"wheel up", Kind::Wheel, 1, 3},
+        {"-", Kind::MinusKey, 0, 2},
+        {"wheel down twice", Kind::Wheel, -2, 0},
+        {"wheel up three", Kind::Wheel, 3, 3},
+    };
+    for (const Step& step : steps) {
+        const std::size_t sounds = game.audio().playCount(kButtonSound);
+        if (step.key == Kind::Wheel) {
+            wheel(step.notches);
+        } else {
+            feedKey(step.key);
+        }
+        frames(10);
+        EXPECT_EQ(betLevel(), step.level) << step.what;
+        EXPECT_GT(game.audio().playCount(kButtonSound), sounds) << step.what << ": the button's own sound";
+    }
+    EXPECT_EQ(road.mouseTaps().size(), 0u) << "keys press with their own touch, not the mouse's";
+
+    // With a prompt over the field the keys reach nothing below it.
+    setGold(0);
+    feed(Kind::MouseDown, kSky);
+    feed(Kind::MouseUp, kSky);
+    ASSERT_EQ(openPrompts(), 1);
+    ASSERT_EQ(betLevel(), 0) << "a shot refused for gold takes the bet down to 0";
+    feedKey(Kind::PlusKey);
+    wheel(2);
+    frames(10);
+    EXPECT_EQ(betLevel(), 0);
+}
+
+TEST_F(DesktopControlsTest, TabPressesTheCannonToOpenAndCloseTheFan) {
+    feedKey(Kind::TabKey);
+    frames(60);
+    EXPECT_TRUE(bar->isPickerOpen());
+    feedKey(Kind::TabKey);
+    frames(60);
+    EXPECT_FALSE(bar->isPickerOpen());
+    EXPECT_FALSE(bar->isPickerMoving());
+}
+
+TEST_F(DesktopControlsTest, MSwitchesAllSoundOffAndOnThroughTheSettingsSwitchesAndKeepsThem) {
+    KTSoundEngine* sound = KTSoundEngine::getInstance();
+    sound->setEffectEnable(false); // one switch already off: M turns the other off too
+    feedKey(Kind::MKey);
+    EXPECT_FALSE(sound->isBGMEnable());
+    EXPECT_FALSE(sound->isEffectEnable());
+    KTSoundEngine::releaseInstance();
+    EXPECT_FALSE(KTSoundEngine::getInstance()->isBGMEnable()) << "remembered";
+    EXPECT_FALSE(KTSoundEngine::getInstance()->isEffectEnable()) << "remembered";
+
+    feedKey(Kind::MKey);
+    EXPECT_TRUE(KTSoundEngine::getInstance()->isBGMEnable());
+    EXPECT_TRUE(KTSoundEngine::getInstance()->isEffectEnable());
+    KTSoundEngine::releaseInstance();
+    EXPECT_TRUE(KTSoundEngine::getInstance()->isEffectEnable()) << "remembered";
+}
+
+TEST_F(DesktopControlsTest, ThePointerIsACrosshairOverOpenSkyOnly) {
+    const std::optional<Vec2> plus =
+        plumewing::HuntingGround::barButton(plumewing::HuntingGround::BarButton::BetUp);
+    ASSERT_TRUE(plus);
+    struct Case {
+        const char* what;
+        std::optional<Vec2> at; // nothing: over a bar beside the picture
+        plume::SdlCursor cursor;
+    };
+    const Case cases[] = {
+        {"the sky", kSky, plume::SdlCursor::Crosshair},
+        {"the bar", kBarBackground, plume::SdlCursor::Arrow},
+        {"a bet button", plus, plume::SdlCursor::Arrow},
+        {"the cannon", onCannon(), plume::SdlCursor::Arrow},
+    };
+    for (const Case& c : cases) {
+        controls.pointerMoved(c.at);
+        EXPECT_EQ(controls.cursor(), c.cursor) << c.what;
+    }
+    controls.pointerMoved(std::nullopt);
+    EXPECT_EQ(controls.cursor(), plume::SdlCursor::Arrow) << "a bar beside the picture";
+    feed(Kind::MouseMotion, kSky);
+    EXPECT_EQ(controls.cursor(), plume::SdlCursor::Crosshair) << "through the pump";
+    feedKey(Kind::PointerLeft);
+    EXPECT_EQ(controls.cursor(), plume::SdlCursor::Arrow) << "out of the window";
+
+    setGold(0);
+    feed(Kind::MouseDown, kSky);
+    feed(Kind::MouseUp, kSky);
+    ASSERT_EQ(openPrompts(), 1);
+    controls.pointerMoved(kSky);
+    EXPECT_EQ(controls.cursor(), plume::SdlCursor::Arrow) << "a prompt over the sky";
+}
+
+// P and Space each reach the pause button (one fixture each: the panel it opens covers the bar).
+class DesktopPauseKeyTest : public DesktopControlsTest, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(DesktopPauseKeyTest, OpensThePausePanelThroughTheButtonAndStopsAHeldFire) {
+    feed(Kind::MouseDown, kSky);
+    frames(5);
+    ASSERT_TRUE(controls.isHoldingFire());
+    const std::size_t sounds = game.audio().playCount(kButtonSound);
+    feedKey(GetParam());
+    frames(10);
+    EXPECT_EQ(game.audio().playCount(kButtonSound), sounds + 1) << "the pause button's own sound";
+    EXPECT_NE(plumewing::test::openPanel<PauseLayer>(), nullptr);
+    frames(60);
+    EXPECT_EQ(road.mouseTaps().size(), 1u) << "no shot under the panel";
+    EXPECT_FALSE(controls.isHoldingFire());
+    feed(Kind::MouseUp, kSky);
+
+    // Over the panel the key presses nothing more: one panel, one sound.
+    feedKey(GetParam());
+    frames(10);
+    EXPECT_EQ(game.audio().playCount(kButtonSound), sounds + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DesktopPauseKeyTest, ::testing::Values(Kind::PKey, Kind::SpaceKey));
+
+} // namespace
