@@ -244,7 +244,7 @@ void Autoplayer::book(GameBottomLayer& bar, long long change) {
     _ledger.stake({bar.getCurrentWeaponId(), bet}, change);
 }
 
-void Autoplayer::writeReport() const {
+bool Autoplayer::writeReport() const {
     ProgressReport::Run run;
     run.seed = _seed;
     run.seconds = _figures.gameSeconds;
@@ -256,11 +256,12 @@ void Autoplayer::writeReport() const {
     run.tasksFailed = _column.tasksFailed();
     run.eggsOpened = _column.eggsCollected();
     run.purchases = _store.purchases();
-    if (ProgressReport::write(_reportPath, _ledger, run)) {
-        std::printf("autoplay: the report is in %s\n", _reportPath.c_str());
-    } else {
+    if (!ProgressReport::write(_reportPath, _ledger, run)) {
         std::fprintf(stderr, "autoplay: could not write the report to %s\n", _reportPath.c_str());
+        return false;
     }
+    std::printf("autoplay: the report is in %s\n", _reportPath.c_str());
+    return true;
 }
 
 bool Autoplayer::answerPrompt(TouchInput& input) {
@@ -418,7 +419,7 @@ void Autoplayer::shoot(GameScene& scene, TouchInput& input) {
     ++_figures.shots;
 }
 
-void Autoplayer::finish() {
+bool Autoplayer::finish() {
     plume::Scene* running = plume::Director::getInstance()->getRunningScene();
     if (running) {
         _figures.coinsInFlight = 0;
@@ -429,10 +430,9 @@ void Autoplayer::finish() {
         }
     }
     std::printf("%s\n", summary().c_str());
-    if (!_reportPath.empty()) {
-        writeReport();
-    }
+    const bool reported = _reportPath.empty() || writeReport();
     std::fflush(stdout);
+    return reported;
 }
 
 std::string Autoplayer::summary() const {

@@ -57,7 +57,8 @@ class Autoplayer final : public InputDriver {
     explicit Autoplayer(std::uint32_t seed);
 
     void frame(float dt, TouchInput& input) override;
-    void finish() override;
+    // Prints the closing line and writes the report when one was asked for; false when it could not.
+    bool finish() override;
 
     // At the end, also write the progression chart (see ProgressReport.h) to `path`.
     void setReportFile(std::string path) { _reportPath = std::move(path); }
@@ -76,7 +77,7 @@ class Autoplayer final : public InputDriver {
     void observe(GameScene& scene);
     static int shownLevel(GameScene& scene);
     void book(GameBottomLayer& bar, long long change);
-    void writeReport() const;
+    bool writeReport() const;
     bool answerPrompt(TouchInput& input);
     void shoot(GameScene& scene, TouchInput& input);
     void tap(TouchInput& input, plume::Vec2 at);
