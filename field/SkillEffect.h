@@ -32,9 +32,10 @@ class SkillEffect : public plume::Node {
     int getKind() const { return _kind; }
     bool isFinished() const { return _finished; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     SkillEffect() = default;
+
+  private:
     bool initWithKind(int kind, int x, int y, float delay, float speed);
     // How long the burst shows once started: its frames, then the fade.
     float showSeconds() const;

@@ -46,9 +46,10 @@ class GameTask : public plume::Ref {
     // Whether a one-type task on ground `map` (GameData currentMap) may ask for `type`.
     static bool isTypeOffered(int map, int type);
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     GameTask() = default;
+
+  private:
     bool initWithChoice(int taskIndex, int difficulty, int requiredType);
 
     int _taskIndex = kKeepPlaying;

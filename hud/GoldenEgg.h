@@ -48,9 +48,10 @@ class GoldenEgg : public plume::Node {
     // In the egg's own space: the lower middle third of its picture.
     plume::Rect getHitArea() const { return _hitArea; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     GoldenEgg() = default;
+
+  private:
     bool init() override;
     void openWith(std::function<void(plume::Node*)> opened);
 

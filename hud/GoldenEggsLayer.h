@@ -45,11 +45,12 @@ class GoldenEggsLayer : public plume::Layer {
     bool isRewardReady() const { return _stage == Stage::RewardShown; }
     int getBonusGold() const { return _bonusGold; }
 
+  protected:
+    GoldenEggsLayer();
+
   private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
     enum class Stage { Picking, Opening, RewardShown, Paid };
 
-    GoldenEggsLayer();
     bool init() override;
     void pay();
 

@@ -14,9 +14,10 @@ class PauseLayer : public SoundSwitchPanel {
     void onMainMenu(plume::Ref* sender);
     void onContinue(plume::Ref* sender);
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     PauseLayer() = default;
+
+  private:
     bool init() override;
     void addButton(const char* textKey, float x, void (PauseLayer::*handler)(plume::Ref*));
 };

@@ -49,9 +49,10 @@ class TaskLayer : public plume::Layer, public KTDataChangeListener {
     plume::Label* getHintLabel() const { return _hintLabel; }
     plume::Label* getEggCountLabel() const { return _eggCount; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     TaskLayer() = default;
+
+  private:
     bool init() override;
     void buildButtons();
     void buildHint();

@@ -54,13 +54,14 @@ class TaskPanel : public plume::Node, public KTDataChangeListener {
     std::string getCountdownText() const;
     std::string getIconFrame() const { return _iconFrame; }
 
+  protected:
+    TaskPanel() = default;
+
   private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
     using AwardHandler = std::function<void(AwardData*)>;
     using NoticeHandler = std::function<void()>;
 
     static TaskPanel* createWithHandlers(AwardHandler completed, NoticeHandler created, NoticeHandler failed);
-    TaskPanel() = default;
     bool initWithHandlers(AwardHandler completed, NoticeHandler created, NoticeHandler failed);
     void showWaiting();
     void showTask();

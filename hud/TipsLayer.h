@@ -32,9 +32,10 @@ class TipsLayer : public plume::Layer {
     plume::Sprite* getBody() const { return _body; }
     plume::Label* getLabel() const { return _label; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     TipsLayer() = default;
+
+  private:
     bool init() override;
 
     plume::LayerColor* _dimming = nullptr;

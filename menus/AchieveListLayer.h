@@ -20,9 +20,10 @@ class AchieveListLayer : public KTExitableLayer {
 
     plume::ScrollView* getList() const { return _list; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     AchieveListLayer();
+
+  private:
     bool init() override;
     void addRows(float rowPitch);
 

@@ -51,9 +51,10 @@ class Bubble : public plume::Node {
     static constexpr int kSettled = 3;
     static constexpr int kReleased = 4;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     Bubble() = default;
+
+  private:
     void grab(const plume::Touch* touch);
     void release();
     // Whether this touch may steer the bubble: any touch while it is free, only its own while held.

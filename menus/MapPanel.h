@@ -45,7 +45,6 @@ class MapPanel : public plume::Layer {
 
   protected:
     MapPanel() = default;
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 
   private:
     void buildMapPage(int map);

@@ -66,7 +66,6 @@ class MenuLayer : public plume::Layer {
 
   protected:
     MenuLayer() = default;
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 
   private:
     void buildChineseTitle();

@@ -37,7 +37,6 @@ class RoomSelectLayer : public plume::Layer {
 
   protected:
     RoomSelectLayer() = default;
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 
   private:
     void buildButtons();

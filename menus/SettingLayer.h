@@ -15,8 +15,9 @@ class SettingLayer : public SoundSwitchPanel {
     void onQuit() override;
     void onExit() override;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     SettingLayer() = default;
+
+  private:
     bool init() override;
 };

@@ -59,9 +59,10 @@ class StoreLayer : public KTExitableLayer {
     // The detail panel on show, or null.
     ItemPanel* getItemPanel() const;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     StoreLayer();
+
+  private:
     bool init() override;
     void addTitleAndClose();
     void addTabs();

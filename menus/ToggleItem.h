@@ -31,9 +31,10 @@ class ToggleItem : public plume::Node {
     STORE_ITEM_TYPE getType() const { return _type; }
     bool isPressed() const { return _pressed; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     ToggleItem() = default;
+
+  private:
     bool initWithLooks(int index, plume::Node* normalLook, plume::Node* pressedLook, STORE_ITEM_TYPE type);
 
     int _index = 0;

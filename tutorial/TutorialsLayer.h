@@ -91,9 +91,10 @@ class TutorialsLayer : public plume::Layer {
     // A wave of five birds whenever more than this many ticks have passed since the last.
     static constexpr int kWaveTicks = 20;
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     TutorialsLayer() = default;
+
+  private:
     bool init() override;
     void buildHand();
     void buildExitButton();
