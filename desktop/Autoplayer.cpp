@@ -48,6 +48,17 @@ constexpr float kBulletSpeed = 500.f;
 constexpr float kTicksPerSecond = 20.f;
 constexpr float kPi = 3.1415926f;
 
+constexpr double kCensusFrom = 60.0;
+constexpr double kCensusSpan = 120.0;
+constexpr double kCensusEvery = 10.0;
+constexpr std::size_t kCensusSamples = 18;
+
+std::uint64_t median(std::vector<std::uint64_t> counts) {
+    std::nth_element(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2),
+                     counts.end());
+    return counts[counts.size() / 2];
+}
+
 std::uint64_t countNodes(const plume::Node& node) {
     std::uint64_t count = 1;
     for (const auto& child : node.getChildren()) {
@@ -111,17 +122,24 @@ void Autoplayer::frame(float dt, TouchInput& input) {
 }
 
 void Autoplayer::countFieldNodes(GameScene& scene) {
-    // Menus hold far fewer nodes than a hunt: like is compared with like, the field a minute into
-    // the first hunt against the field as last seen (every ten seconds, and at the end).
+    // Menus hold far fewer nodes than a hunt, and a hunt's count swings with its flocks: like is
+    // compared with like, the median of the field's counts (one every ten seconds) over minutes one
+    // to three of the first hunt against the median of the last three minutes on the field.
     const double now = _figures.gameSeconds;
-    if (!_minuteTaken && now - _fieldSince >= 60.0) {
-        _minuteTaken = true;
-        _figures.liveNodesAtOneMinute = countNodes(scene);
+    if (now < _nextNodeCount || now - _fieldSince < kCensusFrom) {
+        return;
     }
-    if (_minuteTaken && now >= _nextNodeCount) {
-        _nextNodeCount = now + 10.0;
-        _figures.liveNodes = countNodes(scene);
+    _nextNodeCount = now + kCensusEvery;
+    const std::uint64_t count = countNodes(scene);
+    if (_firstHunt && now - _fieldSince < kCensusFrom + kCensusSpan) {
+        _firstCounts.push_back(count);
+        _figures.liveNodesAtOneMinute = median(_firstCounts);
     }
+    _lastCounts.push_back(count);
+    if (_lastCounts.size() > kCensusSamples) {
+        _lastCounts.erase(_lastCounts.begin());
+    }
+    _figures.liveNodes = median(_lastCounts);
 }
 
 void Autoplayer::arrive(SceneKind kind) {
@@ -132,6 +150,7 @@ void Autoplayer::arrive(SceneKind kind) {
     }
     switch (kind) {
     case kField:
+        _firstHunt = _figures.sceneVisits[kField] == 1;
         _fieldSince = now;
         _leaveAt = now + uniform(kHuntSeconds[0], kHuntSeconds[1]);
         _nextPause = now + uniform(kPauseEvery[0], kPauseEvery[1]) / 2.0;
@@ -225,7 +244,7 @@ void Autoplayer::book(GameBottomLayer& bar, long long change) {
     _ledger.stake({bar.getCurrentWeaponId(), bet}, change);
 }
 
-void Autoplayer::writeReport() const {
+bool Autoplayer::writeReport() const {
     ProgressReport::Run run;
     run.seed = _seed;
     run.seconds = _figures.gameSeconds;
@@ -237,11 +256,12 @@ void Autoplayer::writeReport() const {
     run.tasksFailed = _column.tasksFailed();
     run.eggsOpened = _column.eggsCollected();
     run.purchases = _store.purchases();
-    if (ProgressReport::write(_reportPath, _ledger, run)) {
-        std::printf("autoplay: the report is in %s\n", _reportPath.c_str());
-    } else {
+    if (!ProgressReport::write(_reportPath, _ledger, run)) {
         std::fprintf(stderr, "autoplay: could not write the report to %s\n", _reportPath.c_str());
+        return false;
     }
+    std::printf("autoplay: the report is in %s\n", _reportPath.c_str());
+    return true;
 }
 
 bool Autoplayer::answerPrompt(TouchInput& input) {
@@ -399,22 +419,20 @@ void Autoplayer::shoot(GameScene& scene, TouchInput& input) {
     ++_figures.shots;
 }
 
-void Autoplayer::finish() {
+bool Autoplayer::finish() {
     plume::Scene* running = plume::Director::getInstance()->getRunningScene();
     if (running) {
         _figures.coinsInFlight = 0;
         if (auto* scene = dynamic_cast<GameScene*>(running); scene && scene->getMainLayer()) {
-            _figures.liveNodes = _minuteTaken ? countNodes(*scene) : _figures.liveNodes;
             for (const auto& child : scene->getMainLayer()->getChildren()) {
                 _figures.coinsInFlight += dynamic_cast<FlyCoin*>(child.get()) != nullptr ? 1 : 0;
             }
         }
     }
     std::printf("%s\n", summary().c_str());
-    if (!_reportPath.empty()) {
-        writeReport();
-    }
+    const bool reported = _reportPath.empty() || writeReport();
     std::fflush(stdout);
+    return reported;
 }
 
 std::string Autoplayer::summary() const {

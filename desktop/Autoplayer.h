@@ -45,7 +45,8 @@ class Autoplayer final : public InputDriver {
         std::uint64_t goldSpent = 0;
         std::uint64_t goldWon = 0;
         std::uint64_t coinsInFlight = 0;
-        // Nodes on the hunting field as last seen, and one minute into the first hunt.
+        // Nodes on the hunting field: the median of its last three minutes, and of minutes one to
+        // three of the first hunt.
         std::uint64_t liveNodes = 0;
         std::uint64_t liveNodesAtOneMinute = 0;
         // Scene entries, by kind: menu, hunting field, map selection, tutorial.
@@ -56,7 +57,8 @@ class Autoplayer final : public InputDriver {
     explicit Autoplayer(std::uint32_t seed);
 
     void frame(float dt, TouchInput& input) override;
-    void finish() override;
+    // Prints the closing line and writes the report when one was asked for; false when it could not.
+    bool finish() override;
 
     // At the end, also write the progression chart (see ProgressReport.h) to `path`.
     void setReportFile(std::string path) { _reportPath = std::move(path); }
@@ -75,7 +77,7 @@ class Autoplayer final : public InputDriver {
     void observe(GameScene& scene);
     static int shownLevel(GameScene& scene);
     void book(GameBottomLayer& bar, long long change);
-    void writeReport() const;
+    bool writeReport() const;
     bool answerPrompt(TouchInput& input);
     void shoot(GameScene& scene, TouchInput& input);
     void tap(TouchInput& input, plume::Vec2 at);
@@ -114,7 +116,9 @@ class Autoplayer final : public InputDriver {
     double _nextFan = 40.0;
     double _fanPickAt = -1.0;
     double _promptSeenAt = -1.0;
-    bool _minuteTaken = false;
+    bool _firstHunt = false;
+    std::vector<std::uint64_t> _firstCounts;
+    std::vector<std::uint64_t> _lastCounts;
     double _fieldSince = 0.0;
     double _nextNodeCount = 0.0;
 };

@@ -393,8 +393,8 @@ void DesktopProgram::applyLifecycle() {
 void DesktopProgram::shutDown() {
     if (_launched) {
         _launched = false;
-        if (_driver) {
-            _driver->finish();
+        if (_driver && !_driver->finish()) {
+            _exitCode = kExitFailure;
         }
         if (!_inBackground) {
             _app->applicationDidEnterBackground();

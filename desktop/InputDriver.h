@@ -8,7 +8,8 @@
 //
 // To add one: implement this interface, give the program an option that makes it (see the option
 // table in DesktopOptions.cpp), and the frame loop does the rest. At the end of the run finish()
-// is called once, for a closing line of figures.
+// is called once, for a closing line of figures; false says the driver could not finish its job (the
+// run then exits with 1).
 #pragma once
 
 #include "engine/core/base/Types.h"
@@ -32,7 +33,7 @@ class InputDriver {
     // Called after the frame's own events and before the frame is stepped; `dt` is game seconds.
     virtual void frame(float dt, TouchInput& input) = 0;
     // The run is over (after the last frame, before the game's background transition).
-    virtual void finish() {}
+    virtual bool finish() { return true; }
 };
 
 } // namespace plumewing

@@ -23,6 +23,7 @@
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/KTTextureManager.h"
+#include "toolkit/LabelFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,8 @@ constexpr plume::Color4B kTitleColor{255, 244, 74, 255};
 constexpr plume::Color4B kTitleOutline{255, 100, 16, 255};
 constexpr plume::Color4B kTabTextColor{64, 10, 5, 255};
 constexpr plume::Color4B kCardNameColor{17, 57, 179, 255};
+// A card name keeps clear of the card's gold frame.
+constexpr float kCardNameRoom = 0.84f;
 constexpr plume::Color4B kCardPriceColor{255, 239, 150, 255};
 constexpr plume::Color4B kCardPriceOutline{65, 8, 1, 255};
 
@@ -285,6 +288,7 @@ ToggleItem* StoreLayer::createStoreItem(STORE_ITEM_TYPE type, int index, bool is
     if (plume::Label* name =
             KTLabelUtils::createLabelWithFontSizeAndColor(text(nameKey.c_str()), 22.f, kCardNameColor)) {
         name->setPosition(0.f, size.height * 0.35f);
+        fitLabelToWidth(*name, size.width * kCardNameRoom);
         card->addChild(name);
     }
     if (plume::Sprite* sign =

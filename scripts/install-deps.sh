@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-wqy-microhei
   clang libclang-rt-14-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool libgl1-mesa-dri util-linux
   dpkg-dev desktop-file-utils appstream man-db
 )
 if [[ "${1:-}" == "--assetgen" ]]; then

@@ -12,6 +12,10 @@
 #include "field/FormationTable.h"
 #include "field/GameMainLayer.h"
 #include "field/GameScene.h"
+#include "field/SkillEffect.h"
+#include "hud/GameTopLayer.h"
+#include "hud/TaskLayer.h"
+#include "hud/TaskPanel.h"
 
 #include <filesystem>
 #include <string>
@@ -22,6 +26,8 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 constexpr float kW = 1136.f;
 constexpr float kH = 640.f;
+// Long enough for the bars' slide-in and the prop column's unfolding.
+constexpr int kHudSettleFrames = 90;
 
 void bootOnce() {
     static bool booted = false;
@@ -38,6 +44,21 @@ void bootOnce() {
     std::filesystem::create_directories(saves);
     plume::UserDefault::setStorageDirectory(saves.string());
     GameData::shareData()->gold = KTEncryptData(600000u);
+}
+
+// The whole HUD as a player sees it at its fullest: the bars slid in, the prop column unfolded and
+// the task panel beside its button.
+void openHud(GameScene* scene) {
+    if (GameTopLayer* top = scene->getTopLayer(); top && !top->isPropPanelOpen()) {
+        top->propCallback(nullptr);
+    }
+    if (TaskLayer* tasks = scene->getTaskLayer();
+        tasks && tasks->getTaskPanel() && !tasks->getTaskPanel()->isVisible()) {
+        tasks->onTaskBtn(nullptr);
+    }
+    for (int frame = 0; frame < kHudSettleFrames; ++frame) {
+        stepHeavyFieldFrame();
+    }
 }
 
 } // namespace
@@ -64,6 +85,7 @@ GameMainLayer* buildHeavyField() {
     director->runWithScene(scene);
     stepHeavyFieldFrame();
     GameMainLayer* field = scene->getMainLayer();
+    openHud(scene);
 
     for (int i = 0; i < 45; ++i) {
         AnimalItem* bird = AnimalItem::create(i % 9, 0.f, false);
@@ -95,6 +117,7 @@ GameMainLayer* buildHeavyField() {
                                    450.f + static_cast<float>(coin * 12)});
         }
     }
+    field->addAEffect(SkillEffect::kIce, {568.f, 420.f});
     return field;
 }
 

@@ -141,6 +141,38 @@ TEST_F(Store, EveryCardChargesThePriceItShowsAndTheExactPriceLeavesNothing) {
     EXPECT_EQ(openPrompts(), 0);
 }
 
+TEST_F(Store, ACardNameTooLongForItsCardIsDrawnSmallerInsideIt) {
+    game.writeTextFile("ktgameinfo_en.plist", {{"weapon_name_0", "Canon éclaireur des grands vents"}});
+    StoreLayer* store = openStore();
+    ASSERT_NE(store, nullptr);
+    auto nameOf = [](ToggleItem* item) -> plume::Label* {
+        for (const auto& child : item->getChildren()) {
+            if (auto* label = dynamic_cast<plume::Label*>(child.get());
+                label && priceShown(item) != label->getString()) {
+                return label;
+            }
+        }
+        return nullptr;
+    };
+    struct Case {
+        int index;
+        bool shrinks;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.index);
+        ToggleItem* item = card(store, c.index);
+        ASSERT_NE(item, nullptr);
+        plume::Label* name = nameOf(item);
+        ASSERT_NE(name, nullptr);
+        const plume::Rect box = name->getBoundingBox();
+        const float cardWidth =
+            plume::Sprite::createWithSpriteFrameName("item_bg.png")->getContentSize().width;
+        EXPECT_LE(box.size.width, cardWidth * 0.85f) << name->getString();
+        EXPECT_FLOAT_EQ(box.getMidX(), 0.f) << "centred on the card";
+        EXPECT_EQ(name->getScale() < 1.f, c.shrinks);
+    }
+}
+
 TEST_F(Store, APurchaseThatCannotBeMadeChangesNothing) {
     struct Case {
         const char* name;

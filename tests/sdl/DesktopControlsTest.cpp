@@ -2,14 +2,21 @@
 // hunting field with the manual clock: hold to fire, keys and the wheel on the bar, the pointer's look.
 #include "desktop/DesktopControls.h"
 
+#include "app/GameLogic.h"
+#include "data/GameData.h"
 #include "desktop/HuntingGround.h"
 #include "engine/core/base/Clock.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/sdl/input/SdlEventPump.h"
 #include "engine/sdl/input/SdlSyntheticEvent.h"
-#include "field/FieldHarness.h"
+#include "field/GameMainLayer.h"
+#include "field/GameScene.h"
 #include "field/Weapon.h"
 #include "hud/GameBottomLayer.h"
+#include "hud/PauseLayer.h"
+#include "menus/PromptLayer.h"
+#include "support/GameHarness.h"
+#include "support/PanelProbe.h"
 #include "toolkit/KTSoundEngine.h"
 
 #include <cstdint>
@@ -19,7 +26,6 @@
 
 namespace {
 
-using fieldtest::FieldHarness;
 using plume::SdlSyntheticEvent;
 using plume::TouchPhase;
 using plume::Vec2;
@@ -82,12 +88,16 @@ class BusyClock final : public plume::Clock {
 class DesktopControlsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        FieldHarness::setGold(1000);
-        scene = h.startQuietField();
-        // No birds come to be caught (and pay) while the shots are counted.
+        ASSERT_TRUE(game.launch());
+        GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+        game.stepFrames(2);
+        scene = GameScene::existingScene();
+        ASSERT_NE(scene, nullptr);
+        // No new birds come to be caught while the shots are counted.
         scene->getMainLayer()->setFormationMode(true);
         bar = scene->getBottomLayer();
-        h.engine().stepFrames(60); // the cannon has grown to its size
+        setGold(1000);
+        game.advanceSeconds(1.0); // the bars have come in and the cannon has grown to its size
         ASSERT_NE(bar->getWeapon(), nullptr);
     }
 
@@ -101,13 +111,25 @@ class DesktopControlsTest : public ::testing::Test {
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             controls.frame();
-            h.engine().stepFrames(1);
+            game.stepFrames(1);
         }
     }
     int betLevel() const { return bar->getWeapon()->getLevel(); }
     Vec2 onCannon() const { return {bar->getCannonRect().getMidX(), bar->getCannonRect().getMidY()}; }
+    // Every paid shot turns its price (1 at the first bet) into experience, and nothing else does
+    // while the shots are counted: caught birds pay gold, not experience.
+    static int paidShots(int expBefore) { return GameData::shareData()->exp - expBefore; }
+    static int exp() { return GameData::shareData()->exp; }
+    static void setGold(unsigned gold) { GameData::shareData()->gold = KTEncryptData(gold); }
+    static int openPrompts() {
+        int count = 0;
+        for (const auto& child : plume::Director::getInstance()->getRunningScene()->getChildren()) {
+            count += dynamic_cast<PromptLayer*>(child.get()) ? 1 : 0;
+        }
+        return count;
+    }
 
-    FieldHarness h;
+    plumewing::test::GameHarness game;
     GameScene* scene = nullptr;
     GameBottomLayer* bar = nullptr;
     plume::SdlEventPump pump{plume::SdlOutputSize{{1136.f, 640.f}, {1136.f, 640.f}}, {1136.f, 640.f}};
@@ -116,7 +138,7 @@ class DesktopControlsTest : public ::testing::Test {
 };
 
 TEST_F(DesktopControlsTest, HoldingTheButtonOnTheSkyFiresAPaidShotEvery300Milliseconds) {
-    const unsigned gold = FieldHarness::gold();
+    const int expBefore = exp();
     feed(Kind::MouseDown, kSky);
     frames(60);
     feed(Kind::MouseUp, kSky);
@@ -129,23 +151,22 @@ TEST_F(DesktopControlsTest, HoldingTheButtonOnTheSkyFiresAPaidShotEvery300Millis
         EXPECT_GE(taps[i] - taps[i - 1], 300);
         EXPECT_LT(taps[i] - taps[i - 1], 317);
     }
-    EXPECT_EQ(FieldHarness::gold(), gold - 4) << "every tap is an ordinary paid shot";
+    EXPECT_EQ(paidShots(expBefore), 4) << "every tap is an ordinary paid shot";
     EXPECT_FALSE(controls.isHoldingFire());
 }
 
 TEST_F(DesktopControlsTest, TimeSpentHandlingATapNeverMakesTheCannonRefuseTheNext) {
-    BusyClock busy(h.engine().clock());
+    BusyClock busy(game.engine().clock());
     plume::Clock::install(&busy);
-    const unsigned gold = FieldHarness::gold();
+    const int expBefore = exp();
     feed(Kind::MouseDown, kSky);
     frames(120);
     feed(Kind::MouseUp, kSky);
-    plume::Clock::install(&h.engine().clock());
+    plume::Clock::install(&game.engine().clock());
 
     const std::size_t taps = road.mouseTaps().size();
     EXPECT_GE(taps, 7u);
-    EXPECT_EQ(FieldHarness::gold(), gold - static_cast<unsigned>(taps))
-        << "a repeat came too soon and was refused";
+    EXPECT_EQ(paidShots(expBefore), static_cast<int>(taps)) << "a repeat came too soon and was refused";
 }
 
 TEST_F(DesktopControlsTest, TheRepeatFollowsThePointerAndWaitsWhileItIsOverTheBar) {
@@ -161,10 +182,10 @@ TEST_F(DesktopControlsTest, TheRepeatFollowsThePointerAndWaitsWhileItIsOverTheBa
 }
 
 TEST_F(DesktopControlsTest, HoldingWithNoGoldOpensOnePromptAndStops) {
-    FieldHarness::setGold(0);
+    setGold(0);
     feed(Kind::MouseDown, kSky);
     frames(60);
-    EXPECT_EQ(FieldHarness::openPrompts(), 1);
+    EXPECT_EQ(openPrompts(), 1);
     EXPECT_EQ(road.mouseTaps().size(), 1u);
     EXPECT_FALSE(controls.isHoldingFire());
     feed(Kind::MouseUp, kSky);
@@ -224,7 +245,7 @@ TEST_F(DesktopControlsTest, BetKeysAndTheWheelPressTheBetButtons) {
         {"wheel up three", Kind::Wheel, 3, 3},
     };
     for (const Step& step : steps) {
-        const std::size_t sounds = h.audio().playCount(kButtonSound);
+        const std::size_t sounds = game.audio().playCount(kButtonSound);
         if (step.key == Kind::Wheel) {
             wheel(step.notches);
         } else {
@@ -232,15 +253,15 @@ TEST_F(DesktopControlsTest, BetKeysAndTheWheelPressTheBetButtons) {
         }
         frames(10);
         EXPECT_EQ(betLevel(), step.level) << step.what;
-        EXPECT_GT(h.audio().playCount(kButtonSound), sounds) << step.what << ": the button's own sound";
+        EXPECT_GT(game.audio().playCount(kButtonSound), sounds) << step.what << ": the button's own sound";
     }
     EXPECT_EQ(road.mouseTaps().size(), 0u) << "keys press with their own touch, not the mouse's";
 
     // With a prompt over the field the keys reach nothing below it.
-    FieldHarness::setGold(0);
+    setGold(0);
     feed(Kind::MouseDown, kSky);
     feed(Kind::MouseUp, kSky);
-    ASSERT_EQ(FieldHarness::openPrompts(), 1);
+    ASSERT_EQ(openPrompts(), 1);
     ASSERT_EQ(betLevel(), 0) << "a shot refused for gold takes the bet down to 0";
     feedKey(Kind::PlusKey);
     wheel(2);
@@ -301,22 +322,35 @@ TEST_F(DesktopControlsTest, ThePointerIsACrosshairOverOpenSkyOnly) {
     feedKey(Kind::PointerLeft);
     EXPECT_EQ(controls.cursor(), plume::SdlCursor::Arrow) << "out of the window";
 
-    FieldHarness::setGold(0);
+    setGold(0);
     feed(Kind::MouseDown, kSky);
     feed(Kind::MouseUp, kSky);
-    ASSERT_EQ(FieldHarness::openPrompts(), 1);
+    ASSERT_EQ(openPrompts(), 1);
     controls.pointerMoved(kSky);
     EXPECT_EQ(controls.cursor(), plume::SdlCursor::Arrow) << "a prompt over the sky";
 }
 
-// P and Space each reach the pause button (one fixture each: what the button opens covers the bar).
+// P and Space each reach the pause button (one fixture each: the panel it opens covers the bar).
 class DesktopPauseKeyTest : public DesktopControlsTest, public ::testing::WithParamInterface<Kind> {};
 
-TEST_P(DesktopPauseKeyTest, PressesThePauseButton) {
-    const std::size_t sounds = h.audio().playCount(kButtonSound);
+TEST_P(DesktopPauseKeyTest, OpensThePausePanelThroughTheButtonAndStopsAHeldFire) {
+    feed(Kind::MouseDown, kSky);
+    frames(5);
+    ASSERT_TRUE(controls.isHoldingFire());
+    const std::size_t sounds = game.audio().playCount(kButtonSound);
     feedKey(GetParam());
     frames(10);
-    EXPECT_EQ(h.audio().playCount(kButtonSound), sounds + 1) << "the pause button's own sound";
+    EXPECT_EQ(game.audio().playCount(kButtonSound), sounds + 1) << "the pause button's own sound";
+    EXPECT_NE(plumewing::test::openPanel<PauseLayer>(), nullptr);
+    frames(60);
+    EXPECT_EQ(road.mouseTaps().size(), 1u) << "no shot under the panel";
+    EXPECT_FALSE(controls.isHoldingFire());
+    feed(Kind::MouseUp, kSky);
+
+    // Over the panel the key presses nothing more: one panel, one sound.
+    feedKey(GetParam());
+    frames(10);
+    EXPECT_EQ(game.audio().playCount(kButtonSound), sounds + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DesktopPauseKeyTest, ::testing::Values(Kind::PKey, Kind::SpaceKey));

@@ -105,6 +105,23 @@ TEST_F(ProgramTest, ASeededRunRepeatsAndAnUnseededAutoplayNamesTheSeedThatRepeat
     EXPECT_EQ(play("--seed " + std::to_string(seed), "e"), unseeded);
 }
 
+TEST_F(ProgramTest, AnAutoplayReportIsWrittenWhereAskedAndOneThatCannotBeIsAFailure) {
+    const fs::path chart = folder / "run.svg";
+    const ProgramRun run = runProgram("--headless --fast --autoplay --mute --seconds 20 --seed 3 --report " +
+                                      chart.string() + " --data-dir " + (folder / "a").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(chart);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(svg.rfind("<svg", 0), 0u) << "no chart at " << chart;
+
+    const fs::path nowhere = folder / "no-such-folder" / "run.svg";
+    const ProgramRun failed = runProgram("--headless --fast --autoplay --mute --seconds 5 --report " +
+                                         nowhere.string() + " --data-dir " + (folder / "b").string());
+    EXPECT_EQ(failed.exitCode, 1) << failed.output;
+    EXPECT_NE(failed.output.find("could not write the report to " + nowhere.string()), std::string::npos)
+        << failed.output;
+}
+
 TEST_F(ProgramTest, WithoutADisplayAWindowedStartSaysSoInOneLineAndExitsWithTwo) {
     const ProgramRun run = runProgram("--data-dir " + folder.string());
     EXPECT_EQ(run.exitCode, 2);

@@ -5,10 +5,13 @@
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
 #include "data/GameData.h"
+#include "desktop/AutoplayMaps.h"
+#include "desktop/AutoplayPause.h"
 #include "desktop/AutoplayStore.h"
 #include "desktop/Autoplayer.h"
 #include "engine/core/app/Director.h"
 #include "field/GameScene.h"
+#include "hud/PauseLayer.h"
 #include "menus/StoreLayer.h"
 #include "support/GameHarness.h"
 
@@ -98,6 +101,63 @@ TEST(WholeGameAutoplay, TheStoreBuysAPropOrACannonItCanPayAndClosesAgain) {
     EXPECT_EQ((props - propsBefore) + (cannons - cannonsBefore), 1) << "one prop or one cannon bought";
     EXPECT_LT(static_cast<unsigned>(data->gold), 1000000u);
     EXPECT_FALSE(store.play(now, 1000000, tap)) << "the store is closed at the end";
+}
+
+TEST(WholeGameAutoplay, TheMapSelectionTurnsToTheOpenMapHuntedInLeastAndEntersIt) {
+    GameHarness game;
+    ASSERT_TRUE(game.launch());
+    GameData* data = GameData::shareData();
+    data->mapState = {1, 1, 0, 0}; // map 2 still locked
+    plumewing::AutoplayMaps maps;
+    const auto tap = [&game](plume::Vec2 at) { game.tap(at); };
+    double now = 0.0;
+    std::vector<int> entered;
+    for (int round = 0; round < 3; ++round) {
+        GameLogic::getInstance()->gotoSceneById(SCENE_ROOM_SELECT);
+        game.stepFrames(2);
+        maps.arrive(now);
+        for (int frame = 0; frame < 60 * 20 && !GameScene::existingScene(); ++frame) {
+            maps.play(now, tap);
+            game.stepFrames(1);
+            now += 1.0 / 60.0;
+        }
+        ASSERT_NE(GameScene::existingScene(), nullptr) << "round " << round << " never reached the hunt";
+        entered.push_back(data->currentMap);
+    }
+    EXPECT_EQ(entered, (std::vector<int>{1, 0, 1}))
+        << "the newer map first, then turn about; never the locked one";
+    EXPECT_EQ(maps.visits(2), 0);
+    EXPECT_GE(maps.openedAt(1), 0.0);
+    EXPECT_LT(maps.openedAt(2), 0.0);
+}
+
+TEST(WholeGameAutoplay, ThePausePanelIsResumedOrLeftForTheMenu) {
+    struct Case {
+        bool leave;
+        bool onMenu;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        GameHarness game;
+        ASSERT_TRUE(game.launch());
+        GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+        game.stepFrames(2);
+        game.tap({0.9248046875f * 1136.f, 0.065104164f * 640.f}); // the bar's pause button
+        game.stepFrames(30);
+        plumewing::AutoplayPause pause;
+        const auto tap = [&game](plume::Vec2 at) { game.tap(at); };
+        double now = 0.0;
+        bool up = false;
+        for (int frame = 0; frame < 60 * 10; ++frame) {
+            up = pause.play(now, c.leave, tap);
+            game.stepFrames(1);
+            now += 1.0 / 60.0;
+        }
+        EXPECT_FALSE(up) << "the panel is still up";
+        EXPECT_EQ(pause.pauses(), 1);
+        EXPECT_EQ(dynamic_cast<MenuScene*>(plume::Director::getInstance()->getRunningScene()) != nullptr,
+                  c.onMenu)
+            << (c.leave ? "Main menu" : "Resume");
+    }
 }
 
 } // namespace

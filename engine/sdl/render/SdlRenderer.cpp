@@ -7,11 +7,15 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 
 namespace plume {
 namespace {
 
-SDL_BlendMode toSdl(BlendMode mode) {
+SDL_BlendMode toSdl(BlendMode mode, bool opaque) {
+    if (opaque) {
+        return SDL_BLENDMODE_NONE;
+    }
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
@@ -59,6 +63,9 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::drawList(const DrawList& list, Size designSize) {
     _geometryCalls = 0;
+    _textureBinds = 0;
+    _pixelsDrawn = 0.0;
+    _lastTexture = nullptr;
     const auto& source = list.vertices();
     const auto& batches = list.batches();
     if (source.empty() || batches.empty() || designSize.width <= 0.f || designSize.height <= 0.f) {
@@ -118,16 +125,18 @@ void SdlRenderer::groupBatches(const DrawList& list) {
             minY = std::min(minY, p.y);
             maxY = std::max(maxY, p.y);
         }
+        const bool opaque = drawsOpaque(batch, indices);
         const int range = static_cast<int>(_ranges.size());
         _ranges.push_back(Range{batch.firstIndex, batch.indexCount, minX, minY, maxX, maxY, -1});
 
         // Walk back through the groups; the batch may pass each one none of whose batches it
         // touches (touching counts), and joins the first of its own texture and blend mode.
         Group* target = nullptr;
-        int budget = kJoinBudget;
+        int budget = _plain ? 0 : kJoinBudget;
         for (std::size_t g = _groups.size(); g-- > 0 && budget > 0;) {
             Group& candidate = _groups[g];
-            if (candidate.texture == batch.texture && candidate.blend == batch.blend) {
+            if (candidate.texture == batch.texture && candidate.blend == batch.blend &&
+                candidate.opaque == opaque) {
                 target = &candidate;
                 break;
             }
@@ -146,9 +155,22 @@ void SdlRenderer::groupBatches(const DrawList& list) {
             _ranges[static_cast<std::size_t>(target->lastRange)].next = range;
             target->lastRange = range;
         } else {
-            _groups.push_back(Group{batch.texture, batch.blend, range, range});
+            _groups.push_back(Group{batch.texture, batch.blend, opaque, range, range});
         }
     }
+}
+
+bool SdlRenderer::drawsOpaque(const DrawBatch& batch, const std::vector<std::uint32_t>& indices) {
+    if (_plain || !batch.texture || batch.blend != BlendMode::Alpha ||
+        !_textures.textureFor(*batch.texture) || !_textures.isOpaque(*batch.texture)) {
+        return false;
+    }
+    for (std::uint32_t k = batch.firstIndex; k < batch.firstIndex + batch.indexCount; ++k) {
+        if (_vertices[indices[k]].color.a != 255) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>& indices) {
@@ -158,9 +180,9 @@ void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>
         if (!texture) {
             return;
         }
-        SDL_SetTextureBlendMode(texture, toSdl(group.blend));
+        SDL_SetTextureBlendMode(texture, toSdl(group.blend, group.opaque));
     } else {
-        SDL_SetRenderDrawBlendMode(_renderer, toSdl(group.blend));
+        SDL_SetRenderDrawBlendMode(_renderer, toSdl(group.blend, false));
     }
     _callIndices.clear();
     for (int r = group.firstRange; r >= 0; r = _ranges[static_cast<std::size_t>(r)].next) {
@@ -182,8 +204,19 @@ void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>
     const auto [low, high] = std::minmax_element(_callIndices.begin(), _callIndices.end());
     const int base = *low;
     const int span = *high - base + 1;
+    for (std::size_t k = 0; k + 2 < _callIndices.size(); k += 3) {
+        const SDL_FPoint a = _vertices[static_cast<std::size_t>(_callIndices[k])].position;
+        const SDL_FPoint b = _vertices[static_cast<std::size_t>(_callIndices[k + 1])].position;
+        const SDL_FPoint c = _vertices[static_cast<std::size_t>(_callIndices[k + 2])].position;
+        _pixelsDrawn +=
+            static_cast<double>(std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f);
+    }
     for (int& index : _callIndices) {
         index -= base;
+    }
+    if (texture != _lastTexture) {
+        ++_textureBinds;
+        _lastTexture = texture;
     }
     SDL_RenderGeometry(_renderer, texture, _vertices.data() + base, span, _callIndices.data(),
                        static_cast<int>(_callIndices.size()));

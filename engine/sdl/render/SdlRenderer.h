@@ -10,6 +10,8 @@
 // moves back into an earlier batch of the same texture and blend mode when nothing drawn between
 // them overlaps it -- and each joined group is one SDL_RenderGeometry call, handed only the
 // vertices it uses (SDL checks every vertex it is given, on every call).
+// A batch of an opaque image drawn at full alpha is drawn without blending: the picture is the same
+// and a rasteriser on the CPU need not read what lies beneath.
 // Works the same on accelerated renderers and on the software one, because clipping and culling
 // were already done on the geometry by the draw list.
 //
@@ -26,11 +28,13 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace plume {
 
 class DrawList;
+struct DrawBatch;
 class Texture2D;
 class SdlSoftwareGeometry;
 
@@ -53,11 +57,18 @@ class SdlRenderer {
     // Where `designSize` sits on the current output.
     Letterbox letterbox(Size designSize) const;
 
+    // Plain drawing takes none of the shortcuts above: every batch in its own call, blended as the
+    // list says. It is the picture the shortcuts must keep, and the cost they are measured against.
+    void setPlainDrawing(bool plain) { _plain = plain; }
+
     // Carries out every queued drawing command now (SDL may hold them until present).
     void flush();
 
-    // Geometry calls issued by the last drawFrame / drawList.
+    // What the last drawFrame / drawList asked of SDL: geometry calls, how many of them changed the
+    // texture from the call before, and the output pixels their triangles cover (overdraw included).
     std::size_t lastGeometryCalls() const { return _geometryCalls; }
+    std::size_t lastTextureBinds() const { return _textureBinds; }
+    double lastPixelsDrawn() const { return _pixelsDrawn; }
     SdlTextureStore& textures() { return _textures; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
 
@@ -72,6 +83,7 @@ class SdlRenderer {
     struct Group {
         const Texture2D* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
+        bool opaque = false;
         int firstRange = -1;
         int lastRange = -1;
     };
@@ -79,10 +91,12 @@ class SdlRenderer {
     static constexpr int kJoinBudget = 384;
 
     void groupBatches(const DrawList& list);
+    bool drawsOpaque(const DrawBatch& batch, const std::vector<std::uint32_t>& indices);
     void drawGroup(const Group& group, const std::vector<std::uint32_t>& indices);
 
     SDL_Renderer* _renderer;
     bool _software = false;
+    bool _plain = false;
     std::unique_ptr<SdlSoftwareGeometry> _softwareGeometry; // software renderer only
     SdlTextureStore _textures;
     // Kept from frame to frame, so a steady scene draws without allocating.
@@ -91,6 +105,9 @@ class SdlRenderer {
     std::vector<Group> _groups;
     std::vector<int> _callIndices;
     std::size_t _geometryCalls = 0;
+    std::size_t _textureBinds = 0;
+    double _pixelsDrawn = 0.0;
+    const SDL_Texture* _lastTexture = nullptr;
     Color4B _barColor = Color4B::BLACK;
 };
 

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace plume {
@@ -45,6 +47,28 @@ void applyDrawingDefaults(SDL_Texture* texture) {
     // Sprites are scaled on screen all the time; nearest sampling would shimmer on large windows.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+// Whether no pixel of the decoded image lets what lies under it show through.
+bool surfaceIsOpaque(SDL_Surface* surface) {
+    if (surface->format->Amask == 0 && surface->format->palette == nullptr) {
+        return true;
+    }
+    if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+        return false;
+    }
+    const std::uint32_t mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & mask) != mask) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -93,13 +117,18 @@ SDL_Texture* SdlTextureStore::textureFor(const Texture2D& texture) {
         return entry.texture;
     }
     if (inserted) {
-        entry.texture = loadFile(texture);
+        entry.texture = loadFile(texture, entry.opaque);
         entry.failed = entry.texture == nullptr;
     }
     return entry.texture;
 }
 
-SDL_Texture* SdlTextureStore::loadFile(const Texture2D& texture) {
+bool SdlTextureStore::isOpaque(const Texture2D& texture) const {
+    const auto it = _entries.find(texture.getId());
+    return it != _entries.end() && it->second.texture && it->second.opaque;
+}
+
+SDL_Texture* SdlTextureStore::loadFile(const Texture2D& texture, bool& opaque) {
     const std::string& path = texture.getPath();
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
@@ -117,6 +146,7 @@ SDL_Texture* SdlTextureStore::loadFile(const Texture2D& texture) {
         log("image %s cannot be decoded (%s); it will not be drawn", path.c_str(), IMG_GetError());
         return nullptr;
     }
+    opaque = surfaceIsOpaque(surface);
     SDL_Texture* result = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
     if (!result) {

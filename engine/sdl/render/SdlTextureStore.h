@@ -5,6 +5,9 @@
 // not decode (missing, truncated, not a PNG) is named once in the log and then draws nothing; it is
 // not retried every frame. When the engine destroys a texture its copy goes with it.
 //
+// A file image without a see-through pixel (no alpha channel, or every alpha at full) is known as
+// opaque once decoded, so the renderer may draw it without blending.
+//
 // Does not: own the SDL_Renderer, share copies between renderers, or evict live textures.
 #pragma once
 
@@ -27,6 +30,8 @@ class SdlTextureStore {
 
     // The texture to draw `texture` with; null when it has no usable image.
     SDL_Texture* textureFor(const Texture2D& texture);
+    // True when `texture` has a copy and every one of its pixels is fully opaque.
+    bool isOpaque(const Texture2D& texture) const;
     // Number of engine textures that currently have an SDL copy (failed ones excluded).
     std::size_t residentCount() const;
 
@@ -40,9 +45,10 @@ class SdlTextureStore {
         int width = 0;
         int height = 0;
         bool failed = false;
+        bool opaque = false;
     };
 
-    SDL_Texture* loadFile(const Texture2D& texture);
+    SDL_Texture* loadFile(const Texture2D& texture, bool& opaque);
     bool uploadPixels(const Texture2D& texture, Entry& entry);
 
     SDL_Renderer* _renderer;
