@@ -52,6 +52,7 @@ namespace {
 constexpr plume::Size kDesign{1136.f, 640.f};
 // Each field is used for half a second (the nets open, catch and fade), then built again, untimed.
 constexpr int kFramesPerField = 30;
+constexpr int kWarmUpFrames = 10;
 
 plumewing::bench::SdlBenchTargets g_targets;
 
@@ -251,6 +252,30 @@ void BM_FloorFrame(benchmark::State& state) {
     state.counters["pixels"] = pixels / frames;
 }
 
+// The renderer alone on a frame that does not change (a paused field, a panel left open): the same
+// draw list drawn again and again must not touch the heap.
+void BM_SteadyRedraw(benchmark::State& state, bool window) {
+    plume::SdlRenderer& renderer = window ? g_targets.window->renderer() : g_targets.offscreen->renderer();
+    plumewing::bench::buildHeavyField();
+    plumewing::bench::stepHeavyFieldFrame();
+    const plume::DrawList& list = plume::Director::getInstance()->getDrawList();
+    // The first frames load the pictures, and a GL driver compiles its shaders on first use.
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        renderer.drawFrame(list, kDesign);
+        renderer.flush();
+        if (window) {
+            g_targets.window->present();
+        }
+    }
+    plumewing::bench::measureAllocationsPerStep(state, "draw_allocs", [&] {
+        renderer.drawFrame(list, kDesign);
+        renderer.flush();
+        if (window) {
+            g_targets.window->present();
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -279,6 +304,9 @@ int main(int argc, char** argv) {
             ->Repetitions(5)
             ->ReportAggregatesOnly(true)
             ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark("steady_redraw_window", BM_SteadyRedraw, true)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(60);
         benchmark::RegisterBenchmark("floor_frame_window_main_thread", BM_FloorFrame)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(300)
@@ -290,6 +318,9 @@ int main(int argc, char** argv) {
         ->Iterations(60)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("steady_redraw_offscreen_software", BM_SteadyRedraw, false)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

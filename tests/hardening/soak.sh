@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The soak: `plumewing --headless --fast --autoplay --seconds N` (a sanitizer build), then a second
-# start on the same save. Fails on a sanitizer report or any other failed exit, on a live-node
-# count at the end more than 20 % above the one after the first game minute (both from the
-# autoplay's closing line), or on a save that the next start does not load as it was written.
+# The soak: `plumewing --headless --fast --autoplay --seconds N` (a sanitizer build) plays the whole
+# game from a first launch, then a second start on the same save. Fails on a sanitizer report or any
+# other failed exit, on a hunting field's node count at the end more than 20 % above the one early in
+# the first hunt (both medians, from the autoplay's closing line), or on a save that the next start
+# does not load as it was written.
 # Usage: soak.sh PLUMEWING SECONDS. Exits 77 (skipped) when the program has no --autoplay.
 set -uo pipefail
 program="$1"
