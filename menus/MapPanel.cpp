@@ -16,6 +16,7 @@
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/LabelFit.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ constexpr float kContentScale = 0.75f;
 constexpr float kNameHeight = 0.72f;
 constexpr float kLockHeight = 0.28f;
 constexpr float kLockTextHeight = 0.25f;
+// The unlock caption keeps clear of the rounded ends of its plate (the picture has clear margins
+// around the plate itself).
+constexpr float kLockTextRoom = 0.72f;
 constexpr plume::Color4B kNameColor{246, 213, 145, 255};
 constexpr plume::Color4B kNameOutline{57, 25, 3, 255};
 constexpr plume::Color4B kLockColor{255, 254, 164, 255};
@@ -144,9 +148,11 @@ void MapPanel::buildMapPage(int map) {
         return;
     }
     const plume::Vec2 lockAt{0.5f * pw, kLockHeight * ph};
+    float captionRoom = 0.f;
     if (plume::Sprite* plate = plume::Sprite::createWithSpriteFrameName("lock_bg.png")) {
         plate->setPosition(lockAt);
         page->addChild(plate);
+        captionRoom = plate->getContentSize().width * kLockTextRoom;
     }
     if (plume::Sprite* lock = plume::Sprite::createWithSpriteFrameName("lock.png")) {
         lock->setPosition(lockAt);
@@ -154,8 +160,12 @@ void MapPanel::buildMapPage(int map) {
     }
     const std::string level =
         KTTools::getFormattedString(text("map_level").c_str(), mapUnlockLevel[static_cast<std::size_t>(map)]);
-    addLabel(page, KTLabelUtils::createLabelWithSizeColorAndOutline(level, 24.f, kLockColor, 2, kLockOutline),
-             {0.5f * pw, kLockTextHeight * ph});
+    plume::Label* caption =
+        KTLabelUtils::createLabelWithSizeColorAndOutline(level, 24.f, kLockColor, 2, kLockOutline);
+    if (caption != nullptr) {
+        fitLabelToWidth(*caption, captionRoom);
+    }
+    addLabel(page, caption, {0.5f * pw, kLockTextHeight * ph});
 }
 
 void MapPanel::buildClosingPage() {

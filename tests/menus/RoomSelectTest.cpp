@@ -3,6 +3,7 @@
 #include "app/RoomSelectScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
+#include "engine/core/assets/SpriteFrameCache.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
@@ -120,6 +121,43 @@ TEST_F(RoomSelectTest, PagesShowTheirNamesTextsLocksAndUnlockLevels) {
     EXPECT_EQ((std::vector<std::string>{"More hunting grounds\nare on their way!",
                                         "Keep hunting and\nlevel up to be ready!"}),
               labelsOn(last));
+}
+
+TEST_F(RoomSelectTest, AnUnlockCaptionTooLongForItsPlateIsDrawnSmallerOnIt) {
+    struct Case {
+        const char* caption;
+        bool shrinks;
+    };
+    for (const Case c : {Case{nullptr, false}, Case{"Débloqué au niveau %d, après bien des chasses", true}}) {
+        SCOPED_TRACE(c.caption ? c.caption : "shipped");
+        if (c.caption != nullptr) {
+            game.writeTextFile("ktgameinfo_en.plist", {{"map_level", c.caption}});
+        }
+        open();
+        const plume::Node* page = panel->getStrip()->getChildByTag(MapPanel::kPageTag + 1);
+        ASSERT_NE(nullptr, page);
+        const plume::Sprite* plate = nullptr;
+        const plume::Label* caption = nullptr;
+        for (const auto& child : page->getChildren()) {
+            if (const auto* sprite = dynamic_cast<const plume::Sprite*>(child.get());
+                sprite != nullptr &&
+                sprite->getSpriteFrame() ==
+                    plume::SpriteFrameCache::getInstance().getSpriteFrameByName("lock_bg.png")) {
+                plate = sprite;
+            } else if (const auto* label = dynamic_cast<const plume::Label*>(child.get());
+                       label != nullptr && label->getString().find("10") != std::string::npos) {
+                caption = label;
+            }
+        }
+        ASSERT_NE(nullptr, plate);
+        ASSERT_NE(nullptr, caption);
+        const plume::Rect text = caption->getBoundingBox();
+        const plume::Rect board = plate->getBoundingBox();
+        EXPECT_GT(text.getMinX(), board.getMinX());
+        EXPECT_LT(text.getMaxX(), board.getMaxX());
+        EXPECT_EQ(caption->getScale() < 1.f, c.shrinks);
+        game.shutdown(false);
+    }
 }
 
 TEST_F(RoomSelectTest, TheLeftArrowShowsThePreviousPageAndTheRightArrowTheNextWithTheDotsFollowing) {
