@@ -21,11 +21,12 @@ template <typename Visit> void forEachShown(plume::Node& node, Visit&& visit) {
     }
 }
 
-bool reads(plume::Node& node, const std::string& caption) {
+bool labelMatches(plume::Node& node, const std::string& words, bool whole) {
     bool found = false;
     forEachShown(node, [&](plume::Node& part) {
-        if (auto* label = dynamic_cast<plume::Label*>(&part); label && label->getString() == caption) {
-            found = true;
+        if (auto* label = dynamic_cast<plume::Label*>(&part)) {
+            found = found || (whole ? label->getString() == words
+                                    : label->getString().find(words) != std::string::npos);
         }
     });
     return found;
@@ -62,7 +63,7 @@ std::vector<plume::MenuItem*> litButtons(plume::Node& root) {
 
 plume::MenuItem* buttonReading(plume::Node& root, const std::string& caption) {
     for (plume::MenuItem* item : litButtons(root)) {
-        if (reads(*item, caption)) {
+        if (labelMatches(*item, caption, true)) {
             return item;
         }
     }
@@ -80,6 +81,10 @@ plume::MenuItem* closeButton(plume::Node& root, const plume::MenuItem* besides) 
         }
     }
     return best;
+}
+
+bool showsText(plume::Node& root, const std::string& words) {
+    return !words.empty() && labelMatches(root, words, false);
 }
 
 std::string textOf(const char* key) {

@@ -26,6 +26,8 @@ std::vector<plume::MenuItem*> litButtons(plume::Node& root);
 plume::MenuItem* buttonReading(plume::Node& root, const std::string& caption);
 // The lit button under `root` nearest the top right corner (where a panel keeps its close button).
 plume::MenuItem* closeButton(plume::Node& root, const plume::MenuItem* besides = nullptr);
+// Whether a shown label under `root` contains `words`.
+bool showsText(plume::Node& root, const std::string& words);
 // The text a key shows in the current language, as the player reads it.
 std::string textOf(const char* key);
 // The first child of the running scene of type T, shown, or null.

@@ -220,6 +220,23 @@ void Autoplayer::observe(GameScene& scene) {
         }
     }
     std::swap(_strugglingBefore, _strugglingNow);
+    readNewMapNotice(scene);
+}
+
+void Autoplayer::readNewMapNotice(GameScene& scene) {
+    // The level-up notice names a hunting ground that has just opened.
+    for (const auto& child : scene.getChildren()) {
+        if (!dynamic_cast<PromptLayer*>(child.get())) {
+            continue;
+        }
+        for (int map = 0; map < AutoplayMaps::kMaps; ++map) {
+            auto& at = _mapNoticeAt[static_cast<std::size_t>(map)];
+            const std::string name = screen::textOf(("map_name_" + std::to_string(map)).c_str());
+            if (at < 0.0 && screen::showsText(*child, name)) {
+                at = _figures.gameSeconds;
+            }
+        }
+    }
 }
 
 int Autoplayer::shownLevel(GameScene& scene) {
@@ -249,7 +266,9 @@ bool Autoplayer::writeReport() const {
     run.seed = _seed;
     run.seconds = _figures.gameSeconds;
     for (int map = 0; map < AutoplayMaps::kMaps; ++map) {
-        run.mapOpenedAt[static_cast<std::size_t>(map)] = _maps.openedAt(map);
+        // When the notice said so, else when the map selection first showed it open.
+        const double notice = _mapNoticeAt[static_cast<std::size_t>(map)];
+        run.mapOpenedAt[static_cast<std::size_t>(map)] = notice >= 0.0 ? notice : _maps.openedAt(map);
     }
     run.propsUsed = _props.propsUsed();
     run.tasksDone = _column.tasksDone();

@@ -75,6 +75,7 @@ class Autoplayer final : public InputDriver {
     bool takeBreak(GameScene& scene, TouchInput& input);
     void play(GameScene& scene, TouchInput& input);
     void observe(GameScene& scene);
+    void readNewMapNotice(GameScene& scene);
     static int shownLevel(GameScene& scene);
     void book(GameBottomLayer& bar, long long change);
     bool writeReport() const;
@@ -96,6 +97,7 @@ class Autoplayer final : public InputDriver {
     AutoplayColumn _column;
     AutoplayLedger _ledger;
     std::string _reportPath;
+    std::array<double, AutoplayMaps::kMaps> _mapNoticeAt{-1.0, -1.0, -1.0};
     AutoplayMenu _menu;
     AutoplayTutorial _tutorial;
     AutoplayMaps _maps;

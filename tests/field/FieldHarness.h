@@ -195,17 +195,23 @@ class FieldHarness {
         }
     }
 
-    // Prompts open over the running scene.
-    static int openPrompts() {
+    // Children of `parent` that are a T (direct children only).
+    template <typename T> static int childrenOfType(plume::Node* parent) {
         int count = 0;
-        if (plume::Scene* scene = plume::Director::getInstance()->getRunningScene()) {
-            for (const auto& child : scene->getChildren()) {
-                if (dynamic_cast<PromptLayer*>(child.get())) {
-                    ++count;
-                }
+        if (parent) {
+            for (const auto& child : parent->getChildren()) {
+                count += dynamic_cast<T*>(child.get()) != nullptr ? 1 : 0;
             }
         }
         return count;
+    }
+
+    // Things of type T on the field itself: coins, effects, layers dropped on it.
+    template <typename T> static int onField() { return childrenOfType<T>(field()); }
+
+    // Prompts open over the running scene.
+    static int openPrompts() {
+        return childrenOfType<PromptLayer>(plume::Director::getInstance()->getRunningScene());
     }
 
     static void setGold(unsigned gold) { GameData::shareData()->gold = KTEncryptData(gold); }

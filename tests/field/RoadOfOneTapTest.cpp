@@ -14,14 +14,6 @@ using fieldtest::FieldHarness;
 
 constexpr plume::Vec2 kBetUp{0.6171875f * 1136.f, 0.0390625f * 640.f};
 
-int countCoins(plume::Node* field) {
-    int coins = 0;
-    for (const auto& child : field->getChildren()) {
-        coins += dynamic_cast<FlyCoin*>(child.get()) != nullptr ? 1 : 0;
-    }
-    return coins;
-}
-
 // Frames until `done` holds, at most `limit`; returns whether it came true.
 template <typename Done> bool stepUntil(FieldHarness& h, Done done, int limit) {
     for (int i = 0; i < limit && !done(); ++i) {
@@ -75,14 +67,14 @@ TEST(RoadOfOneTap, TapBecomesGoldOnTheCounter) {
     ASSERT_TRUE(stepUntil(
         h, [&] { return data->catchTotal == 1; }, 90));
     EXPECT_EQ(data->catchCount[0], 1);
-    EXPECT_EQ(countCoins(field), 1);
+    EXPECT_EQ(FieldHarness::onField<FlyCoin>(), 1);
     EXPECT_EQ(h.audio().playCount("sound/effect_catch.mp3"), 1u);
     EXPECT_EQ(FieldHarness::gold(), goldBefore - 5) << "gold is credited on the coin's arrival";
 
     h.engine().advanceSeconds(0.9);
     EXPECT_EQ(FieldHarness::gold(), goldBefore - 5) << "a coin rests a second before it flies";
     ASSERT_TRUE(stepUntil(
-        h, [&] { return countCoins(field) == 0; }, 90));
+        h, [&] { return FieldHarness::onField<FlyCoin>() == 0; }, 90));
     EXPECT_EQ(FieldHarness::gold(), goldBefore - 4);
     EXPECT_EQ(data->power, 1);
     EXPECT_EQ(h.audio().playCount("sound/effect_gettingcoin.mp3"), 1u);

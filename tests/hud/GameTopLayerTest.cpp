@@ -5,11 +5,11 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItem.h"
 #include "engine/core/scene/ProgressTimer.h"
-#include "field/FieldHarness.h"
 #include "field/FlyCoin.h"
 #include "field/Net.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/SkillButton.h"
+#include "hud/TopBarField.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -18,20 +18,10 @@ namespace {
 
 using fieldtest::FieldHarness;
 
-class TopBar : public ::testing::Test {
+class TopBar : public TopBarField {
   protected:
-    void SetUp() override {
-        scene = h.startQuietField();
-        top = scene->getTopLayer();
-        ASSERT_NE(top, nullptr);
-        scene->getMainLayer()->setFormationMode(true);
-        FieldHarness::placeBird(0, {50.f, 600.f});
-        h.engine().advanceSeconds(3.0); // slid in, intro done
-        h.audio().clear();
-    }
-
     // One data change with the given level and experience.
-    void setProgress(int level, int exp) {
+    static void setProgress(int level, int exp) {
         GameData* data = GameData::shareData();
         data->level = level;
         data->exp = exp;
@@ -45,18 +35,6 @@ class TopBar : public ::testing::Test {
         }
         return nets;
     }
-
-    static int coinsOnField() {
-        int coins = 0;
-        for (const auto& child : FieldHarness::field()->getChildren()) {
-            coins += dynamic_cast<FlyCoin*>(child.get()) != nullptr ? 1 : 0;
-        }
-        return coins;
-    }
-
-    FieldHarness h;
-    GameScene* scene = nullptr;
-    GameTopLayer* top = nullptr;
 };
 
 TEST_F(TopBar, ExperienceFillsTheBarAndALevelUpStartsAtZeroWithPromptSoundAndNets) {
@@ -167,9 +145,9 @@ TEST_F(TopBar, FreeGoldCountsBelowTwoHundredAndPaysFiftyEveryMinute) {
     EXPECT_TRUE(top->getClock()->isVisible());
     h.engine().advanceSeconds(59.0);
     EXPECT_EQ(top->getClockLabel()->getString(), "01");
-    EXPECT_EQ(coinsOnField(), 0);
+    EXPECT_EQ(FieldHarness::onField<FlyCoin>(), 0);
     h.engine().advanceSeconds(1.0);
-    EXPECT_EQ(coinsOnField(), 1);
+    EXPECT_EQ(FieldHarness::onField<FlyCoin>(), 1);
     EXPECT_EQ(top->getClockLabel()->getString(), "60");
     h.engine().advanceSeconds(4.0); // the coin waits, flies and pays
     EXPECT_EQ(FieldHarness::gold(), 249u);
@@ -187,7 +165,7 @@ TEST_F(TopBar, AtTwoHundredTheClockHidesAndStandsStillThenGoesOn) {
     EXPECT_FALSE(top->getClock()->isVisible());
     h.engine().advanceSeconds(30.0);
     EXPECT_EQ(top->getTimerSeconds(), 50);
-    EXPECT_EQ(coinsOnField(), 0);
+    EXPECT_EQ(FieldHarness::onField<FlyCoin>(), 0);
     FieldHarness::setGold(199);
     GameData::shareData()->dataChanged();
     h.engine().advanceSeconds(5.0);
@@ -199,7 +177,7 @@ TEST_F(TopBar, WhileDoubleGoldRunsTheFreeGoldComesAsTwoCoins) {
     FieldHarness::setGold(0);
     GameData::shareData()->dataChanged();
     h.engine().advanceSeconds(60.0);
-    EXPECT_EQ(coinsOnField(), 2);
+    EXPECT_EQ(FieldHarness::onField<FlyCoin>(), 2);
 }
 
 TEST(TopBarEntering, ExperienceSavedPastTheLevelRaisesItOnEnteringWithItsPrompt) {

@@ -5,13 +5,13 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItem.h"
 #include "engine/core/scene/ProgressTimer.h"
-#include "field/FieldHarness.h"
 #include "field/FlyCoin.h"
 #include "field/Net.h"
 #include "field/SkillEffect.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/GameTopLayer.h"
 #include "hud/SkillButton.h"
+#include "hud/TopBarField.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +20,8 @@ namespace {
 
 using fieldtest::FieldHarness;
 
-class PropColumn : public ::testing::Test {
+class PropColumn : public TopBarField {
   protected:
-    void SetUp() override {
-        scene = h.startQuietField();
-        top = scene->getTopLayer();
-        ASSERT_NE(top, nullptr);
-        scene->getMainLayer()->setFormationMode(true);
-        FieldHarness::placeBird(0, {50.f, 600.f});
-        h.engine().advanceSeconds(3.0);
-        h.audio().clear();
-    }
-
     static plume::Vec2 worldPlace(const plume::Node* node) {
         return node->getParent()->convertToWorldSpace(node->getPosition());
     }
@@ -53,26 +43,6 @@ class PropColumn : public ::testing::Test {
     void touchProp(int index, int id = 7) { h.engine().tap(onProp(index), id); }
 
     static int fieldNets() { return static_cast<int>(FieldHarness::field()->getNets().size()); }
-
-    static int coinsOnField() {
-        int coins = 0;
-        for (const auto& child : FieldHarness::field()->getChildren()) {
-            coins += dynamic_cast<FlyCoin*>(child.get()) != nullptr ? 1 : 0;
-        }
-        return coins;
-    }
-
-    static int effectsOnField() {
-        int effects = 0;
-        for (const auto& child : FieldHarness::field()->getChildren()) {
-            effects += dynamic_cast<SkillEffect*>(child.get()) != nullptr ? 1 : 0;
-        }
-        return effects;
-    }
-
-    FieldHarness h;
-    GameScene* scene = nullptr;
-    GameTopLayer* top = nullptr;
 };
 
 TEST_F(PropColumn, OpensAndFoldsInTurnAndIgnoresPressesWhileMoving) {
@@ -151,13 +121,13 @@ TEST_F(PropColumn, DoubleGoldPaysTwoCoinsInsideItsMinuteAndOneAfter) {
     AnimalItem* bird = FieldHarness::placeBird(0, {500.f, 350.f});
     bird->catchAction(false);
     h.engine().advanceSeconds(1.5); // the struggle, then the pay
-    EXPECT_EQ(coinsOnField(), 2);
+    EXPECT_EQ(FieldHarness::onField<FlyCoin>(), 2);
     h.engine().advanceSeconds(60.0);
     EXPECT_EQ(GameData::shareData()->goldMultiplier, 1);
     AnimalItem* later = FieldHarness::placeBird(0, {600.f, 350.f});
     later->catchAction(false);
     h.engine().advanceSeconds(1.5);
-    EXPECT_EQ(coinsOnField(), 1);
+    EXPECT_EQ(FieldHarness::onField<FlyCoin>(), 1);
 }
 
 TEST_F(PropColumn, LeavingTheHuntWithEveryCooldownRunningLeavesTheMultiplierAtOne) {
@@ -215,7 +185,7 @@ TEST_F(PropColumn, DraggingIceFreezesWhereTheFingerLiftsAndOnlyThenCools) {
     EXPECT_EQ(prop(SkillButton::kIce)->getRangeMarker(), nullptr);
     EXPECT_TRUE(prop(SkillButton::kIce)->isCooling());
     EXPECT_EQ(count(SkillButton::kIce), 3);
-    EXPECT_EQ(effectsOnField(), 1);
+    EXPECT_EQ(FieldHarness::onField<SkillEffect>(), 1);
     h.engine().advanceSeconds(15.5);
     EXPECT_FALSE(prop(SkillButton::kIce)->isCooling());
 }
@@ -227,7 +197,7 @@ TEST_F(PropColumn, ACancelledTouchSpendsNothingAndLeavesTheButtonUsable) {
     h.engine().touchMoved(3, {500.f, 300.f});
     h.engine().touchCancelled(3, {500.f, 300.f});
     EXPECT_EQ(count(SkillButton::kFire), 4);
-    EXPECT_EQ(effectsOnField(), 0);
+    EXPECT_EQ(FieldHarness::onField<SkillEffect>(), 0);
     EXPECT_EQ(prop(SkillButton::kFire)->getRangeMarker(), nullptr);
     EXPECT_FALSE(prop(SkillButton::kFire)->isTouching());
     EXPECT_FALSE(prop(SkillButton::kFire)->isCooling());
@@ -247,7 +217,7 @@ TEST_F(PropColumn, FoldingTheColumnOrSlidingTheBarOutDropsADrag) {
     scene->hindBar(); // the pause panel opening (the back key) slides the bars out
     EXPECT_FALSE(top->isPropPanelOpen());
     h.engine().touchEnded(3, {500.f, 300.f});
-    EXPECT_EQ(effectsOnField(), 0);
+    EXPECT_EQ(FieldHarness::onField<SkillEffect>(), 0);
     EXPECT_EQ(count(SkillButton::kIce), 4);
 }
 
@@ -284,7 +254,7 @@ TEST_F(PropColumn, TheLastPropGreysTheButtonForGoodAndNoneOrLessIsEmpty) {
     EXPECT_TRUE(prop(SkillButton::kIce)->isEmpty());
     h.engine().touchBegan(3, onProp(SkillButton::kIce));
     h.engine().touchEnded(3, {500.f, 300.f});
-    EXPECT_EQ(effectsOnField(), 0);
+    EXPECT_EQ(FieldHarness::onField<SkillEffect>(), 0);
     EXPECT_EQ(count(SkillButton::kIce), -3);
 
     touchProp(SkillButton::kNetVolley);
@@ -318,7 +288,7 @@ TEST_F(PropColumn, TwoFingersOnTwoPropsUseOneEach) {
     EXPECT_EQ(count(SkillButton::kNetVolley), 3);
     EXPECT_EQ(count(SkillButton::kIce), 3);
     EXPECT_EQ(fieldNets(), GameTopLayer::kNetVolleyNets);
-    EXPECT_EQ(effectsOnField(), 1);
+    EXPECT_EQ(FieldHarness::onField<SkillEffect>(), 1);
 }
 
 TEST_F(PropColumn, ResetSkillEndsTheRunningCooldownNowSoItsEndNeverFiresLate) {
