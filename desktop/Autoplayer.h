@@ -3,15 +3,14 @@
 // map selection (AutoplayMaps) into the hunt, now and then a pause (AutoplayPause) or the store
 // (AutoplayStore), and after a while back to the menu (AutoplayMenu) and into another open map.
 //
-// On the hunting field:
-// It looks only at what a player sees -- where the birds are and which way they fly, which birds
-// struggle in a net, the gold counter, which fan buttons are lit, an open prompt -- by reading the
-// scene graph, and acts only by touches: it aims at a live bird with a little lead, changes the bet
-// now and then, opens the weapon fan to pick another cannon, uses a prop now and then
-// (AutoplayProps), answers a lack-of-gold prompt with its button, and plays the task column
-// (AutoplayColumn: task panel, golden eggs). On the tutorial it follows the hand
-// (AutoplayTutorial). It never reads the player's data. At the end it prints
-// one line of figures.
+// On the hunting field it looks only at what a player sees -- where the birds are and which way
+// they fly, which birds struggle in a net, the gold counter, which fan buttons are lit, an open
+// prompt -- by reading the scene graph, and acts only by touches: it aims at a live bird with a
+// little lead, changes the bet now and then, opens the weapon fan to pick another cannon, uses a
+// prop now and then (AutoplayProps), answers a lack-of-gold prompt with its button, and plays the
+// task column (AutoplayColumn: task panel, golden eggs). It never reads the player's data. At the
+// end it prints one line of figures, and with setReportFile() writes the progression chart
+// (AutoplayLedger keeps what it saw, ProgressReport draws it).
 #pragma once
 
 #include "desktop/AutoplayColumn.h"

@@ -9,6 +9,7 @@
 #include "field/Bullet.h"
 #include "field/FieldRandom.h"
 #include "field/FieldSweep.h"
+#include "field/FieldVolleys.h"
 #include "field/FlightMath.h"
 #include "field/FloatNum.h"
 #include "field/FlyCoin.h"
@@ -31,9 +32,6 @@ constexpr int kFlyerZ = 4;
 constexpr float kBulletBoxFactor = 0.9f;
 constexpr float kAnimalBoxFactorForBullets = 0.45f;
 constexpr float kNetBoxFactor = 0.85f;
-// A prop's burst shows a moment after the finger lifts, at 0.08 s a frame.
-constexpr float kEffectDelay = 0.1f;
-constexpr float kEffectSpeed = 0.8f;
 
 // Room for the heaviest field the rules allow, so a steady tick never grows a list.
 constexpr std::size_t kAnimalRoom = 192;
@@ -238,14 +236,7 @@ void GameMainLayer::addNet(int weaponId, int level, float x, float y, float dela
 }
 
 void GameMainLayer::addNetByCount(int count, int weaponId, int level) {
-    FieldRandom::reseedFromClock(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
-    const plume::Size win = winSize();
-    for (int i = 0; i < count; ++i) {
-        const float x = 0.1f * win.width + 0.8f * win.width * static_cast<float>(FieldRandom::random01());
-        const double y = 0.2 * static_cast<double>(win.height) +
-                         0.6 * static_cast<double>(win.height) * FieldRandom::random01();
-        addNet(weaponId, level, x, static_cast<float>(y), 0.1f * static_cast<float>(i));
-    }
+    scatterNets(count, [&](float x, float y, float delay) { addNet(weaponId, level, x, y, delay); });
 }
 
 void GameMainLayer::addLight(const plume::Vec2& origin, float rotation) {
@@ -275,13 +266,7 @@ void GameMainLayer::addFlycoin(int amount, const plume::Vec2& position) {
 }
 
 void GameMainLayer::addAEffect(int kind, plume::Vec2 position) {
-    SkillEffect* effect = SkillEffect::create(kind, static_cast<int>(position.x),
-                                              static_cast<int>(position.y), kEffectDelay, kEffectSpeed);
-    if (!effect) {
-        return;
-    }
-    addChild(effect);
-    effect->attackMonster(_animals);
+    dropEffect(*this, _animals, kind, position);
 }
 
 void GameMainLayer::addFlyEgg(plume::Vec2 position) {

@@ -210,9 +210,7 @@ void TutorialsLayer::nextStep() {
     _settleTicks = 0;
     _dragging = false;
     _dragTouch = -1;
-    if (_tips) {
-        _tips->setVisible(true);
-    }
+    setTipsVisible(true);
     if (_range) {
         _range->setVisible(false);
     }
@@ -226,9 +224,7 @@ void TutorialsLayer::nextStep() {
     }
     ++_step;
     if (_step == kTutorialEndStep) {
-        if (_tips) {
-            _tips->setVisible(false);
-        }
+        setTipsVisible(false);
         handTouchTips(centre(), kAllDone);
         return;
     }
@@ -246,13 +242,17 @@ void TutorialsLayer::nextStep() {
     pointHandForStep();
 }
 
+void TutorialsLayer::setTipsVisible(bool visible) {
+    if (_tips) {
+        _tips->setVisible(visible);
+    }
+}
+
 void TutorialsLayer::showChart() {
     if (plume::LayerColor* dim = plume::LayerColor::create(kChartDimming)) {
         addChild(dim, kTipsZ, kTagTutorialChartDimming);
     }
-    if (_tips) {
-        _tips->setVisible(false);
-    }
+    setTipsVisible(false);
     if (plume::Node* chart = getElement(kTutorialChartStep)) {
         chart->setVisible(true);
     }
@@ -372,9 +372,7 @@ bool TutorialsLayer::onTouchBeganHandler(plume::Touch* touch, plume::Event*) {
 void TutorialsLayer::startDrag(plume::Touch* touch, plume::Node& element) {
     if (_progress == 0) {
         touchHandleByIndex(_step);
-        if (_tips) {
-            _tips->setVisible(false);
-        }
+        setTipsVisible(false);
     }
     if (_range) {
         _range->setPosition(element.getPosition());
@@ -399,9 +397,7 @@ void TutorialsLayer::onTouchEndedHandler(plume::Touch* touch, plume::Event*) {
     if (_range) {
         _range->setVisible(false);
     }
-    if (_tips) {
-        _tips->setVisible(false);
-    }
+    setTipsVisible(false);
     _settleTicks = 0;
     _progress = 1;
 }
@@ -429,14 +425,10 @@ void TutorialsLayer::touchHandleByIndex(int step) {
         }
         popPropColumn();
         hideHand();
-        if (_tips) {
-            _tips->setVisible(false);
-        }
+        setTipsVisible(false);
         break;
     case 5:
-        if (_tips) {
-            _tips->setVisible(false);
-        }
+        setTipsVisible(false);
         _doubleGold = true;
         _progress = 1;
         _settleTicks = 0;
@@ -446,9 +438,7 @@ void TutorialsLayer::touchHandleByIndex(int step) {
         _doubleGold = false;
         break;
     case 8:
-        if (_tips) {
-            _tips->setVisible(false);
-        }
+        setTipsVisible(false);
         handTouchTips(centre(), kTapToFire);
         setWeapon(4, 0);
         _progress = 1;
@@ -456,9 +446,7 @@ void TutorialsLayer::touchHandleByIndex(int step) {
         break;
     case 9:
         setWeapon(0, 2);
-        if (_tips) {
-            _tips->setVisible(false);
-        }
+        setTipsVisible(false);
         addNetByCount(20, 0, 0);
         _progress = 1;
         _settleTicks = 0;
@@ -473,16 +461,12 @@ void TutorialsLayer::touchHandleByIndex(int step) {
         break;
     case 14:
         _busy = true;
-        if (_tips) {
-            _tips->setVisible(false);
-        }
+        setTipsVisible(false);
         showWeaponBtn();
         break;
     case 15:
         _busy = true;
-        if (_tips) {
-            _tips->setVisible(false);
-        }
+        setTipsVisible(false);
         hindWeaponBtn();
         setWeapon(2, 0);
         break;

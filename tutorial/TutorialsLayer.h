@@ -100,6 +100,7 @@ class TutorialsLayer : public plume::Layer {
     void listen();
     void pointHandForStep();
     void hideHand();
+    void setTipsVisible(bool visible);
     void showChart();
     bool isOnElement(const plume::Node& element, plume::Vec2 point) const;
     void startDrag(plume::Touch* touch, plume::Node& element);

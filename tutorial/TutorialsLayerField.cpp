@@ -9,6 +9,7 @@
 #include "field/Bullet.h"
 #include "field/FieldRandom.h"
 #include "field/FieldSweep.h"
+#include "field/FieldVolleys.h"
 #include "field/FlightMath.h"
 #include "field/FloatNum.h"
 #include "field/FlyCoin.h"
@@ -41,8 +42,6 @@ constexpr float kBulletBoxFactor = 0.4f;
 constexpr int kWaveSize = 5;
 constexpr float kWaveSpeed = 4.f;
 constexpr float kWaveHeading = 180.f;
-constexpr float kEffectDelay = 0.1f;
-constexpr float kEffectSpeed = 0.8f;
 // Ticks after the goal before the next step: about half a second to see it work.
 constexpr int kSettleTicks = 9;
 // Where the art puts the charge and the beam's root on the lightning cannon's picture.
@@ -162,14 +161,7 @@ void TutorialsLayer::addNet(int weaponId, int level, float x, float y, float del
 }
 
 void TutorialsLayer::addNetByCount(int count, int weaponId, int level) {
-    FieldRandom::reseedFromClock(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
-    const plume::Size win = winSize();
-    for (int i = 0; i < count; ++i) {
-        const float x = 0.1f * win.width + 0.8f * win.width * static_cast<float>(FieldRandom::random01());
-        const double y = 0.2 * static_cast<double>(win.height) +
-                         0.6 * static_cast<double>(win.height) * FieldRandom::random01();
-        addNet(weaponId, level, x, static_cast<float>(y), 0.1f * static_cast<float>(i));
-    }
+    scatterNets(count, [&](float x, float y, float delay) { addNet(weaponId, level, x, y, delay); });
 }
 
 void TutorialsLayer::addLight(const Vec2& origin, float rotation) {
@@ -180,13 +172,7 @@ void TutorialsLayer::addLight(const Vec2& origin, float rotation) {
 }
 
 void TutorialsLayer::addAEffect(int kind, Vec2 position) {
-    SkillEffect* effect = SkillEffect::create(kind, static_cast<int>(position.x),
-                                              static_cast<int>(position.y), kEffectDelay, kEffectSpeed);
-    if (!effect) {
-        return;
-    }
-    addChild(effect);
-    effect->attackMonster(_animals);
+    dropEffect(*this, _animals, kind, position);
 }
 
 void TutorialsLayer::addCoin(int amount, const Vec2& position) {
