@@ -26,6 +26,7 @@
 #include "menus/StoreLayer.h"
 #include "menus/ToggleItem.h"
 #include "support/GameHarness.h"
+#include "support/HuntingField.h"
 #include "support/PanelProbe.h"
 #include "support/TutorialPlayer.h"
 #include "tutorial/TutorialSteps.h"
@@ -49,16 +50,21 @@ void expectNoMissingArt(GameHarness& game, const std::string& where) {
     }
 }
 
+// The game launched and on the hunting field of `map`; null if it did not launch or get there.
+GameScene* huntOnMap(GameHarness& game, int map) {
+    if (!game.launch()) {
+        return nullptr;
+    }
+    GameData::shareData()->currentMap = map;
+    return plumewing::test::enterHuntingField(game);
+}
+
 class HuntingGroundArt : public ::testing::TestWithParam<int> {};
 
 TEST_P(HuntingGroundArt, EverythingTheFieldShowsFindsItsFrames) {
     const int map = GetParam();
     GameHarness game;
-    ASSERT_TRUE(game.launch());
-    GameData::shareData()->currentMap = map;
-    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
-    game.stepFrames(2);
-    GameScene* scene = GameScene::existingScene();
+    GameScene* scene = huntOnMap(game, map);
     ASSERT_NE(scene, nullptr);
     // Long enough for many spawns of every kind the map draws from.
     game.advanceSeconds(60.0);
@@ -129,8 +135,7 @@ TEST_P(PanelArt, EveryPanelFindsItsFramesAndTexts) {
     store->onClose(nullptr);
     game.advanceSeconds(0.6);
 
-    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
-    game.stepFrames(2);
+    plumewing::test::enterHuntingField(game);
     game.pressBack();
     game.advanceSeconds(0.6);
     ASSERT_NE(plumewing::test::openPanel<KTExitableLayer>(), nullptr);
@@ -154,11 +159,7 @@ class TaskColumnArt : public ::testing::TestWithParam<int> {};
 TEST_P(TaskColumnArt, ThePanelItsBubblesAndTheButtonsFindTheirFrames) {
     const int map = GetParam();
     GameHarness game;
-    ASSERT_TRUE(game.launch());
-    GameData::shareData()->currentMap = map;
-    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
-    game.stepFrames(2);
-    GameScene* scene = GameScene::existingScene();
+    GameScene* scene = huntOnMap(game, map);
     ASSERT_NE(scene, nullptr);
     TaskLayer* column = scene->getTaskLayer();
     ASSERT_NE(column, nullptr);
@@ -267,9 +268,7 @@ TEST_P(TopBarArt, TheBarItsColumnTheBurstsAndTheLevelUpPromptsFindTheirArtAndTex
     GameHarness game;
     game.setLanguage(GetParam());
     ASSERT_TRUE(game.launch());
-    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
-    game.stepFrames(2);
-    GameScene* scene = GameScene::existingScene();
+    GameScene* scene = plumewing::test::enterHuntingField(game);
     ASSERT_NE(scene, nullptr);
     GameTopLayer* top = scene->getTopLayer();
     ASSERT_NE(top, nullptr);

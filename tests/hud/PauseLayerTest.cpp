@@ -10,6 +10,7 @@
 #include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
 #include "support/GameHarness.h"
+#include "support/HuntingField.h"
 #include "support/PanelProbe.h"
 #include "toolkit/KTSoundEngine.h"
 
@@ -38,9 +39,7 @@ class PausePanel : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(game.launch());
-        GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
-        game.stepFrames(2);
-        scene = GameScene::existingScene();
+        scene = plumewing::test::enterHuntingField(game);
         ASSERT_NE(scene, nullptr);
         bar = scene->getBottomLayer();
         game.advanceSeconds(1.0);
@@ -169,8 +168,7 @@ TEST_F(PausePanel, TheSwitchesFollowTheSoundEngineAndSurviveARestart) {
     ASSERT_TRUE(game.restart(false));
     EXPECT_TRUE(KTSoundEngine::getInstance()->isBGMEnable());
     EXPECT_FALSE(KTSoundEngine::getInstance()->isEffectEnable()) << "sound off was lost at the restart";
-    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
-    game.stepFrames(2);
+    plumewing::test::enterHuntingField(game);
     PauseLayer* again = pause();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getMusicSwitch()->getSelectedIndex(), 0u);

@@ -19,6 +19,7 @@
 #include "menus/PromptLayer.h"
 #include "menus/ToggleItem.h"
 #include "support/GameHarness.h"
+#include "support/HuntingField.h"
 #include "support/PanelProbe.h"
 
 #include <algorithm>
@@ -408,9 +409,7 @@ TEST_F(Store, GoldPacksAndRestoreShowOnlyWhereThePlatformSellsAndGoThroughIt) {
 }
 
 TEST_F(Store, NoTouchThroughTheOpenStoreReachesTheField) {
-    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
-    game.stepFrames(2);
-    GameScene* scene = GameScene::existingScene();
+    GameScene* scene = plumewing::test::enterHuntingField(game);
     ASSERT_NE(scene, nullptr);
     game.advanceSeconds(1.0);
     scene->getBottomLayer()->goldCallback(nullptr);

@@ -16,6 +16,7 @@
 #include "hud/PauseLayer.h"
 #include "menus/PromptLayer.h"
 #include "support/GameHarness.h"
+#include "support/HuntingField.h"
 #include "support/PanelProbe.h"
 #include "toolkit/KTSoundEngine.h"
 
@@ -89,9 +90,7 @@ class DesktopControlsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(game.launch());
-        GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
-        game.stepFrames(2);
-        scene = GameScene::existingScene();
+        scene = plumewing::test::enterHuntingField(game);
         ASSERT_NE(scene, nullptr);
         // No new birds come to be caught while the shots are counted.
         scene->getMainLayer()->setFormationMode(true);
