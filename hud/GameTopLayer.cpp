@@ -16,6 +16,7 @@
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/LabelFit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +57,9 @@ constexpr float kLevelBarDesignWidth = 110.f;
 constexpr float kLevelFontSize = 48.f;
 constexpr plume::Color4B kLevelColor{8, 42, 172, 255};
 constexpr float kTitleFontSize = 25.f;
+constexpr float kTitleRoom = 0.9f;
+// The share of the name ribbon taken by its pointed end.
+constexpr float kRibbonPoint = 0.08f;
 constexpr plume::Color4B kTitleColor{215, 255, 255, 255};
 constexpr plume::Color4B kTitleOutline{7, 41, 99, 255};
 constexpr float kClockFontSize = 30.f;
@@ -169,6 +173,12 @@ void GameTopLayer::buildLevelBar() {
         _levelNameBg->setAnchorPoint({0.f, 0.5f});
         _levelNameBg->setPosition(bar.width / 2.f, 0.7f * bar.height);
         _levelBar->addChild(_levelNameBg, -1);
+        // The title is centred half a badge right of the badge's edge; it keeps clear of the badge
+        // and of the ribbon's pointed end.
+        const float ribbon = _levelNameBg->getContentSize().width;
+        _ribbonFrom = bar.width;
+        _ribbonTo = bar.width / 2.f + ribbon * (1.f - kRibbonPoint);
+        _titleRoom = 2.f * std::min(0.5f * bar.width, _ribbonTo - 1.5f * bar.width) * kTitleRoom;
     }
     _levelBg = plume::Sprite::createWithSpriteFrameName("level_bg.png");
     if (_levelBg) {
@@ -196,8 +206,10 @@ void GameTopLayer::buildLevelBar() {
     _titleLabel =
         KTLabelUtils::createLabelWithSizeColorAndOutline("", kTitleFontSize, kTitleColor, 1, kTitleOutline);
     if (_titleLabel) {
-        _titleLabel->setPosition(1.5f * bar.width, 0.7f * bar.height);
-        _titleLabel->setScale(0.8f * labelScale);
+        _titlePlace = {1.5f * bar.width, 0.7f * bar.height};
+        _titleLabel->setPosition(_titlePlace);
+        _titleScale = 0.8f * labelScale;
+        _titleLabel->setScale(_titleScale);
         _levelBar->addChild(_titleLabel);
     }
 }
@@ -445,6 +457,14 @@ void GameTopLayer::datachangeHandler() {
         char key[32];
         std::snprintf(key, sizeof key, "level_title_%d", title);
         _titleLabel->setString(text(key));
+        _titleLabel->setScale(_titleScale);
+        _titleLabel->setPosition(_titlePlace);
+        if (_titleLabel->getContentSize().width * _titleScale > _titleRoom) {
+            // Too long for its place: the whole ribbon beside the badge holds it, drawn smaller
+            // only as far as it must be.
+            _titleLabel->setPositionX((_ribbonFrom + _ribbonTo) / 2.f);
+            fitLabelToWidth(*_titleLabel, (_ribbonTo - _ribbonFrom) * kTitleRoom);
+        }
     }
     showLevel();
 }

@@ -100,6 +100,11 @@ class GameTopLayer : public plume::Layer, public KTDataChangeListener {
     plume::ProgressTimer* _expBar = nullptr;
     plume::Label* _levelLabel = nullptr;
     plume::Label* _titleLabel = nullptr;
+    float _titleScale = 1.f;
+    float _titleRoom = 0.f;  // width about the title's place that keeps clear of the badge
+    plume::Vec2 _titlePlace; // where the title is centred
+    float _ribbonFrom = 0.f; // the ribbon's span beside the badge, for a title too long for
+    float _ribbonTo = 0.f;   // its place
     plume::Sprite* _clock = nullptr;
     plume::Label* _clockLabel = nullptr;
 };

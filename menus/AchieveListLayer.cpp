@@ -13,7 +13,6 @@
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
-#include "toolkit/KTTextureManager.h"
 #include "toolkit/LabelFit.h"
 
 #include <cmath>
@@ -43,13 +42,7 @@ std::string text(const std::string& key) {
 
 } // namespace
 
-AchieveListLayer::AchieveListLayer() {
-    KTTextureManager::getInstance()->addTextureByPlistFile(kSheet, kSheetImage);
-}
-
-AchieveListLayer::~AchieveListLayer() {
-    KTTextureManager::getInstance()->removeTextureByPlistFile(kSheet, kSheetImage);
-}
+AchieveListLayer::AchieveListLayer() : _sheet(kSheet, kSheetImage) {}
 
 AchieveListLayer* AchieveListLayer::create() {
     return plume::createWith<AchieveListLayer>(&AchieveListLayer::init);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "menus/KTExitableLayer.h"
+#include "toolkit/KTHeldSheet.h"
 
 namespace plume {
 class ScrollView;
@@ -14,7 +15,6 @@ class ScrollView;
 class AchieveListLayer : public KTExitableLayer {
   public:
     static AchieveListLayer* create();
-    ~AchieveListLayer() override;
 
     void onCloseCallback(plume::Ref* sender);
 
@@ -26,5 +26,6 @@ class AchieveListLayer : public KTExitableLayer {
     bool init() override;
     void addRows(float rowPitch);
 
+    KTHeldSheet _sheet;                 // the panel's own art, for as long as it is open
     plume::ScrollView* _list = nullptr; // a child, held by the child list
 };

@@ -22,7 +22,6 @@
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
-#include "toolkit/KTTextureManager.h"
 #include "toolkit/LabelFit.h"
 
 #include <algorithm>
@@ -111,13 +110,7 @@ plume::MenuItemSprite* tabLook(const char* frame, const std::string& label) {
 
 } // namespace
 
-StoreLayer::StoreLayer() {
-    KTTextureManager::getInstance()->addTextureByPlistFile(kSheet, kSheetImage);
-}
-
-StoreLayer::~StoreLayer() {
-    KTTextureManager::getInstance()->removeTextureByPlistFile(kSheet, kSheetImage);
-}
+StoreLayer::StoreLayer() : _sheet(kSheet, kSheetImage) {}
 
 StoreLayer* StoreLayer::create() {
     return plume::createWith<StoreLayer>(&StoreLayer::init);

@@ -10,6 +10,7 @@
 
 #include "menus/KTExitableLayer.h"
 #include "menus/StoreTables.h"
+#include "toolkit/KTHeldSheet.h"
 
 #include <string>
 
@@ -31,7 +32,6 @@ class StoreLayer : public KTExitableLayer {
     static constexpr int kGoldTabTag = 10458;
 
     static StoreLayer* create();
-    ~StoreLayer() override;
 
     void showViewHandler(int tab);
     void onBtnWeapon(plume::Ref* item);
@@ -71,6 +71,7 @@ class StoreLayer : public KTExitableLayer {
     void switchTab(int tab);
     void buyWithGold(int price, int& owned, bool once);
 
+    KTHeldSheet _sheet;                   // the panel's own art, for as long as it is open
     plume::Sprite* _background = nullptr; // children, held by the child list
     plume::Menu* _tabMenu = nullptr;
     plume::ScrollView* _itemList = nullptr;

@@ -4,7 +4,7 @@
 
 void fitLabelToWidth(plume::Label& label, float maxWidth) {
     const float width = label.getContentSize().width;
-    if (maxWidth > 0.f && width > maxWidth) {
+    if (maxWidth > 0.f && width * label.getScaleX() > maxWidth) {
         label.setScale(maxWidth / width);
     }
 }

@@ -9,5 +9,5 @@ class Label;
 }
 
 // Scales `label` down, evenly, so that it is at most `maxWidth` points wide in its parent; a label
-// that fits is left at its own size, and one is never enlarged.
+// that fits at the scale it has keeps it, and one is never enlarged.
 void fitLabelToWidth(plume::Label& label, float maxWidth);

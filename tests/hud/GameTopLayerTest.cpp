@@ -107,6 +107,32 @@ TEST_F(TopBar, TitlesComeEveryEightLevelsAndStopAtTheLast) {
     }
 }
 
+TEST_F(TopBar, ALongTitleIsDrawnSmallerBetweenTheBadgeAndTheRibbonsEnd) {
+    setProgress(7, 0);
+    const float natural = top->getTitleLabel()->getScale();
+    struct Case {
+        int level;
+        bool shrinks;
+    };
+    for (const Case& c : {Case{99, true}, Case{7, false}}) {
+        SCOPED_TRACE(c.level);
+        setProgress(c.level, 0);
+        plume::Label* title = top->getTitleLabel();
+        plume::Node* badge = title->getParent();
+        const plume::Rect text = title->getBoundingBox();
+        float ribbonEnd = 0.f;
+        for (const auto& child : badge->getChildren()) {
+            if (child->getLocalZOrder() < 0 &&
+                child->getPositionY() > 0.5f * badge->getContentSize().height) {
+                ribbonEnd = child->getBoundingBox().getMaxX();
+            }
+        }
+        EXPECT_GT(text.getMinX(), badge->getContentSize().width) << title->getString();
+        EXPECT_LT(text.getMaxX(), ribbonEnd) << title->getString();
+        EXPECT_EQ(title->getScale() < natural, c.shrinks);
+    }
+}
+
 TEST_F(TopBar, ADamagedLevelNearTheIntLimitNeitherOverflowsNorKeepsTheIntroRunning) {
     EXPECT_DOUBLE_EQ(GameTopLayer::expNeeded(1 << 30), 1073741824.0 * 1073741824.0 * 200.0 + 500.0);
     GameData* data = GameData::shareData();
