@@ -9,7 +9,7 @@
 namespace plume {
 
 namespace {
-std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
+std::uint8_t mixChannel(std::uint8_t from, std::uint8_t to, float t) {
     return static_cast<std::uint8_t>(std::clamp(
         std::lround(static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t), 0L,
         255L));
@@ -22,68 +22,30 @@ std::uint8_t offset(std::uint8_t from, std::int16_t delta, float t) {
 
 // ---- fades ----------------------------------------------------------------------------------
 
-FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
-    return createWith<FadeTo>(&FadeTo::initWithDuration, duration, opacity);
+std::uint8_t OpacityProperty::get(Node* node) {
+    return node->getOpacity();
 }
 
-bool FadeTo::initWithDuration(float duration, std::uint8_t opacity) {
-    _toOpacity = opacity;
-    return ActionInterval::initWithDuration(duration);
+void OpacityProperty::set(Node* node, std::uint8_t opacity) {
+    node->setOpacity(opacity);
 }
 
-FadeTo* FadeTo::clone() const {
-    return create(_duration, _toOpacity);
-}
-
-FadeTo* FadeTo::reverse() const {
-    log("FadeTo has no reverse");
-    return nullptr;
-}
-
-void FadeTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    _fromOpacity = target->getOpacity();
-}
-
-void FadeTo::update(float t) {
-    if (_target) {
-        _target->setOpacity(mix(_fromOpacity, _toOpacity, t));
-    }
+std::uint8_t OpacityProperty::mix(std::uint8_t from, std::uint8_t to, float t) {
+    return mixChannel(from, to, t);
 }
 
 // ---- tints ----------------------------------------------------------------------------------
 
-TintTo* TintTo::create(float duration, Color3B color) {
-    return createWith<TintTo>(&TintTo::initWithDuration, duration, color);
+Color3B ColorProperty::get(Node* node) {
+    return node->getColor();
 }
 
-TintTo* TintTo::create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return create(duration, Color3B{r, g, b});
+void ColorProperty::set(Node* node, Color3B color) {
+    node->setColor(color);
 }
 
-bool TintTo::initWithDuration(float duration, Color3B color) {
-    _to = color;
-    return ActionInterval::initWithDuration(duration);
-}
-
-TintTo* TintTo::clone() const {
-    return create(_duration, _to);
-}
-
-TintTo* TintTo::reverse() const {
-    log("TintTo has no reverse");
-    return nullptr;
-}
-
-void TintTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    _from = target->getColor();
-}
-
-void TintTo::update(float t) {
-    if (_target) {
-        _target->setColor({mix(_from.r, _to.r, t), mix(_from.g, _to.g, t), mix(_from.b, _to.b, t)});
-    }
+Color3B ColorProperty::mix(Color3B from, Color3B to, float t) {
+    return {mixChannel(from.r, to.r, t), mixChannel(from.g, to.g, t), mixChannel(from.b, to.b, t)};
 }
 
 TintBy* TintBy::create(float duration, std::int16_t deltaR, std::int16_t deltaG, std::int16_t deltaB) {

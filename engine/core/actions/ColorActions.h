@@ -7,34 +7,31 @@
 #pragma once
 
 #include "engine/core/actions/ActionInterval.h"
+#include "engine/core/actions/PropertyTween.h"
 #include "engine/core/base/Types.h"
 
 #include <cstdint>
 
 namespace plume {
 
-class FadeTo : public ActionInterval {
-  public:
-    static FadeTo* create(float duration, std::uint8_t opacity);
-    bool initWithDuration(float duration, std::uint8_t opacity);
-
-    FadeTo* clone() const override;
-    FadeTo* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-  protected:
-    FadeTo() = default;
-
-    std::uint8_t _toOpacity = 255;
-    std::uint8_t _fromOpacity = 255;
+// The node's own opacity.
+struct OpacityProperty {
+    using Value = std::uint8_t;
+    using Handle = Node*;
+    static constexpr const char* kToName = "FadeTo";
+    static Handle bind(Node* node, const char*) { return node; }
+    static Value get(Handle node);
+    static void set(Handle node, Value opacity);
+    static Value mix(Value from, Value to, float t);
 };
+
+using FadeTo = PropertyTween<OpacityProperty>;
 
 // A fade to fully opaque (255) or fully transparent (0); the reverse fades the other way.
 template <std::uint8_t Opacity> class FadeFully : public FadeTo {
   public:
     static FadeFully* create(float duration) {
-        return createWith<FadeFully>(&FadeFully::initWithDuration, duration, Opacity);
+        return createWith<FadeFully>(&FadeFully::initWithDuration, duration, std::uint8_t{}, Opacity);
     }
     FadeFully* clone() const override { return create(_duration); }
     FadeTo* reverse() const override { return FadeFully<255 - Opacity>::create(_duration); }
@@ -46,24 +43,19 @@ template <std::uint8_t Opacity> class FadeFully : public FadeTo {
 using FadeIn = FadeFully<255>;
 using FadeOut = FadeFully<0>;
 
-class TintTo : public ActionInterval {
-  public:
-    static TintTo* create(float duration, Color3B color);
-    static TintTo* create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b);
-    bool initWithDuration(float duration, Color3B color);
-
-    TintTo* clone() const override;
-    TintTo* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-  protected:
-    TintTo() = default;
-
-  private:
-    Color3B _to;
-    Color3B _from;
+// The node's own colour; TintTo::create(duration, r, g, b) makes the colour from its channels.
+struct ColorProperty {
+    using Value = Color3B;
+    using Handle = Node*;
+    static constexpr const char* kToName = "TintTo";
+    static Handle bind(Node* node, const char*) { return node; }
+    static Value compose(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b}; }
+    static Value get(Handle node);
+    static void set(Handle node, Value color);
+    static Value mix(Value from, Value to, float t);
 };
+
+using TintTo = PropertyTween<ColorProperty>;
 
 // Adds signed amounts to each channel (results are clamped to 0..255).
 class TintBy : public ActionInterval {

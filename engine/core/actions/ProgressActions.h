@@ -5,7 +5,7 @@
 // ProgressFromTo from a given one. They draw nothing: the target shows the percentage.
 #pragma once
 
-#include "engine/core/actions/ActionInterval.h"
+#include "engine/core/actions/PropertyTween.h"
 
 namespace plume {
 
@@ -18,42 +18,21 @@ class ProgressTarget {
     ~ProgressTarget() = default;
 };
 
-class ProgressTo : public ActionInterval {
-  public:
-    static ProgressTo* create(float duration, float percentage);
-    bool initWithDuration(float duration, float percentage);
-
-    ProgressTo* clone() const override;
-    ProgressTo* reverse() const override; // null: no reverse
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-  protected:
-    ProgressTo() = default;
-
-  private:
-    float _to = 0.f;
-    float _from = 0.f;
-    ProgressTarget* _progress = nullptr;
+// The percentage of a node that implements ProgressTarget.
+struct PercentageProperty {
+    using Value = float;
+    using Handle = ProgressTarget*;
+    static constexpr const char* kToName = "ProgressTo";
+    static constexpr const char* kFromToName = "ProgressFromTo";
+    // Null, with a log line, when the node has no percentage.
+    static Handle bind(Node* node, const char* action);
+    static Value get(Handle progress) { return progress->getPercentage(); }
+    static void set(Handle progress, Value percentage) { progress->setPercentage(percentage); }
+    static Value mix(Value from, Value to, float t) { return from + (to - from) * t; }
 };
 
-class ProgressFromTo : public ActionInterval {
-  public:
-    static ProgressFromTo* create(float duration, float fromPercentage, float toPercentage);
-    bool initWithDuration(float duration, float fromPercentage, float toPercentage);
-
-    ProgressFromTo* clone() const override;
-    ProgressFromTo* reverse() const override; // from and to swapped
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-  protected:
-    ProgressFromTo() = default;
-
-  private:
-    float _from = 0.f;
-    float _to = 100.f;
-    ProgressTarget* _progress = nullptr;
-};
+using ProgressTo = PropertyTween<PercentageProperty>;
+// From and to given; the reverse swaps them.
+using ProgressFromTo = PropertyTween<PercentageProperty, StartGiven::Yes>;
 
 } // namespace plume
