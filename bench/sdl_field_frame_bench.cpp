@@ -293,6 +293,12 @@ int main(int argc, char** argv) {
             ->Iterations(300)
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark("field_frame_window_plain_all_threads", BM_FieldFrame, true, true)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(300)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true)
+            ->MeasureProcessCPUTime();
         benchmark::RegisterBenchmark("field_frame_window_main_thread", BM_FieldFrame, true, false)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(300)

@@ -125,6 +125,25 @@ void GameData::addMoney(int amount) {
     dataChanged();
 }
 
+void GameData::goldTakesFlight(int amount) {
+    if (amount > 0) {
+        _goldInFlight += amount;
+    }
+}
+
+void GameData::goldLands(int amount) {
+    if (amount <= 0) {
+        return;
+    }
+    if (amount > _goldInFlight) {
+        plume::log("%d gold landed that never took off here; not credited", amount);
+        return;
+    }
+    _goldInFlight -= amount;
+    power += amount;
+    addMoney(amount);
+}
+
 bool GameData::reduceMoney(int amount) {
     if (gold < static_cast<unsigned int>(amount)) {
         GameDataNotices::get().showLackGoldView();

@@ -12,6 +12,7 @@
 #include "engine/core/base/Ref.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 inline constexpr int kPropCount = 5;
@@ -54,6 +55,13 @@ class GameData {
     void addMoney(int amount);
     // A payment: refused with the lack-of-gold prompt when the balance is short, else a pass.
     bool reduceMoney(int amount);
+    // Gold won but still flying to the counter, with as much power. It is the player's already, so
+    // every save counts it; it joins the balance when it lands (goldLands credits gold and power),
+    // which a coin does on arrival or, when the field is left first, on leaving the stage.
+    void goldTakesFlight(int amount);
+    // Lands what this data saw take off; more than that is refused (a flyer from before a restart
+    // whose gold a save already counted).
+    void goldLands(int amount);
     void checkAchievement();
 
     KTEncryptData gold{2000u};
@@ -87,4 +95,6 @@ class GameData {
     GameData() = default;
     ~GameData() = default;
     bool achievementHolds(int index) const;
+
+    std::int64_t _goldInFlight = 0;
 };

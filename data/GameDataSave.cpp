@@ -7,8 +7,11 @@
 #include "engine/core/base/Log.h"
 #include "engine/core/storage/UserDefault.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -172,14 +175,21 @@ void GameData::saveNecessaryData() {
         store.setStringForKey(key, encodeNumber(value));
     };
     writeNumber(SaveKeys::kLevel, level);
+    // Gold still flying to the counter is saved as landed: a process end before it lands must not
+    // take it from the player. It lands on the balance the same way, so nothing is counted twice.
+    constexpr std::int64_t kMaxGold = std::numeric_limits<std::uint32_t>::max();
+    const auto savedGold = static_cast<unsigned int>(
+        std::min<std::int64_t>(std::int64_t{gold.getValue()} + _goldInFlight, kMaxGold));
+    const int savedPower =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{power} + _goldInFlight, INT_MAX));
     // Gold is stored as the int with the same bits, as it always has been.
-    writeNumber(SaveKeys::kGold, static_cast<int>(gold.getValue()));
+    writeNumber(SaveKeys::kGold, static_cast<int>(savedGold));
     writeNumber(SaveKeys::kCatchTotal, catchTotal);
     writeNumber(SaveKeys::kExp, exp);
-    writeNumber(SaveKeys::kPower, power);
+    writeNumber(SaveKeys::kPower, savedPower);
     writeNumber(SaveKeys::kEggCount, eggCount);
     writeNumber(SaveKeys::kTasksDone, tasksDone);
-    writeNumber(SaveKeys::kBestGold, static_cast<int>(bestGold.getValue()));
+    writeNumber(SaveKeys::kBestGold, static_cast<int>(std::max(bestGold.getValue(), savedGold)));
     for (int i = 0; i < kPropCount; ++i) {
         writeNumber(indexedKey(SaveKeys::kPropCountPrefix, i), propCount[static_cast<std::size_t>(i)]);
     }

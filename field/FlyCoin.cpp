@@ -37,18 +37,42 @@ bool FlyCoin::initWithStart(const plume::Vec2& start, int amount, bool noCredit)
     return true;
 }
 
+void FlyCoin::onEnter() {
+    Node::onEnter();
+    if (_flight == Flight::NotStarted && !_noCredit) {
+        _flight = Flight::Flying;
+        GameData::shareData()->goldTakesFlight(_amount);
+    }
+}
+
+void FlyCoin::onExit() {
+    // Off the stage before arriving: the flight will never end, so the gold lands now.
+    if (takeLanding()) {
+        GameData::shareData()->goldLands(_amount);
+    }
+    Node::onExit();
+}
+
+bool FlyCoin::takeLanding() {
+    if (_flight != Flight::Flying) {
+        return false;
+    }
+    _flight = Flight::Landed;
+    return true;
+}
+
 void FlyCoin::flyEndCallback() {
     if (_arrived) {
         return;
     }
     KTSoundEngine::getInstance()->playEffect("sound/effect_gettingcoin.mp3");
     _arrived = true;
+    // Taken before the removal, whose onExit would otherwise land it first.
+    const bool lands = takeLanding();
     // Kept alive across the removal: crediting below may run a long notification pass.
     plume::RefPtr<FlyCoin> keep(this);
     removeFromParentAndCleanup(true);
-    if (!_noCredit) {
-        GameData* data = GameData::shareData();
-        data->power += _amount;
-        data->addMoney(_amount);
+    if (lands) {
+        GameData::shareData()->goldLands(_amount);
     }
 }

@@ -1,7 +1,9 @@
 // FlyCoin.h -- a coin that waits a moment where it was won, flies to the gold counter and pays there.
 //
-// Gold and power are credited on arrival, not when the coin is made, so a coin that never arrives
-// (the player left the field) pays nothing. A coin for show arrives and sounds but credits nothing.
+// Gold and power appear on the counter when the coin arrives. The gold is the player's from the
+// moment the coin is on the field (saves count it as flying), and a coin that leaves the stage before
+// it arrives (the player left the field) lands its gold then, silently: it is credited exactly once
+// either way. A coin for show arrives and sounds but credits nothing.
 #pragma once
 
 #include "engine/core/base/Types.h"
@@ -11,6 +13,8 @@ class FlyCoin : public plume::Node {
   public:
     static FlyCoin* create(const plume::Vec2& start, int amount, bool noCredit);
 
+    void onEnter() override;
+    void onExit() override;
     void flyEndCallback();
     bool isArrived() const { return _arrived; }
     int getAmount() const { return _amount; }
@@ -26,7 +30,11 @@ class FlyCoin : public plume::Node {
 
   private:
     bool initWithStart(const plume::Vec2& start, int amount, bool noCredit);
+    // The gold taken into the player's data, if it is still flying; false afterwards.
+    bool takeLanding();
 
+    enum class Flight { NotStarted, Flying, Landed };
+    Flight _flight = Flight::NotStarted;
     bool _arrived = false;
     int _amount = 0;
     bool _noCredit = false;

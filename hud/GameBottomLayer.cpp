@@ -279,17 +279,11 @@ void GameBottomLayer::buildPowerBar() {
 
 void GameBottomLayer::onEnter() {
     Layer::onEnter();
-    if (!_registered) {
-        _registered = true;
-        GameData::shareData()->addAListener(this);
-    }
+    _dataListening.join(this);
 }
 
 void GameBottomLayer::onExit() {
-    if (_registered) {
-        _registered = false;
-        GameData::shareData()->removeAListener(this);
-    }
+    _dataListening.leave();
     Layer::onExit();
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "data/KTDataChangeListener.h"
+#include "data/KTDataSubscription.h"
 #include "engine/core/input/EventListenerKeyboard.h"
 #include "engine/core/scene/Layer.h"
 #include "hud/CannonHandOver.h"
@@ -107,5 +108,5 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     plume::Rect _cannonRect;
     plume::ProgressTimer* _powerBar = nullptr;
     CannonHandOver _handOver;
-    bool _registered = false;
+    KTDataSubscription _dataListening; // on the data listener list while on the stage
 };

@@ -97,9 +97,7 @@ GameTopLayer* GameTopLayer::create() {
 }
 
 GameTopLayer::~GameTopLayer() {
-    if (_registered) {
-        GameData::shareData()->removeAListener(this);
-    }
+    _dataListening.leave();
 }
 
 double GameTopLayer::expNeeded(int level) {
@@ -235,19 +233,13 @@ void GameTopLayer::buildClock() {
 
 void GameTopLayer::onEnter() {
     Layer::onEnter();
-    if (!_registered) {
-        _registered = true;
-        GameData::shareData()->addAListener(this);
-    }
+    _dataListening.join(this);
 }
 
 void GameTopLayer::onExit() {
     // Leaving the hunt stops the double gold's clock with everything else: end its effect here.
     GameData::shareData()->goldMultiplier = 1;
-    if (_registered) {
-        _registered = false;
-        GameData::shareData()->removeAListener(this);
-    }
+    _dataListening.leave();
     Layer::onExit();
 }
 

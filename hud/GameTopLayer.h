@@ -9,6 +9,7 @@
 #pragma once
 
 #include "data/KTDataChangeListener.h"
+#include "data/KTDataSubscription.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/scene/Layer.h"
 
@@ -90,7 +91,7 @@ class GameTopLayer : public plume::Layer, public KTDataChangeListener {
     bool _propPanelOpen = false;
     bool _propPanelMoving = false;
     int _propButtonTurns = 0;
-    bool _registered = false;
+    KTDataSubscription _dataListening; // on the data listener list while on the stage
     std::array<plume::RefPtr<SkillButton>, kPropButtons> _propButtons;
     plume::MenuItem* _propButton = nullptr;
     plume::Sprite* _propPanel = nullptr;

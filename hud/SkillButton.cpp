@@ -109,20 +109,14 @@ bool SkillButton::initWithIndex(int index) {
 
 void SkillButton::onEnter() {
     Node::onEnter();
-    if (!_registered) {
-        _registered = true;
-        GameData::shareData()->addAListener(this);
-    }
+    _dataListening.join(this);
 }
 
 void SkillButton::onExit() {
     // Touches of a node off the stage never end here: a drag in progress is dropped.
     dropRangeMarker();
     _touching = false;
-    if (_registered) {
-        _registered = false;
-        GameData::shareData()->removeAListener(this);
-    }
+    _dataListening.leave();
     Node::onExit();
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "data/KTDataChangeListener.h"
+#include "data/KTDataSubscription.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/base/Types.h"
 #include "engine/core/scene/Node.h"
@@ -99,7 +100,7 @@ class SkillButton : public plume::Node, public KTDataChangeListener {
     bool _cooling = false;
     bool _empty = false;
     bool _touchEnabled = true;
-    bool _registered = false;
+    KTDataSubscription _dataListening; // on the data listener list while on the stage
     plume::Rect _touchRect;
     std::function<void(SkillButton*)> _startCallback;
     std::function<void(SkillButton*)> _endCallback;

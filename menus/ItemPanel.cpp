@@ -116,17 +116,11 @@ void ItemPanel::addButtons(plume::Sprite* background) {
 
 void ItemPanel::onEnter() {
     KTExitableLayer::onEnter();
-    if (!_registered) {
-        _registered = true;
-        GameData::shareData()->addAListener(this);
-    }
+    _dataListening.join(this);
 }
 
 void ItemPanel::onExit() {
-    if (_registered) {
-        _registered = false;
-        GameData::shareData()->removeAListener(this);
-    }
+    _dataListening.leave();
     KTExitableLayer::onExit();
 }
 

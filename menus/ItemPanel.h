@@ -7,6 +7,7 @@
 #pragma once
 
 #include "data/KTDataChangeListener.h"
+#include "data/KTDataSubscription.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/StoreTables.h"
 
@@ -61,5 +62,5 @@ class ItemPanel : public KTExitableLayer, public KTDataChangeListener {
     int _index = 0;
     STORE_ITEM_TYPE _type = STORE_ITEM_TYPE_WEAPON;
     BuyCallback _buy;
-    bool _registered = false;
+    KTDataSubscription _dataListening; // on the data listener list while on the stage
 };

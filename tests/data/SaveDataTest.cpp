@@ -133,9 +133,12 @@ TEST(SaveData, ARestartOnTheSameDataFolderLoadsWhatWasSaved) {
     d->currentMap = 2;
     d->goldMultiplier = 2;
 
-    ASSERT_TRUE(game.restart(/*background=*/true));
+    // The old data ends with the process (its address may well be reused); what the new one holds
+    // comes from the file, which has to hold it.
+    game.shutdown(/*background=*/true);
+    EXPECT_EQ("123456", KTTools::ktDecodeData(readSaveFile(game.saveFile()).at(SaveKeys::kGold).value));
+    ASSERT_TRUE(game.launch());
     GameData* r = GameData::shareData();
-    EXPECT_NE(d, r);
     EXPECT_EQ(123456u, r->gold.getValue());
     EXPECT_EQ(200000u, r->bestGold.getValue());
     EXPECT_EQ(42, r->level);

@@ -1,0 +1,184 @@
+// Gold on its way to the counter when the player leaves the hunt: a catch, a task's prize or an
+// opened golden egg is the player's once its coins fly, so it is credited exactly once and kept on
+// disk whether the coins arrive, the player goes back to the menu, or the game ends first.
+#include "app/GameLogic.h"
+#include "data/GameData.h"
+#include "field/AwardData.h"
+#include "field/FlyCoin.h"
+#include "field/GameMainLayer.h"
+#include "field/GameScene.h"
+#include "hud/GoldenEgg.h"
+#include "hud/GoldenEggsLayer.h"
+#include "hud/PauseLayer.h"
+#include "hud/TaskLayer.h"
+#include "support/GameHarness.h"
+#include "support/PanelProbe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using plumewing::test::GameHarness;
+using plumewing::test::openPanel;
+
+struct Start {
+    unsigned gold;
+    int power;
+};
+
+Start now() {
+    GameData* data = GameData::shareData();
+    return {data->gold.getValue(), data->power};
+}
+
+class GoldInFlight : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.launch());
+        enterField();
+    }
+
+    void enterField() {
+        GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+        game.stepFrames(2);
+        scene = GameScene::existingScene();
+        ASSERT_NE(scene, nullptr);
+    }
+
+    int coinsInFlight() const {
+        int count = 0;
+        for (const auto& child : scene->getMainLayer()->getChildren()) {
+            count += dynamic_cast<FlyCoin*>(child.get()) != nullptr ? 1 : 0;
+        }
+        return count;
+    }
+
+    // The back key opens the pause panel (which saves), and its main menu button leaves the field.
+    void leaveThroughThePausePanel() {
+        game.pressBack();
+        game.advanceSeconds(0.3);
+        PauseLayer* panel = openPanel<PauseLayer>();
+        ASSERT_NE(panel, nullptr);
+        panel->onMainMenu(nullptr);
+        game.stepFrames(2);
+        ASSERT_EQ(GameScene::existingScene(), nullptr);
+    }
+
+  public:
+    // Each source of gold, returning what its coins pay together.
+    int catchABird() {
+        scene->addFlyCoin(40, {700.f, 400.f});
+        return 40;
+    }
+
+    int finishATask() {
+        scene->getTaskLayer()->taskCompletedCallback(AwardData::create(300, 10));
+        return 300;
+    }
+
+    int openAGoldenEgg() {
+        GameData::shareData()->eggCount = 1;
+        GoldenEggsLayer* layer = GoldenEggsLayer::showEggLayer();
+        EXPECT_NE(layer, nullptr);
+        if (layer == nullptr) {
+            return 0;
+        }
+        GoldenEgg* egg = layer->getEgg(1);
+        const plume::Rect area = egg->getHitArea();
+        game.tap(egg->convertToWorldSpace({area.getMidX(), area.getMidY()}));
+        game.advanceSeconds(2.2);
+        EXPECT_TRUE(layer->isRewardReady());
+        const int reward = layer->getBonusGold();
+        game.tap({100.f, 500.f}); // closes the screen and pays
+        EXPECT_EQ(GameData::shareData()->eggCount, 0) << "the egg is spent";
+        return reward;
+    }
+
+  protected:
+    GameHarness game;
+    GameScene* scene = nullptr;
+};
+
+struct Source {
+    const char* name;
+    int (GoldInFlight::*pay)();
+};
+
+constexpr Source kSources[] = {
+    {"a caught bird", &GoldInFlight::catchABird},
+    {"a finished task", &GoldInFlight::finishATask},
+    {"an opened golden egg", &GoldInFlight::openAGoldenEgg},
+};
+
+TEST_F(GoldInFlight, LeavingForTheMenuBeforeTheCoinsArriveCreditsThemOnceAndKeepsThemOnDisk) {
+    for (const Source& source : kSources) {
+        SCOPED_TRACE(source.name);
+        const Start before = now();
+        const int paid = (this->*source.pay)();
+        ASSERT_GT(paid, 0);
+        ASSERT_GT(coinsInFlight(), 0);
+        EXPECT_EQ(now().gold, before.gold) << "the counter moves when the coins arrive";
+
+        leaveThroughThePausePanel();
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(paid));
+        EXPECT_EQ(now().power, before.power + paid);
+        game.advanceSeconds(3.0);
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(paid)) << "credited once";
+
+        // Kept by the pause panel's save while the coins flew: a process end right now keeps it.
+        ASSERT_TRUE(game.restart(/*background=*/false));
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(paid));
+        EXPECT_EQ(now().power, before.power + paid);
+        enterField();
+    }
+}
+
+TEST_F(GoldInFlight, TheGameEndingBeforeTheCoinsArriveKeepsThemOnDiskOnce) {
+    for (const Source& source : kSources) {
+        SCOPED_TRACE(source.name);
+        const Start before = now();
+        const int paid = (this->*source.pay)();
+        ASSERT_GT(coinsInFlight(), 0);
+        // The window closes: the background transition saves, then everything is torn down.
+        ASSERT_TRUE(game.restart(/*background=*/true));
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(paid));
+        EXPECT_EQ(now().power, before.power + paid);
+        // And once more without a save in between: nothing more came from the coins torn down.
+        ASSERT_TRUE(game.restart(/*background=*/true));
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(paid));
+        enterField();
+    }
+}
+
+TEST_F(GoldInFlight, CoinsThatArriveCreditOnArrivalOnlyAndLeavingAfterwardsAddsNothing) {
+    for (const Source& source : kSources) {
+        SCOPED_TRACE(source.name);
+        const Start before = now();
+        const int paid = (this->*source.pay)();
+        game.advanceSeconds(3.0);
+        ASSERT_EQ(coinsInFlight(), 0);
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(paid));
+        EXPECT_EQ(now().power, before.power + paid);
+        leaveThroughThePausePanel();
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(paid));
+        ASSERT_TRUE(game.restart(/*background=*/true));
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(paid));
+        enterField();
+    }
+}
+
+TEST_F(GoldInFlight, ShowCoinsPayNothingWhetherTheyArriveOrTheFieldIsLeft) {
+    const Start before = now();
+    for (const bool arrive : {true, false}) {
+        SCOPED_TRACE(arrive ? "arriving" : "left behind");
+        scene->getMainLayer()->addChild(FlyCoin::create({700.f, 400.f}, 50, true), 4);
+        game.advanceSeconds(arrive ? 3.0 : 0.2);
+        leaveThroughThePausePanel();
+        ASSERT_TRUE(game.restart(/*background=*/true));
+        EXPECT_EQ(now().gold, before.gold);
+        EXPECT_EQ(now().power, before.power);
+        enterField();
+    }
+}
+
+} // namespace
