@@ -78,7 +78,7 @@ BENCHMARK(BM_FieldFrame)
     ->ReportAggregatesOnly(true);
 
 void BM_AllocationsPerSteadyTick(benchmark::State& state) {
-    GameMainLayer* field = buildHeavyField();
+    GameMainLayer* field = buildHeavyField(plumewing::bench::HeavyHud::AsStarted);
     // The nets have had their catch; from here on nothing new comes to the field.
     field->gameLoop(0.05f);
     plumewing::bench::measureAllocationsPerStep(state, "allocsPerTick", [field] { field->gameLoop(0.05f); });

@@ -73,7 +73,7 @@ void stepHeavyFieldFrame() {
     plume::Director::getInstance()->mainLoop(kFrame);
 }
 
-GameMainLayer* buildHeavyField() {
+GameMainLayer* buildHeavyField(HeavyHud hud) {
     bootOnce();
     GameScene::releaseScene();
     plume::Director* director = plume::Director::getInstance();
@@ -85,7 +85,9 @@ GameMainLayer* buildHeavyField() {
     director->runWithScene(scene);
     stepHeavyFieldFrame();
     GameMainLayer* field = scene->getMainLayer();
-    openHud(scene);
+    if (hud == HeavyHud::Open) {
+        openHud(scene);
+    }
 
     for (int i = 0; i < 45; ++i) {
         AnimalItem* bird = AnimalItem::create(i % 9, 0.f, false);

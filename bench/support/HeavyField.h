@@ -15,8 +15,18 @@ namespace plumewing::bench {
 
 // The clock the field runs on.
 plume::ManualClock& heavyFieldClock();
+// Which HUD the heavy field is built under.
+enum class HeavyHud {
+    // The prop column unfolded and the task panel out, after the frames their slides take. Those
+    // frames also run the field's own spawners, so birds keep arriving for a while.
+    Open,
+    // The bars as a new hunt has them, with no frame stepped before the load: nothing new comes to
+    // the field for the next second, which a steady-tick measurement needs.
+    AsStarted,
+};
+
 // Replaces whatever runs with a fresh game scene carrying the load; returns its field layer.
-GameMainLayer* buildHeavyField();
+GameMainLayer* buildHeavyField(HeavyHud hud = HeavyHud::Open);
 // One 1/60 s engine frame, with the clock moved along.
 void stepHeavyFieldFrame();
 
