@@ -189,7 +189,12 @@ void GameData::saveNecessaryData() {
     writeNumber(SaveKeys::kPower, savedPower);
     writeNumber(SaveKeys::kEggCount, eggCount);
     writeNumber(SaveKeys::kTasksDone, tasksDone);
-    writeNumber(SaveKeys::kBestGold, static_cast<int>(std::max(bestGold.getValue(), savedGold)));
+    // The best balance rises with gold in flight as its landing would raise it; with none in flight
+    // it is stored as it stands (a new player's balance starts above it, and a save must not change
+    // what it saves).
+    const unsigned int savedBestGold =
+        _goldInFlight > 0 ? std::max(bestGold.getValue(), savedGold) : bestGold.getValue();
+    writeNumber(SaveKeys::kBestGold, static_cast<int>(savedBestGold));
     for (int i = 0; i < kPropCount; ++i) {
         writeNumber(indexedKey(SaveKeys::kPropCountPrefix, i), propCount[static_cast<std::size_t>(i)]);
     }

@@ -162,6 +162,19 @@ TEST(SaveData, ARestartOnTheSameDataFolderLoadsWhatWasSaved) {
     EXPECT_EQ(1, r->goldMultiplier);
 }
 
+// A new player's balance starts above the best balance on record; a save with no gold in flight
+// must write both back as they stand, or every save would change what the next one loads.
+TEST(SaveData, ASaveWithNoGoldInFlightWritesTheBestBalanceAsItStands) {
+    GameHarness game;
+    ASSERT_TRUE(game.launch());
+    const unsigned int gold = GameData::shareData()->gold.getValue();
+    const unsigned int best = GameData::shareData()->bestGold.getValue();
+    ASSERT_LT(best, gold);
+    ASSERT_TRUE(game.restart(/*background=*/true));
+    EXPECT_EQ(gold, GameData::shareData()->gold.getValue());
+    EXPECT_EQ(best, GameData::shareData()->bestGold.getValue());
+}
+
 TEST(SaveData, ProgressAfterTheLastSaveIsLostWhenTheProcessJustEnds) {
     GameHarness game;
     ASSERT_TRUE(game.launch());
