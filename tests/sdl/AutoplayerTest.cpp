@@ -3,6 +3,7 @@
 // reaches the props through the prop column's touches.
 #include "desktop/Autoplayer.h"
 
+#include "HarnessTouches.h"
 #include "app/GameLogic.h"
 #include "data/GameData.h"
 #include "field/GameScene.h"
@@ -19,19 +20,7 @@
 namespace {
 
 using plumewing::test::GameHarness;
-
-// The autoplayer's fingers land where the engine harness puts touches.
-class HarnessTouches final : public plumewing::TouchInput {
-  public:
-    explicit HarnessTouches(GameHarness& game) : _game(game) {}
-    void touchBegan(int id, plume::Vec2 at) override { _game.engine().touchBegan(id, at); }
-    void touchMoved(int id, plume::Vec2 at) override { _game.engine().touchMoved(id, at); }
-    void touchEnded(int id, plume::Vec2 at) override { _game.engine().touchEnded(id, at); }
-    void backKey() override { _game.pressBack(); }
-
-  private:
-    GameHarness& _game;
-};
+using plumewing::test::HarnessTouches;
 
 bool bonusOpen(GameScene& scene) {
     for (const auto& child : scene.getChildren()) {

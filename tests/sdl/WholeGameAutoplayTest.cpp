@@ -1,5 +1,6 @@
 // The autoplayer plays the whole game as a first-time player would: from the first menu through
 // the tutorial's hand and the map selection into a hunt, and in the store it buys what it can pay.
+#include "HarnessTouches.h"
 #include "app/GameLogic.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
@@ -24,18 +25,7 @@
 namespace {
 
 using plumewing::test::GameHarness;
-
-class HarnessTouches final : public plumewing::TouchInput {
-  public:
-    explicit HarnessTouches(GameHarness& game) : _game(game) {}
-    void touchBegan(int id, plume::Vec2 at) override { _game.engine().touchBegan(id, at); }
-    void touchMoved(int id, plume::Vec2 at) override { _game.engine().touchMoved(id, at); }
-    void touchEnded(int id, plume::Vec2 at) override { _game.engine().touchEnded(id, at); }
-    void backKey() override { _game.pressBack(); }
-
-  private:
-    GameHarness& _game;
-};
+using plumewing::test::HarnessTouches;
 
 char kindOf(plume::Scene* scene) {
     if (dynamic_cast<MenuScene*>(scene)) {
