@@ -11,12 +11,15 @@
 //         void apply(Node& node, float t);   // sets the node for progress t in [0, 1]
 //         std::optional<Move> reversed() const; // optional: the effect that undoes this one
 //         void finish(Node& node);           // optional: runs when the action stops
+//         float duration() const;            // optional: the effect knows its own duration
+//         bool usable() const;               // optional: false (logged) makes create return null
 //     };
 //     using MoveBy = Tween<Move>;            // MoveBy::create(0.5f, {10.f, 0.f})
 //
-// A Tween lasts a duration, the first parameter of each of its forms. An Instant happens at once:
-// its forms have no duration and its effect's apply(Node&) is called once. The effect is built with
-// braces from the parameters that follow the duration, so an aggregate needs no constructor.
+// A Tween lasts a duration, the first parameter of each of its forms unless the effect has
+// duration() (Animate plays as long as its animation). An Instant happens at once: its forms have
+// no duration and its effect's apply(Node&) is called once. The effect is built with braces from
+// the parameters that follow the duration, so an aggregate needs no constructor.
 //
 // EffectAction writes create, clone, reverse and the stepping once for every effect:
 // - each run starts from a fresh copy of the effect as made, so a clone or a reverse taken while
@@ -61,6 +64,12 @@ requires requires(const Effect& effect) {
 }
 struct ReversedEffect<Effect> {
     using type = typename decltype(std::declval<const Effect&>().reversed())::value_type;
+};
+
+// An effect that says how long it lasts; its forms have no duration.
+template <typename Effect>
+concept TimesItself = requires(const Effect& effect) {
+    effect.duration();
 };
 
 template <typename Timing, typename Effect>
@@ -117,15 +126,17 @@ class EffectAction : public Timing, public CreatesFrom<EffectAction<Timing, Effe
     template <typename, typename> friend struct CreateForm;
     template <typename, typename> friend class EffectAction;
 
-    static EffectAction* make(float duration, auto... parameters) requires kTimed {
+    static constexpr bool kDurationGiven = kTimed && !TimesItself<Effect>;
+
+    static EffectAction* make(float duration, auto... parameters) requires kDurationGiven {
         return createWith<EffectAction>(&EffectAction::init, duration, Effect{parameters...});
     }
-    static EffectAction* make(auto... parameters) requires(!kTimed) {
+    static EffectAction* make(auto... parameters) requires(!kDurationGiven) {
         return createWith<EffectAction>(&EffectAction::init, 0.f, Effect{parameters...});
     }
 
     template <typename Made> auto* remake(const Made& effect) const {
-        if constexpr (kTimed) {
+        if constexpr (EffectAction<Timing, Made>::kDurationGiven) {
             return EffectAction<Timing, Made>::make(this->_duration, effect);
         } else {
             return EffectAction<Timing, Made>::make(effect);
@@ -133,8 +144,15 @@ class EffectAction : public Timing, public CreatesFrom<EffectAction<Timing, Effe
     }
 
     bool init(float duration, const Effect& effect) {
+        if constexpr (requires { effect.usable(); }) {
+            if (!effect.usable()) {
+                return false;
+            }
+        }
         _made = effect;
-        if constexpr (kTimed) {
+        if constexpr (TimesItself<Effect>) {
+            return this->initWithDuration(effect.duration());
+        } else if constexpr (kTimed) {
             return this->initWithDuration(duration);
         } else {
             return true;
