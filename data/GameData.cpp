@@ -132,16 +132,34 @@ void GameData::goldTakesFlight(int amount) {
 }
 
 void GameData::goldLands(int amount) {
-    if (amount <= 0) {
+    if (amount <= 0 || !land(_goldInFlight, amount, "gold")) {
         return;
     }
-    if (amount > _goldInFlight) {
-        plume::log("%d gold landed that never took off here; not credited", amount);
-        return;
-    }
-    _goldInFlight -= amount;
     power += amount;
     addMoney(amount);
+}
+
+void GameData::eggTakesFlight() {
+    _eggsInFlight += 1;
+}
+
+bool GameData::eggLands() {
+    return land(_eggsInFlight, 1, "golden egg");
+}
+
+void GameData::addAnEgg() {
+    constexpr long long kMostEggs = std::numeric_limits<int>::max();
+    eggCount = static_cast<int>(std::min<long long>(std::max(0, eggCount) + 1LL, kMostEggs));
+    dataChanged();
+}
+
+bool GameData::land(std::int64_t& inFlight, int amount, const char* what) {
+    if (amount > inFlight) {
+        plume::log("%d %s landed that never took off here; not credited", amount, what);
+        return false;
+    }
+    inFlight -= amount;
+    return true;
 }
 
 bool GameData::reduceMoney(int amount) {

@@ -62,6 +62,16 @@ class GameData {
     // Lands what this data saw take off; more than that is refused (a flyer from before a restart
     // whose gold a save already counted).
     void goldLands(int amount);
+    // A golden egg won but still flying to the egg button. Like gold in flight it is the player's
+    // already, so every save counts it as held. eggLands takes it out of flight as it lands (false,
+    // refused like gold, when this data saw none take off); whoever lands it then adds it with
+    // addAnEgg, the column on arrival (which pulses its button), the data itself when the field is
+    // left first.
+    void eggTakesFlight();
+    bool eggLands();
+    // One more golden egg held (a count a damaged save left below zero starts again from none),
+    // followed by a notification pass.
+    void addAnEgg();
     void checkAchievement();
 
     KTEncryptData gold{2000u};
@@ -95,6 +105,9 @@ class GameData {
     GameData() = default;
     ~GameData() = default;
     bool achievementHolds(int index) const;
+    // Takes `amount` out of what is in flight; more than took off is refused with a log line.
+    static bool land(std::int64_t& inFlight, int amount, const char* what);
 
     std::int64_t _goldInFlight = 0;
+    std::int64_t _eggsInFlight = 0;
 };

@@ -187,7 +187,13 @@ void GameData::saveNecessaryData() {
     writeNumber(SaveKeys::kCatchTotal, catchTotal);
     writeNumber(SaveKeys::kExp, exp);
     writeNumber(SaveKeys::kPower, savedPower);
-    writeNumber(SaveKeys::kEggCount, eggCount);
+    // Eggs still flying to the egg button are saved as held, on a count that is never below zero
+    // once one lands; with none in flight the count is stored as it stands.
+    const int savedEggs = _eggsInFlight > 0
+                              ? static_cast<int>(std::min<std::int64_t>(
+                                    std::int64_t{std::max(0, eggCount)} + _eggsInFlight, INT_MAX))
+                              : eggCount;
+    writeNumber(SaveKeys::kEggCount, savedEggs);
     writeNumber(SaveKeys::kTasksDone, tasksDone);
     // The best balance rises with gold in flight as its landing would raise it; with none in flight
     // it is stored as it stands (a new player's balance starts above it, and a save must not change

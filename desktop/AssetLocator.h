@@ -1,10 +1,10 @@
 // AssetLocator.h -- finds the folder that holds the game's assets.
 //
 // Looked for, in order: an "assets" folder next to the program (a copied or unpacked build), the
-// data folder of the prefix the program sits in (<prefix>/bin/plumewing -> <prefix>/share/plumewing,
-// an install to any prefix), the build tree's asset folder (running from the build), and the data
-// folder the build was configured to install to. A folder counts when it holds the English text
-// table and the font, the two files every screen needs.
+// data folder of the prefix the program sits in (<prefix>/games/plumewing, or bin/, ->
+// <prefix>/share/plumewing: an install to any prefix), the build tree's asset folder (running from
+// the build), and the data folder the build was configured to install to. A folder counts when it
+// holds the English text table and the font, the two files every screen needs.
 #pragma once
 
 #include <string>

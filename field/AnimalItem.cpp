@@ -335,12 +335,15 @@ void AnimalItem::catchByNet(float strength) {
     }
 
     if (_kind == kTreasureKind) {
+        // The weakest net (0.8) would spray coins worth nothing, shown as a row of "x0": every coin
+        // of the spray is worth at least one gold.
+        const int coinAmount = std::max(1, static_cast<int>(strength));
         GameScene* scene = GameScene::existingScene();
         for (int i = 0; i < 8; ++i) {
             const int dx = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
             const int dy = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
             if (scene) {
-                scene->addFlyCoin(static_cast<int>(strength),
+                scene->addFlyCoin(coinAmount,
                                   plume::Vec2{_x + static_cast<float>(dx), _y + static_cast<float>(dy)});
             }
         }

@@ -17,7 +17,9 @@ bool FlyCoin::initWithStart(const plume::Vec2& start, int amount, bool noCredit)
         return false;
     }
     _amount = amount;
-    _noCredit = noCredit;
+    if (noCredit) {
+        carryNothing();
+    }
     // A coin without its picture still flies and pays: the gold was won.
     if (plume::Sprite* coin = plume::Sprite::createWithSpriteFrameName("gold_0.png")) {
         plume::Animation* spin = KTAnimationManager::getInstance()->getAnimationByName("gold", 5, 0.1f);
@@ -37,28 +39,12 @@ bool FlyCoin::initWithStart(const plume::Vec2& start, int amount, bool noCredit)
     return true;
 }
 
-void FlyCoin::onEnter() {
-    Node::onEnter();
-    if (_flight == Flight::NotStarted && !_noCredit) {
-        _flight = Flight::Flying;
-        GameData::shareData()->goldTakesFlight(_amount);
-    }
+void FlyCoin::takeOff() {
+    GameData::shareData()->goldTakesFlight(_amount);
 }
 
-void FlyCoin::onExit() {
-    // Off the stage before arriving: the flight will never end, so the gold lands now.
-    if (takeLanding()) {
-        GameData::shareData()->goldLands(_amount);
-    }
-    Node::onExit();
-}
-
-bool FlyCoin::takeLanding() {
-    if (_flight != Flight::Flying) {
-        return false;
-    }
-    _flight = Flight::Landed;
-    return true;
+void FlyCoin::land(bool) {
+    GameData::shareData()->goldLands(_amount);
 }
 
 void FlyCoin::flyEndCallback() {
@@ -67,12 +53,5 @@ void FlyCoin::flyEndCallback() {
     }
     KTSoundEngine::getInstance()->playEffect("sound/effect_gettingcoin.mp3");
     _arrived = true;
-    // Taken before the removal, whose onExit would otherwise land it first.
-    const bool lands = takeLanding();
-    // Kept alive across the removal: crediting below may run a long notification pass.
-    plume::RefPtr<FlyCoin> keep(this);
-    removeFromParentAndCleanup(true);
-    if (lands) {
-        GameData::shareData()->goldLands(_amount);
-    }
+    arrive();
 }

@@ -1,5 +1,6 @@
 #include "field/FlyEgg.h"
 
+#include "data/GameData.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Sprite.h"
@@ -33,14 +34,28 @@ bool FlyEgg::initWithStart(const plume::Vec2& start) {
     return true;
 }
 
+void FlyEgg::takeOff() {
+    GameData::shareData()->eggTakesFlight();
+}
+
+void FlyEgg::land(bool atCounter) {
+    GameData* data = GameData::shareData();
+    if (!data->eggLands()) {
+        return;
+    }
+    GameScene* scene = atCounter ? GameScene::existingScene() : nullptr;
+    if (scene) {
+        scene->addAnEgg();
+    } else {
+        data->addAnEgg();
+    }
+}
+
 void FlyEgg::flyEndCallback() {
     if (_arrived) {
         return;
     }
     KTSoundEngine::getInstance()->playEffect("sound/effect_egg.wav");
     _arrived = true;
-    if (GameScene* scene = GameScene::existingScene()) {
-        scene->addAnEgg();
-    }
-    removeFromParentAndCleanup(true);
+    arrive();
 }

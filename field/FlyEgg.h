@@ -1,10 +1,14 @@
 // FlyEgg.h -- a golden egg won from the egg carrier: pops, hops and flies to the egg icon.
+//
+// As a reward flyer the egg is the player's from the moment it is on the field: it is added exactly
+// once, by the task column when it arrives (the egg button pulses) or silently when the field is left
+// during its flight.
 #pragma once
 
 #include "engine/core/base/Types.h"
-#include "engine/core/scene/Node.h"
+#include "field/RewardFlyer.h"
 
-class FlyEgg : public plume::Node {
+class FlyEgg : public RewardFlyer {
   public:
     static FlyEgg* create(const plume::Vec2& start);
     void flyEndCallback();
@@ -19,6 +23,8 @@ class FlyEgg : public plume::Node {
 
   private:
     bool initWithStart(const plume::Vec2& start);
+    void takeOff() override;
+    void land(bool atCounter) override;
 
     bool _arrived = false;
 };

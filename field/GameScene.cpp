@@ -149,6 +149,9 @@ void GameScene::addFlyEgg(plume::Vec2 position) {
 void GameScene::addAnEgg() {
     if (_taskLayer) {
         _taskLayer->addAnEgg();
+    } else {
+        // A field without its column still keeps the egg won.
+        GameData::shareData()->addAnEgg();
     }
 }
 

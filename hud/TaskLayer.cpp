@@ -292,11 +292,7 @@ void TaskLayer::addAnEgg() {
         _eggButton->runAction(plume::Sequence::create(plume::ScaleTo::create(kEggPulseSeconds, kEggPulse),
                                                       plume::ScaleTo::create(kEggPulseSeconds, 1.f)));
     }
-    GameData* data = GameData::shareData();
-    // An egg won counts even when a damaged save left the count below zero.
-    data->eggCount = std::max(0, data->eggCount);
-    addSaturating(data->eggCount, 1);
-    data->dataChanged();
+    GameData::shareData()->addAnEgg();
 }
 
 void TaskLayer::datachangeHandler() {

@@ -10,7 +10,7 @@ packages=(
   fonts-wqy-microhei
   clang libclang-rt-14-dev
   xvfb xauth xdotool libgl1-mesa-dri util-linux
-  dpkg-dev desktop-file-utils appstream man-db
+  dpkg-dev lintian desktop-file-utils appstream man-db
 )
 if [[ "${1:-}" == "--assetgen" ]]; then
   packages+=(libcairo2-dev lame)

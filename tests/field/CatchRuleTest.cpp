@@ -58,25 +58,33 @@ TEST(CatchRule, RichPlayerRarelyCatchesTheTreasureBird) {
     EXPECT_NEAR(trials.rate(), 0.01728, Trials::bound(0.01728, kTrials));
 }
 
+// Each coin is worth the net's strength in whole gold, and at least one: the weakest net (0.8) must
+// not spray coins that pay nothing.
 TEST(CatchRule, TreasureBirdSpraysEightPayoutsAtEveryNetCaughtOrNot) {
-    FieldHarness h;
-    FieldHarness::setGold(500001);
-    GameMainLayer* field = GameScene::shareScene()->getMainLayer();
-    plume::RefPtr<AnimalItem> bird = AnimalItem::create(19, 0.f, false);
-    bird->initMoveArgs(WAY_LINE, 500.f, 300.f, 0.f);
-    for (int net = 1; net <= 3; ++net) {
-        h.engine().clock().advanceMillis(2500);
-        bird->catchByNet(14.4f);
-        int coins = 0;
-        for (const auto& child : field->getChildren()) {
-            if (auto* coin = dynamic_cast<FlyCoin*>(child.get())) {
-                ++coins;
-                EXPECT_EQ(coin->getAmount(), 14);
-                EXPECT_LE(std::fabs(coin->getPositionX() - 500.f), 100.f);
-                EXPECT_LE(std::fabs(coin->getPositionY() - 300.f), 100.f);
+    struct Case {
+        float strength;
+        int coinAmount;
+    };
+    for (const Case c : {Case{14.4f, 14}, Case{0.8f, 1}}) {
+        FieldHarness h;
+        FieldHarness::setGold(500001);
+        GameMainLayer* field = GameScene::shareScene()->getMainLayer();
+        plume::RefPtr<AnimalItem> bird = AnimalItem::create(19, 0.f, false);
+        bird->initMoveArgs(WAY_LINE, 500.f, 300.f, 0.f);
+        for (int net = 1; net <= 3; ++net) {
+            h.engine().clock().advanceMillis(2500);
+            bird->catchByNet(c.strength);
+            int coins = 0;
+            for (const auto& child : field->getChildren()) {
+                if (auto* coin = dynamic_cast<FlyCoin*>(child.get())) {
+                    ++coins;
+                    EXPECT_EQ(coin->getAmount(), c.coinAmount) << "strength " << c.strength;
+                    EXPECT_LE(std::fabs(coin->getPositionX() - 500.f), 100.f);
+                    EXPECT_LE(std::fabs(coin->getPositionY() - 300.f), 100.f);
+                }
             }
+            EXPECT_EQ(coins, 8 * net) << "strength " << c.strength;
         }
-        EXPECT_EQ(coins, 8 * net);
     }
 }
 

@@ -1,10 +1,14 @@
 // Gold on its way to the counter when the player leaves the hunt: a catch, a task's prize or an
 // opened golden egg is the player's once its coins fly, so it is credited exactly once and kept on
-// disk whether the coins arrive, the player goes back to the menu, or the game ends first.
+// disk whether the coins arrive, the player goes back to the menu, or the game ends first. A golden
+// egg flying to the task column is kept the same way.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
+#include "engine/core/scene/Label.h"
+#include "engine/core/scene/MenuItemSprite.h"
 #include "field/AwardData.h"
 #include "field/FlyCoin.h"
+#include "field/FlyEgg.h"
 #include "field/GameMainLayer.h"
 #include "field/GameScene.h"
 #include "hud/GoldenEgg.h"
@@ -14,7 +18,9 @@
 #include "support/GameHarness.h"
 #include "support/PanelProbe.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -45,13 +51,14 @@ class GoldInFlight : public ::testing::Test {
         ASSERT_NE(scene, nullptr);
     }
 
-    int coinsInFlight() const {
+    template <typename Flyer> int inFlight() const {
         int count = 0;
         for (const auto& child : scene->getMainLayer()->getChildren()) {
-            count += dynamic_cast<FlyCoin*>(child.get()) != nullptr ? 1 : 0;
+            count += dynamic_cast<Flyer*>(child.get()) != nullptr ? 1 : 0;
         }
         return count;
     }
+    int coinsInFlight() const { return inFlight<FlyCoin>(); }
 
     // The back key opens the pause panel (which saves), and its main menu button leaves the field.
     void leaveThroughThePausePanel() {
@@ -178,6 +185,55 @@ TEST_F(GoldInFlight, ShowCoinsPayNothingWhetherTheyArriveOrTheFieldIsLeft) {
         EXPECT_EQ(now().gold, before.gold);
         EXPECT_EQ(now().power, before.power);
         enterField();
+    }
+}
+
+// How an egg's flight ends; each leaves the game on the menu or freshly started, after a save.
+class EggInFlight : public GoldInFlight {
+  public:
+    void arrive() {
+        game.advanceSeconds(3.0);
+        ASSERT_EQ(inFlight<FlyEgg>(), 0);
+        EXPECT_EQ(scene->getTaskLayer()->getEggCountLabel()->getString(),
+                  std::to_string(GameData::shareData()->eggCount))
+            << "the column shows the egg that arrived";
+        leaveThroughThePausePanel();
+    }
+    void leaveForTheMenu() { leaveThroughThePausePanel(); }
+    void endTheGame() { ASSERT_TRUE(game.restart(/*background=*/true)); }
+};
+
+struct EggEnd {
+    const char* name;
+    int heldBefore; // below zero as a damaged save leaves it, which the egg won starts again from
+    void (EggInFlight::*end)();
+};
+
+constexpr EggEnd kEggEnds[] = {
+    {"it arrives", 2, &EggInFlight::arrive},
+    {"the player leaves for the menu", -3, &EggInFlight::leaveForTheMenu},
+    {"the game ends", 0, &EggInFlight::endTheGame},
+};
+
+TEST_F(EggInFlight, AGoldenEggIsHeldExactlyOnceHoweverItsFlightEnds) {
+    for (const EggEnd& end : kEggEnds) {
+        SCOPED_TRACE(end.name);
+        GameData::shareData()->eggCount = end.heldBefore;
+        const int heldAfter = std::max(0, end.heldBefore) + 1;
+        scene->addFlyEgg({700.f, 400.f});
+        game.advanceSeconds(0.5);
+        ASSERT_EQ(inFlight<FlyEgg>(), 1);
+        EXPECT_EQ(GameData::shareData()->eggCount, end.heldBefore) << "the column counts it on arrival";
+
+        (this->*end.end)();
+        EXPECT_EQ(GameData::shareData()->eggCount, heldAfter);
+        game.advanceSeconds(3.0);
+        EXPECT_EQ(GameData::shareData()->eggCount, heldAfter) << "counted once";
+        // On disk already: a process end now, without a save, keeps it, and adds nothing.
+        ASSERT_TRUE(game.restart(/*background=*/false));
+        EXPECT_EQ(GameData::shareData()->eggCount, heldAfter);
+        enterField();
+        EXPECT_TRUE(scene->getTaskLayer()->getEggButton()->isEnabled()) << "the egg kept can be opened";
     }
 }
 
