@@ -1,5 +1,7 @@
 #include "desktop/DesktopOptions.h"
 
+#include "desktop/WindowSettings.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,8 +11,6 @@
 namespace plumewing {
 namespace {
 
-constexpr int kMinWindowSide = 160;
-constexpr int kMaxWindowSide = 16384;
 constexpr double kMaxSeconds = 1.0e7;
 
 // Fills `error` and returns false when `text` is not what the option wants.
@@ -59,8 +59,9 @@ const std::array kOptions = {
                   int w = 0;
                   int h = 0;
                   if (x == std::string_view::npos || !parseInt(v.substr(0, x), w) ||
-                      !parseInt(v.substr(x + 1), h) || w < kMinWindowSide || h < kMinWindowSide ||
-                      w > kMaxWindowSide || h > kMaxWindowSide) {
+                      !parseInt(v.substr(x + 1), h) || w < WindowSettings::kMinSide ||
+                      h < WindowSettings::kMinSide || w > WindowSettings::kMaxSide ||
+                      h > WindowSettings::kMaxSide) {
                       error = "--windowed wants a size such as 1136x640 (each side 160 to 16384)";
                       return false;
                   }
