@@ -53,7 +53,7 @@ Setter text(std::string DesktopOptions::*member, std::string_view what) {
 }
 
 const std::array kOptions = {
-    OptionRow{"--windowed", "WxH", "open a window of W x H (default 1136x640)",
+    OptionRow{"--windowed", "WxH", "open a window of W x H (default: as last left, or 1136x640)",
               [](DesktopOptions& o, std::string_view v, std::string& error) {
                   const auto x = v.find_first_of("xX");
                   int w = 0;
@@ -70,7 +70,7 @@ const std::array kOptions = {
                   o.windowSizeGiven = true;
                   return true;
               }},
-    OptionRow{"--fullscreen", "", "start in fullscreen (F11 or Alt+Enter switches)",
+    OptionRow{"--fullscreen", "", "start in fullscreen (default: as last left; F11 or Alt+Enter switches)",
               flag(&DesktopOptions::fullscreen)},
     OptionRow{"--data-dir", "DIR", "keep the save in DIR instead of the user's data folder",
               text(&DesktopOptions::dataDir, "--data-dir")},
@@ -166,7 +166,7 @@ constexpr KeyRow kKeys[] = {
     {"Tab", "the cannon: opens and closes the weapon fan"},
     {"M", "all sound off or on (the music and effect switches; kept)"},
     {"Escape", "the back key"},
-    {"F11 or Alt+Enter", "switches fullscreen"},
+    {"F11 or Alt+Enter", "switches fullscreen (kept, like the window's size, for the next start)"},
 };
 
 std::string checkCombination(const DesktopOptions& o, bool afterGiven) {

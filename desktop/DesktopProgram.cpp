@@ -194,6 +194,8 @@ bool DesktopProgram::openWindow() {
         return fail(kExitFailure, error);
     }
     _window->renderer().setBarColor(kBarColor);
+    // The window as it opened is where watching starts, before any key can change it.
+    watchWindow();
     return true;
 }
 
