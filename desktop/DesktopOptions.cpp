@@ -162,7 +162,7 @@ struct KeyRow {
 constexpr KeyRow kKeys[] = {
     {"left button", "fire at the pointer; held on the sky, fires again every 300 ms"},
     {"wheel, + (or =), -", "the bet's plus and minus buttons"},
-    {"P or Space", "the pause button"},
+    {"P or Space", "the pause button; over the pause panel, continue"},
     {"Tab", "the cannon: opens and closes the weapon fan"},
     {"M", "all sound off or on (the music and effect switches; kept)"},
     {"Escape", "the back key"},

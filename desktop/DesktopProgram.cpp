@@ -234,7 +234,8 @@ void DesktopProgram::setUpServices() {
     FieldRandom::setRunSeed(_runSeed);
     _platform = std::make_unique<DesktopPlatform>(
         [this] { _quit = true; },
-        [](const std::string& text) { return plume::SdlSystem::setClipboardText(text); });
+        [](const std::string& text) { return plume::SdlSystem::setClipboardText(text); },
+        plume::UserDefault::getStorageDirectory());
     plume::PlatformChannel::install(_platform.get());
 }
 
