@@ -235,6 +235,11 @@ TEST(DesktopPlatformLanguageTest, DialogCountdownAndShareToastAreInThePlayersLan
          {"Quitter la chasse ?", "Votre or est sauvegardé.", "Quitter", "Annuler"},
          {"Vidéo récompensée", "Échap : passer sans la récompense"},
          "Lien copié dans le presse-papiers"},
+        {plume::LanguageType::RUSSIAN,
+         "ru",
+         {"Покинуть охоту?", "Ваше золото сохранено.", "Выйти", "Отмена"},
+         {"Видео с наградой", "Esc: пропустить без награды"},
+         "Ссылка скопирована в буфер обмена"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
