@@ -89,17 +89,31 @@ void DesktopControls::pressNext() {
     while (!_queued.empty() && !_pressedAt) {
         const Press press = _queued.front();
         _queued.pop_front();
-        const std::optional<plume::Vec2> at =
-            press == Press::Cannon  ? HuntingGround::cannon()
-            : press == Press::Pause ? HuntingGround::barButton(HuntingGround::BarButton::Pause)
-            : press == Press::BetUp ? HuntingGround::barButton(HuntingGround::BarButton::BetUp)
-                                    : HuntingGround::barButton(HuntingGround::BarButton::BetDown);
+        const std::optional<plume::Vec2> at = placeOf(press);
         if (at) {
             _pressedAt = at;
             _pressDrawn = false;
             _game.touch(plume::TouchPhase::Began, kKeyTouchId, *at);
         }
     }
+}
+
+std::optional<plume::Vec2> DesktopControls::placeOf(Press press) {
+    switch (press) {
+    case Press::BetUp:
+        return HuntingGround::barButton(HuntingGround::BarButton::BetUp);
+    case Press::BetDown:
+        return HuntingGround::barButton(HuntingGround::BarButton::BetDown);
+    case Press::Pause:
+        // The key that paused resumes: over the open pause panel it is the continue button.
+        if (std::optional<plume::Vec2> resume = HuntingGround::pauseContinue()) {
+            return resume;
+        }
+        return HuntingGround::barButton(HuntingGround::BarButton::Pause);
+    case Press::Cannon:
+        break;
+    }
+    return HuntingGround::cannon();
 }
 
 void DesktopControls::liftPress() {

@@ -7,7 +7,8 @@
 // next frame), so the button's sound, refusals and animation are the game's own:
 //   wheel up / + (or =)    the bet's plus button      wheel down / -   the bet's minus button
 //   P or Space             the pause button           Tab              the cannon (weapon fan)
-// These work on the hunting field while its bar is in place and nothing lies over it. M switches
+// These work on the hunting field while its bar is in place and nothing lies over it; over the open
+// pause panel, P and Space press its continue button, so the key that paused resumes. M switches
 // all sound off or on anywhere, through the music and effect switches the settings show, and the
 // switches are saved. The pointer is a crosshair over open sky (HuntingGround) and the arrow
 // elsewhere.
@@ -55,6 +56,7 @@ class DesktopControls final : public plume::SdlEventSink {
 
     void queue(Press press);
     void pressNext();
+    static std::optional<plume::Vec2> placeOf(Press press);
     void liftPress();
     static void toggleSound();
 

@@ -1,8 +1,10 @@
 #include "desktop/DesktopPlatform.h"
 
 #include "app/PlatformHandler.h"
+#include "data/KTTools.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
+#include "engine/core/base/MainThreadQueue.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/scene/DrawNode.h"
 #include "engine/core/scene/Label.h"
@@ -87,6 +89,7 @@ constexpr PlatformText kExitQuit{"desktop_exit_quit", "Quit"};
 constexpr PlatformText kExitCancel{"desktop_exit_cancel", "Cancel"};
 constexpr PlatformText kRewardTitle{"desktop_reward_title", "Reward video"};
 constexpr PlatformText kRewardSkip{"desktop_reward_skip", "Esc: skip without the reward"};
+constexpr PlatformText kRewardWait{"desktop_reward_wait", "The next video is ready in %d:%02d."};
 constexpr PlatformText kShareCopied{"desktop_share_copied", "Link copied to the clipboard"};
 constexpr PlatformText kShareFailed{"desktop_share_failed", "The link could not be copied"};
 
@@ -110,8 +113,10 @@ Vec2 cancelOrigin() {
 } // namespace
 
 DesktopPlatform::DesktopPlatform(std::function<void()> quit,
-                                 std::function<bool(const std::string&)> copyToClipboard)
-    : _quit(std::move(quit)), _copy(std::move(copyToClipboard)), _root(plume::Node::create()) {
+                                 std::function<bool(const std::string&)> copyToClipboard,
+                                 std::filesystem::path stateFolder)
+    : _quit(std::move(quit)), _copy(std::move(copyToClipboard)), _root(plume::Node::create()),
+      _fill(std::move(stateFolder)) {
     _root->setCascadeOpacityEnabled(true);
 }
 
@@ -282,6 +287,10 @@ void DesktopPlatform::openReward() {
     if (isModal()) {
         return;
     }
+    if (!_fill.isReady()) {
+        refuseReward();
+        return;
+    }
     openModal(Mode::Reward);
     _rewardLeft = kRewardSeconds;
     _countdownShown = static_cast<int>(std::ceil(kRewardSeconds));
@@ -302,8 +311,21 @@ void DesktopPlatform::openReward() {
 
 void DesktopPlatform::finishReward(bool success) {
     closeModal();
+    if (success) {
+        _fill.watched();
+    }
     // The entry point a phone's platform side calls; it queues the game's work onto the main thread.
     Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(nullptr, nullptr, success ? 1 : 0);
+}
+
+void DesktopPlatform::refuseReward() {
+    // The game hears of it as a phone would tell it (and shows its own failure message); the wait is
+    // the desktop's to tell, queued behind that message so the two read in order.
+    Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(nullptr, nullptr, 0);
+    const int seconds = static_cast<int>(std::ceil(_fill.secondsUntilReady()));
+    const std::string wait =
+        KTTools::getFormattedString(words(kRewardWait).c_str(), seconds / 60, seconds % 60);
+    plume::MainThreadQueue::getInstance().post([wait] { PlatformHandler::showToast(wait); });
 }
 
 DesktopPlatform::Button DesktopPlatform::buttonAt(Vec2 point) const {
@@ -372,6 +394,7 @@ bool DesktopPlatform::backKey() {
 }
 
 void DesktopPlatform::update(float dt) {
+    _fill.update(dt);
     if (_toastNode) {
         _toastAge += dt;
         if (_toastAge >= kToastSeconds) {

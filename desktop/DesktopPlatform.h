@@ -6,6 +6,8 @@
 //  - showExitView: a modal dialog, Quit / Cancel (the back key cancels);
 //  - showRewardAd: a three-second countdown over the game that swallows every touch, then reports
 //    success through the same C entry point a phone calls; the back key during it reports failure;
+//    while no video is ready (RewardVideoFill) it reports failure at once, and a toast after the
+//    game's own says when the next one is;
 //  - banners and interstitials: accepted, nothing shown.
 // Its pictures are engine nodes visited into a draw list of their own, drawn over the scene. Time
 // moves only by update(dt), with the frames. Touches pass through route() first: while a dialog or
@@ -13,6 +15,7 @@
 // there when one opens.
 #pragma once
 
+#include "desktop/RewardVideoFill.h"
 #include "engine/core/app/PlatformChannel.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/input/Event.h"
@@ -20,6 +23,7 @@
 #include "engine/core/scene/Node.h"
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -40,8 +44,10 @@ class DesktopPlatform final : public plume::PlatformChannel {
     static constexpr float kRewardSeconds = 3.f;
     static constexpr std::size_t kMaxQueuedToasts = 4;
 
-    // `quit` runs when the player confirms the exit dialog; `copyToClipboard` stores shared text.
-    DesktopPlatform(std::function<void()> quit, std::function<bool(const std::string&)> copyToClipboard);
+    // `quit` runs when the player confirms the exit dialog; `copyToClipboard` stores shared text;
+    // `stateFolder` keeps the reward video's rest between runs (empty: kept for this run only).
+    DesktopPlatform(std::function<void()> quit, std::function<bool(const std::string&)> copyToClipboard,
+                    std::filesystem::path stateFolder = {});
     ~DesktopPlatform() override;
 
     bool call(std::string_view className, std::string_view method, std::string_view signature,
@@ -75,6 +81,7 @@ class DesktopPlatform final : public plume::PlatformChannel {
     void openModal(Mode mode);
     void closeModal();
     void finishReward(bool success);
+    void refuseReward();
     void startNextToast();
     Button buttonAt(plume::Vec2 point) const;
     void pressButton(Button button);
@@ -88,6 +95,7 @@ class DesktopPlatform final : public plume::PlatformChannel {
     plume::RefPtr<plume::Node> _quitButton;
     plume::RefPtr<plume::Node> _cancelButton;
     plume::RefPtr<plume::Label> _countdownLabel;
+    RewardVideoFill _fill;
     float _rewardLeft = 0.f;
     int _countdownShown = 0;
     Button _pressed = Button::None;

@@ -7,6 +7,7 @@
 #include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/GoldenEggsLayer.h"
+#include "hud/PauseLayer.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/KTWaitingLayer.h"
 #include "menus/PromptLayer.h"
@@ -61,6 +62,11 @@ const plume::MenuItem* buttonAt(const plume::Node& node, plume::Vec2 point) {
     return nullptr;
 }
 
+plume::Vec2 centreOf(const plume::Node& node) {
+    const plume::Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2.f, size.height / 2.f});
+}
+
 plume::Vec2 placeOf(HuntingGround::BarButton which) {
     switch (which) {
     case HuntingGround::BarButton::BetUp:
@@ -109,8 +115,7 @@ std::optional<plume::Vec2> HuntingGround::barButton(BarButton which) {
     if (!button) {
         return std::nullopt;
     }
-    const plume::Size size = button->getContentSize();
-    return button->convertToWorldSpace({size.width / 2.f, size.height / 2.f});
+    return centreOf(*button);
 }
 
 std::optional<plume::Vec2> HuntingGround::cannon() {
@@ -121,6 +126,19 @@ std::optional<plume::Vec2> HuntingGround::cannon() {
     const GameBottomLayer* bar = scene->getBottomLayer();
     const plume::Rect rect = bar->getCannonRect();
     return bar->convertToWorldSpace({rect.getMidX(), rect.getMidY()});
+}
+
+std::optional<plume::Vec2> HuntingGround::pauseContinue() {
+    auto* scene = dynamic_cast<GameScene*>(plume::Director::getInstance()->getRunningScene());
+    if (!scene || !scene->isRunning()) {
+        return std::nullopt;
+    }
+    const auto* panel = dynamic_cast<const PauseLayer*>(scene->getChildByTag(KTExitableLayer::kOverlayTag));
+    const plume::MenuItem* button = panel ? panel->getContinueButton() : nullptr;
+    if (!button || !button->isEnabled() || !panel->isRunning() || panel->isQuitting()) {
+        return std::nullopt;
+    }
+    return centreOf(*button);
 }
 
 } // namespace plumewing

@@ -5,7 +5,7 @@
 // over it (a prompt, a panel, the waiting curtain, the golden eggs) and the weapon fan closed. Open
 // sky is a point of an open field above the cannon's top and off every lit button, where a tap is a
 // shot. The bar's buttons and the cannon are found where the bar shows them, so a key can press them
-// exactly where a click would.
+// exactly where a click would, and so is the open pause panel's continue button.
 //
 // Does not: change anything, or read the player's data.
 #pragma once
@@ -30,6 +30,9 @@ class HuntingGround {
     // Where to press the cannon (it opens and closes the weapon fan), or nothing when the bar is not
     // in place or something lies over it.
     static std::optional<plume::Vec2> cannon();
+    // Where to press the continue button of the pause panel open over the game scene, or nothing
+    // when no pause panel is open or it is already closing.
+    static std::optional<plume::Vec2> pauseContinue();
 };
 
 } // namespace plumewing

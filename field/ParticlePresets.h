@@ -29,15 +29,16 @@ class ParticlePreset : public plume::ParticleSystemQuad {
     ParticlePresetId _id;
 };
 
-template <ParticlePresetId Id> class ParticlePresetOf final : public ParticlePreset {
+template <ParticlePresetId Id> class ParticlePresetOf : public ParticlePreset {
   public:
     static ParticlePresetOf* create() {
         return plume::createWith<ParticlePresetOf>(&ParticlePresetOf::initPreset, particleCountOf(Id));
     }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     ParticlePresetOf() : ParticlePreset(Id) {}
+
+  private:
     bool initPreset(int numberOfParticles) { return initWithTotalParticles(numberOfParticles); }
 };
 

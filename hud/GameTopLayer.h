@@ -70,9 +70,10 @@ class GameTopLayer : public plume::Layer, public KTDataChangeListener {
     plume::Sprite* getClock() const { return _clock; }
     plume::Label* getClockLabel() const { return _clockLabel; }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     GameTopLayer() = default;
+
+  private:
     bool init() override;
     void buildPropColumn();
     void buildLevelBar();

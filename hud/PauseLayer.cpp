@@ -28,22 +28,24 @@ bool PauseLayer::init() {
         return false;
     }
     addButton("str_main_menu", 0.3f, &PauseLayer::onMainMenu);
-    addButton("str_continue", 0.7f, &PauseLayer::onContinue);
+    _continue = addButton("str_continue", 0.7f, &PauseLayer::onContinue);
     PlatformHandler::showInterstitial();
     return true;
 }
 
-void PauseLayer::addButton(const char* textKey, float x, void (PauseLayer::*handler)(plume::Ref*)) {
+plume::MenuItem* PauseLayer::addButton(const char* textKey, float x,
+                                       void (PauseLayer::*handler)(plume::Ref*)) {
     plume::MenuItemSprite* button = KTButtonUtils::createIconBtnWithLabel(
         "normal_btn_nor.png", "normal_btn_dow.png", KTTextManager::getInstance()->getStringByName(textKey),
         30.f, kButtonTextColor, 2, kButtonTextOutline, {0.5f, 0.5f},
         [this, handler](plume::Ref* sender) { (this->*handler)(sender); });
     if (button == nullptr) {
-        return;
+        return nullptr;
     }
     const plume::Size box = getPanel()->getContentSize();
     button->setPosition(box.width * x, box.height * kButtonRow);
     menu()->addChild(button);
+    return button;
 }
 
 void PauseLayer::onMainMenu(plume::Ref*) {

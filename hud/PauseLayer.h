@@ -7,17 +7,24 @@
 
 #include "menus/SoundSwitchPanel.h"
 
+namespace plume {
+class MenuItem;
+}
+
 class PauseLayer : public SoundSwitchPanel {
   public:
     static PauseLayer* create();
 
     void onMainMenu(plume::Ref* sender);
     void onContinue(plume::Ref* sender);
+    plume::MenuItem* getContinueButton() const { return _continue; }
 
   protected:
     PauseLayer() = default;
 
   private:
     bool init() override;
-    void addButton(const char* textKey, float x, void (PauseLayer::*handler)(plume::Ref*));
+    plume::MenuItem* addButton(const char* textKey, float x, void (PauseLayer::*handler)(plume::Ref*));
+
+    plume::MenuItem* _continue = nullptr; // a child, held by the child list
 };

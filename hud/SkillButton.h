@@ -77,9 +77,10 @@ class SkillButton : public plume::Node, public KTDataChangeListener {
     plume::ProgressTimer* getClock() const { return _clock; }
     plume::Sprite* getRangeMarker() const { return _rangeMarker.get(); }
 
-  private:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
+  protected:
     SkillButton() = default;
+
+  private:
     bool initWithIndex(int index);
     bool takeFrames(int index);
     bool canBeTouched() const;

@@ -44,10 +44,11 @@ class ItemPanel : public KTExitableLayer, public KTDataChangeListener {
     plume::Sprite* getPurchasedMark() const { return _purchasedMark; }
     plume::Label* getCountLabel() const { return _countLabel; }
 
+  protected:
+    ItemPanel() = default;
+
   private:
     using BuyCallback = std::function<void(ItemPanel*)>;
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
-    ItemPanel() = default;
     bool initWithContent(STORE_ITEM_TYPE type, int index, const std::string& picture, const std::string& name,
                          const std::string& description, const std::string& priceText, BuyCallback buy,
                          bool isMoney);

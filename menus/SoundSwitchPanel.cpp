@@ -9,7 +9,6 @@
 #include "engine/core/scene/Sprite.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
-#include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 
 namespace {
@@ -100,6 +99,28 @@ void SoundSwitchPanel::addRow(const char* textKey, float y, bool on, plume::Menu
     toggle->setSelectedIndex(on ? kOnLook : kOffLook);
     toggle->setPosition(box.width * kSwitchX, box.height * y);
     _menu->addChild(toggle);
+}
+
+void SoundSwitchPanel::onEnter() {
+    KTExitableLayer::onEnter();
+    KTSoundEngine::addSwitchWatcher(this);
+    // A switch may have changed between building and showing.
+    soundSwitchesChanged();
+}
+
+void SoundSwitchPanel::onExit() {
+    KTSoundEngine::removeSwitchWatcher(this);
+    KTExitableLayer::onExit();
+}
+
+void SoundSwitchPanel::soundSwitchesChanged() {
+    const KTSoundEngine* sound = KTSoundEngine::getInstance();
+    if (_musicSwitch) {
+        _musicSwitch->setSelectedIndex(sound->isBGMEnable() ? kOnLook : kOffLook);
+    }
+    if (_soundSwitch) {
+        _soundSwitch->setSelectedIndex(sound->isEffectEnable() ? kOnLook : kOffLook);
+    }
 }
 
 void SoundSwitchPanel::onBgMusic(plume::Ref* toggle) {

@@ -4,10 +4,13 @@
 //
 // A switch shows "on" as its first look (index 0) and "off" as its second (index 1), the words drawn
 // in the player's language. Flipping one changes the sound engine at once and stores both switches,
-// so a restart shows them as they were left. The subclass adds its own buttons to menu().
+// so a restart shows them as they were left. While on the stage the switches follow the sound
+// engine, however it was changed (the desktop's mute key changes it under an open panel). The
+// subclass adds its own buttons to menu().
 #pragma once
 
 #include "menus/KTExitableLayer.h"
+#include "toolkit/KTSoundEngine.h"
 
 namespace plume {
 class Menu;
@@ -15,7 +18,7 @@ class MenuItemToggle;
 class Sprite;
 } // namespace plume
 
-class SoundSwitchPanel : public KTExitableLayer {
+class SoundSwitchPanel : public KTExitableLayer, private KTSoundEngine::SwitchWatcher {
   public:
     virtual void onBgMusic(plume::Ref* toggle);
     virtual void onSoundEffect(plume::Ref* toggle);
@@ -26,6 +29,9 @@ class SoundSwitchPanel : public KTExitableLayer {
     plume::MenuItemToggle* getSoundSwitch() const { return _soundSwitch; }
     plume::Sprite* getPanel() const { return _panel; }
 
+    void onEnter() override;
+    void onExit() override;
+
   protected:
     SoundSwitchPanel() = default;
     // Builds the panel with the music row at musicY and the sound row at soundY (fractions of the
@@ -34,6 +40,7 @@ class SoundSwitchPanel : public KTExitableLayer {
     plume::Menu* menu() const { return _menu; }
 
   private:
+    void soundSwitchesChanged() override;
     void addRow(const char* textKey, float y, bool on, plume::MenuItemToggle*& toggle,
                 void (SoundSwitchPanel::*handler)(plume::Ref*));
 

@@ -3,9 +3,17 @@
 #include "engine/core/audio/AudioEngine.h"
 #include "engine/core/storage/UserDefault.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 KTSoundEngine* gInstance = nullptr;
+
+std::vector<KTSoundEngine::SwitchWatcher*>& watchers() {
+    static std::vector<KTSoundEngine::SwitchWatcher*> list;
+    return list;
+}
 
 constexpr const char* kSoundKey = "dalfkalkdga1dlenable";
 constexpr const char* kMusicKey = "datdajfkladhbe2kjahgyuenable";
@@ -30,6 +38,29 @@ void KTSoundEngine::releaseInstance() {
     if (gInstance != nullptr) {
         gInstance->release();
         gInstance = nullptr;
+    }
+}
+
+void KTSoundEngine::addSwitchWatcher(SwitchWatcher* watcher) {
+    std::vector<SwitchWatcher*>& list = watchers();
+    if (watcher != nullptr && std::find(list.begin(), list.end(), watcher) == list.end()) {
+        list.push_back(watcher);
+    }
+}
+
+void KTSoundEngine::removeSwitchWatcher(SwitchWatcher* watcher) {
+    std::vector<SwitchWatcher*>& list = watchers();
+    list.erase(std::remove(list.begin(), list.end(), watcher), list.end());
+}
+
+void KTSoundEngine::tellWatchers() {
+    // A watcher may leave or another join while it is told; each one on the list now is told once.
+    const std::vector<SwitchWatcher*> now = watchers();
+    for (SwitchWatcher* watcher : now) {
+        const std::vector<SwitchWatcher*>& list = watchers();
+        if (std::find(list.begin(), list.end(), watcher) != list.end()) {
+            watcher->soundSwitchesChanged();
+        }
     }
 }
 
@@ -93,7 +124,11 @@ void KTSoundEngine::setBGMEnable(bool on) {
 }
 
 void KTSoundEngine::setEffectEnable(bool on) {
+    if (_effectEnabled == on) {
+        return;
+    }
     _effectEnabled = on;
+    tellWatchers();
 }
 
 void KTSoundEngine::switchChanged(bool on) {
@@ -104,4 +139,5 @@ void KTSoundEngine::switchChanged(bool on) {
         _playingMusic[_sceneMusic] = plume::AudioEngine::get().play2d(_sceneMusic, _sceneMusicLoops, 1.0f);
     }
     saveData();
+    tellWatchers();
 }

@@ -4,7 +4,9 @@
 // only by scenes (recorded by path so that a scene stops its own music when it leaves the stage);
 // effects are fire-and-forget. Switching music or the master switch off stops every sound; switching
 // it on again restarts from the beginning the music last asked for by a scene that has not stopped
-// it yet (the scene on the stage), even if that scene entered while music was off. Main thread only.
+// it yet (the scene on the stage), even if that scene entered while music was off. Whatever changes a
+// switch, everything that shows the switches is told, so an open panel never shows a stale switch.
+// Main thread only.
 #pragma once
 
 #include "engine/core/base/Ref.h"
@@ -14,6 +16,18 @@
 
 class KTSoundEngine : public plume::Ref {
   public:
+    // Something that shows the switches: told after any of them has changed. The list outlives the
+    // engine's instance, so a watcher stays told when the engine is made anew.
+    class SwitchWatcher {
+      public:
+        virtual void soundSwitchesChanged() = 0;
+
+      protected:
+        ~SwitchWatcher() = default;
+    };
+    static void addSwitchWatcher(SwitchWatcher* watcher);
+    static void removeSwitchWatcher(SwitchWatcher* watcher);
+
     static KTSoundEngine* getInstance();
     static void releaseInstance();
 
@@ -37,6 +51,7 @@ class KTSoundEngine : public plume::Ref {
   private:
     KTSoundEngine() = default;
     void switchChanged(bool on);
+    static void tellWatchers();
 
     bool _soundEnabled = true;
     bool _musicEnabled = true;

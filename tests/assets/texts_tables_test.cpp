@@ -38,6 +38,7 @@ constexpr int kSingle = -1;
 //   task_continue_game: minutes to play, award gold, award experience, minutes and seconds used,
 //     minutes and seconds allowed.
 //   task_next_lab: minutes and seconds to the next task, then 0 and 6 (the whole wait).
+//   desktop_reward_wait: minutes and seconds until the next reward video is ready.
 constexpr ExpectedKey kKeys[] = {
     // Game-wide notices.
     {"prompt_1", kSingle, kSingle, ""},
@@ -56,6 +57,7 @@ constexpr ExpectedKey kKeys[] = {
     {"desktop_exit_cancel", kSingle, kSingle, ""},
     {"desktop_reward_title", kSingle, kSingle, ""},
     {"desktop_reward_skip", kSingle, kSingle, ""},
+    {"desktop_reward_wait", kSingle, kSingle, "dd"},
     {"desktop_share_copied", kSingle, kSingle, ""},
     {"desktop_share_failed", kSingle, kSingle, ""},
     // Main menu.

@@ -49,7 +49,6 @@ class CountingListener : public plume::Node, public KTDataChangeListener {
 
   protected:
     CountingListener() = default;
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 };
 
 TEST_F(GameDataTest, FirstRunStartsWithTheFirstRunValues) {

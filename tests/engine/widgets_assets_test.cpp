@@ -313,7 +313,6 @@ class Banner : public Sprite {
     bool init() override { return initWithFile("banner.png"); }
 
   protected:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
     Banner() = default;
 };
 

@@ -39,7 +39,6 @@ class TrailSystem : public ParticleSystemQuad {
     }
 
   protected:
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
     TrailSystem() = default;
 };
 

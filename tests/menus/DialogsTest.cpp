@@ -159,7 +159,6 @@ class Opener : public plume::Layer {
 
   protected:
     Opener() = default;
-    template <typename T, typename Init, typename... Args> friend T* plume::createWith(Init, Args&&...);
 };
 
 TEST_F(DialogsTest, AnExitableLayerBlocksTheScreenBelowAndTellsItsOpenerAsItStartsClosing) {

@@ -7,6 +7,7 @@
 #include "desktop/HuntingGround.h"
 #include "engine/core/base/Clock.h"
 #include "engine/core/input/EventDispatcher.h"
+#include "engine/core/scene/MenuItemToggle.h"
 #include "engine/sdl/input/SdlEventPump.h"
 #include "engine/sdl/input/SdlSyntheticEvent.h"
 #include "field/GameMainLayer.h"
@@ -14,7 +15,9 @@
 #include "field/Weapon.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/PauseLayer.h"
+#include "menus/MenuLayer.h"
 #include "menus/PromptLayer.h"
+#include "menus/SettingLayer.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
@@ -23,6 +26,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,6 +41,7 @@ constexpr Vec2 kSky{568.f, 450.f};
 constexpr Vec2 kHigherSky{700.f, 520.f};
 constexpr Vec2 kBarBackground{200.f, 15.f};
 constexpr const char* kButtonSound = "sound/effect_button_in.mp3";
+constexpr const char* kCloseSound = "sound/effect_button_out.wav";
 
 // The game's side of the road, as the desktop program has it: every touch goes to the dispatcher.
 struct GameRoad final : plume::SdlEventSink {
@@ -295,6 +300,58 @@ TEST_F(DesktopControlsTest, MSwitchesAllSoundOffAndOnThroughTheSettingsSwitchesA
     EXPECT_TRUE(KTSoundEngine::getInstance()->isEffectEnable()) << "remembered";
 }
 
+// The switches a panel shows, music then sound effects: true where it shows "on".
+std::pair<bool, bool> shownSwitches(const SoundSwitchPanel& panel) {
+    return {panel.getMusicSwitch()->getSelectedIndex() == 0u,
+            panel.getSoundSwitch()->getSelectedIndex() == 0u};
+}
+
+TEST_F(DesktopControlsTest, MUnderTheOpenPausePanelTurnsItsSwitchesToo) {
+    KTSoundEngine* sound = KTSoundEngine::getInstance();
+    sound->setEffectEnable(false);
+    feedKey(Kind::PKey);
+    frames(60);
+    PauseLayer* panel = plumewing::test::openPanel<PauseLayer>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(shownSwitches(*panel), std::make_pair(true, false));
+
+    feedKey(Kind::MKey);
+    EXPECT_EQ(shownSwitches(*panel), std::make_pair(false, false));
+    feedKey(Kind::MKey);
+    EXPECT_EQ(shownSwitches(*panel), std::make_pair(true, true));
+    feedKey(Kind::MKey);
+
+    // The player's next tap on a switch turns it from what it shows: music comes back on.
+    feed(Kind::MouseDown, plumewing::test::screenCentre(panel->getMusicSwitch()));
+    feed(Kind::MouseUp, plumewing::test::screenCentre(panel->getMusicSwitch()));
+    EXPECT_TRUE(sound->isBGMEnable());
+    EXPECT_FALSE(sound->isEffectEnable());
+    EXPECT_EQ(shownSwitches(*panel), std::make_pair(true, false));
+}
+
+TEST(DesktopMuteKey, TheMenusOpenSettingsPanelShowsWhatItDid) {
+    plumewing::test::GameHarness game;
+    ASSERT_TRUE(game.launch());
+    game.advanceSeconds(1.0);
+    MenuLayer* menu = nullptr;
+    for (const auto& child : plume::Director::getInstance()->getRunningScene()->getChildren()) {
+        menu = menu ? menu : dynamic_cast<MenuLayer*>(child.get());
+    }
+    ASSERT_NE(menu, nullptr);
+    menu->settingCallback(nullptr);
+    game.advanceSeconds(0.6);
+    SettingLayer* panel = plumewing::test::openPanel<SettingLayer>();
+    ASSERT_NE(panel, nullptr);
+
+    plume::SdlEventPump pump{plume::SdlOutputSize{{1136.f, 640.f}, {1136.f, 640.f}}, {1136.f, 640.f}};
+    GameRoad road;
+    DesktopControls controls{road};
+    SdlSyntheticEvent{Kind::MKey}.feed(pump, controls);
+    EXPECT_EQ(shownSwitches(*panel), std::make_pair(false, false));
+    SdlSyntheticEvent{Kind::MKey}.feed(pump, controls);
+    EXPECT_EQ(shownSwitches(*panel), std::make_pair(true, true));
+}
+
 TEST_F(DesktopControlsTest, ThePointerIsACrosshairOverOpenSkyOnly) {
     const std::optional<Vec2> plus =
         plumewing::HuntingGround::barButton(plumewing::HuntingGround::BarButton::BetUp);
@@ -345,11 +402,37 @@ TEST_P(DesktopPauseKeyTest, OpensThePausePanelThroughTheButtonAndStopsAHeldFire)
     EXPECT_EQ(road.mouseTaps().size(), 1u) << "no shot under the panel";
     EXPECT_FALSE(controls.isHoldingFire());
     feed(Kind::MouseUp, kSky);
+}
 
-    // Over the panel the key presses nothing more: one panel, one sound.
+TEST_P(DesktopPauseKeyTest, OverThePausePanelTheKeyPressesContinueAndTheHuntResumes) {
     feedKey(GetParam());
     frames(10);
-    EXPECT_EQ(game.audio().playCount(kButtonSound), sounds + 1);
+    PauseLayer* panel = plumewing::test::openPanel<PauseLayer>();
+    ASSERT_NE(panel, nullptr);
+    const std::size_t clicks = game.audio().playCount(kButtonSound);
+    const std::size_t closes = game.audio().playCount(kCloseSound);
+
+    // At once, while the panel still pops in, as a quick player would.
+    feedKey(GetParam());
+    frames(3);
+    EXPECT_TRUE(panel->isQuitting()) << "the continue button closes the panel";
+    // A second press while it shrinks presses nothing: one close sound, no new panel.
+    feedKey(GetParam());
+    frames(60);
+    EXPECT_EQ(game.audio().playCount(kCloseSound), closes + 1) << "the continue button's own sound";
+    EXPECT_EQ(game.audio().playCount(kButtonSound), clicks);
+    EXPECT_EQ(plumewing::test::openPanel<PauseLayer>(), nullptr);
+    ASSERT_TRUE(scene->isBarShown());
+
+    frames(60); // the bars slide back in
+    const int before = exp();
+    feed(Kind::MouseDown, kSky);
+    feed(Kind::MouseUp, kSky);
+    EXPECT_EQ(paidShots(before), 1) << "the field takes shots again";
+
+    feedKey(GetParam());
+    frames(10);
+    EXPECT_NE(plumewing::test::openPanel<PauseLayer>(), nullptr) << "and the key pauses again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DesktopPauseKeyTest, ::testing::Values(Kind::PKey, Kind::SpaceKey));

@@ -4,6 +4,7 @@
 
 #include "app/PlatformHandler.h"
 #include "data/GameData.h"
+#include "desktop/RewardVideoFill.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/MainThreadQueue.h"
 #include "engine/core/input/EventDispatcher.h"
@@ -207,6 +208,74 @@ TEST_F(DesktopRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
     platform.update(5.f);
     game.stepFrames(3);
     EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore);
+}
+
+// A phone has only so many videos to show: after one watched to its end the next is ready only after
+// a rest of play; asking sooner fails as a phone's would, and the player is told how long to wait.
+struct DesktopRewardFillTest : DesktopRewardTest {
+    // Frames of the game and of the platform side, as the desktop program steps them.
+    void play(DesktopPlatform& side, float seconds) {
+        for (float t = 0.f; t < seconds; t += kFrame) {
+            side.update(kFrame);
+            game.stepFrames(1);
+        }
+    }
+    void watchAVideo(DesktopPlatform& side) {
+        PlatformHandler::showRewardAd();
+        ASSERT_TRUE(side.isRewardShown());
+        play(side, DesktopPlatform::kRewardSeconds + 0.1f);
+        ASSERT_FALSE(side.isRewardShown());
+    }
+    // Asks for a video while none is ready: no countdown, no gold, and the two toasts in order.
+    void expectRefused(DesktopPlatform& side, const std::string& wait) {
+        const unsigned gold = GameData::shareData()->gold;
+        PlatformHandler::showRewardAd();
+        EXPECT_FALSE(side.isRewardShown());
+        game.stepFrames(2);
+        EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), gold);
+        EXPECT_EQ(side.currentToast(), "The video could not be played. Please try again later.");
+        side.update(DesktopPlatform::kToastSeconds);
+        EXPECT_EQ(side.currentToast(), "The next video is ready in " + wait + ".");
+        side.update(DesktopPlatform::kToastSeconds);
+    }
+    static constexpr float rest = RewardVideoFill::kRestSeconds;
+};
+
+TEST_F(DesktopRewardFillTest, AfterAWatchedVideoTheNextIsReadyOnlyAfterTheRest) {
+    ASSERT_TRUE(launched);
+    watchAVideo(platform);
+    EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore + 100u);
+    expectRefused(platform, "4:00"); // and its toasts' five seconds are play too
+    platform.update(rest - 70.f);
+    expectRefused(platform, "1:05");
+    platform.update(59.f);
+    expectRefused(platform, "0:01"); // the last second passes under its toasts
+    watchAVideo(platform);
+    EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore + 200u);
+}
+
+TEST_F(DesktopRewardFillTest, ASkippedVideoCostsNoRest) {
+    ASSERT_TRUE(launched);
+    PlatformHandler::showRewardAd();
+    play(platform, 1.f);
+    ASSERT_TRUE(platform.backKey());
+    PlatformHandler::showRewardAd();
+    EXPECT_TRUE(platform.isRewardShown());
+}
+
+TEST_F(DesktopRewardFillTest, TheRestLeftIsKeptAcrossARestartOfTheProgram) {
+    ASSERT_TRUE(launched);
+    {
+        DesktopPlatform first([] {}, [](const std::string&) { return true; }, game.dataFolder());
+        plume::PlatformChannel::install(&first);
+        watchAVideo(first);
+        first.update(100.f);
+    }
+    DesktopPlatform again([] {}, [](const std::string&) { return true; }, game.dataFolder());
+    plume::PlatformChannel::install(&again);
+    expectRefused(again, "2:20");
+    again.update(rest - 100.f);
+    watchAVideo(again);
 }
 
 // The platform side speaks the player's language from the game's text tables, and falls back to

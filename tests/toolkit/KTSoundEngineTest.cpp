@@ -107,4 +107,44 @@ TEST_F(KTSoundEngineTest, ASwitchSetToItsValueWritesNothingAndSwitchesSurviveARe
     EXPECT_EQ(0u, game.audio().playCount("sound/bgm_menu.mp3")) << "with music off the new menu is silent";
 }
 
+// Counts what it is told; it can leave the list when told, as a panel that closes would.
+struct CountingWatcher final : KTSoundEngine::SwitchWatcher {
+    void soundSwitchesChanged() override {
+        ++told;
+        if (leaveWhenTold) {
+            KTSoundEngine::removeSwitchWatcher(this);
+        }
+    }
+    int told = 0;
+    bool leaveWhenTold = false;
+};
+
+TEST_F(KTSoundEngineTest, WatchersAreToldOfEveryChangeOnceAndOfNoSwitchSetToItsValue) {
+    CountingWatcher stays;
+    CountingWatcher leaves;
+    leaves.leaveWhenTold = true;
+    KTSoundEngine::addSwitchWatcher(&leaves);
+    KTSoundEngine::addSwitchWatcher(&stays);
+    KTSoundEngine::addSwitchWatcher(&stays);
+
+    sound->setBGMEnable(true);
+    sound->setEffectEnable(true);
+    sound->setSoundEnable(true);
+    EXPECT_EQ(stays.told, 0) << "nothing changed";
+
+    sound->setEffectEnable(false);
+    sound->setBGMEnable(false);
+    sound->setSoundEnable(false);
+    EXPECT_EQ(stays.told, 3) << "once a change, however often it joined";
+    EXPECT_EQ(leaves.told, 1) << "one that left is told no more";
+
+    // The engine made anew (as after a restart) still tells those on the list.
+    KTSoundEngine::releaseInstance();
+    KTSoundEngine::getInstance()->setBGMEnable(true);
+    EXPECT_EQ(stays.told, 4);
+    KTSoundEngine::removeSwitchWatcher(&stays);
+    KTSoundEngine::getInstance()->setBGMEnable(false);
+    EXPECT_EQ(stays.told, 4);
+}
+
 } // namespace

@@ -71,25 +71,35 @@ DelayTime* DelayTime::reverse() const {
 
 void DelayTime::update(float) {}
 
-// ---- Sequence -------------------------------------------------------------------------------
+// ---- Sequence and Spawn --------------------------------------------------------------------
 
-Sequence* Sequence::createWithParts(std::span<FiniteTimeAction* const> parts) {
-    return createWith<Sequence>(&Sequence::initWithParts, parts);
+template <PartsRun Run>
+PartsAction<Run>* PartsAction<Run>::createWithParts(std::span<FiniteTimeAction* const> parts) {
+    return createWith<PartsAction>(&PartsAction::initWithParts, parts);
 }
 
-bool Sequence::initWithParts(std::span<FiniteTimeAction* const> parts) {
-    if (!collectParts("Sequence", parts, _parts)) {
+template <PartsRun Run> bool PartsAction<Run>::initWithParts(std::span<FiniteTimeAction* const> parts) {
+    if (!collectParts(kName, parts, _parts)) {
         return false;
     }
-    float end = 0.f;
-    for (auto& part : _parts) {
-        end += part->getDuration();
-        _ends.push_back(end);
+    if constexpr (Run == PartsRun::IN_TURN) {
+        float end = 0.f;
+        for (auto& part : _parts) {
+            end += part->getDuration();
+            _state.ends.push_back(end);
+        }
+        return initWithDuration(end);
+    } else {
+        float longest = 0.f;
+        for (auto& part : _parts) {
+            longest = std::max(longest, part->getDuration());
+        }
+        _state.finished.assign(_parts.size(), false);
+        return initWithDuration(longest);
     }
-    return initWithDuration(end);
 }
 
-Sequence* Sequence::clone() const {
+template <PartsRun Run> PartsAction<Run>* PartsAction<Run>::clone() const {
     std::vector<FiniteTimeAction*> copies;
     copies.reserve(_parts.size());
     for (auto& part : _parts) {
@@ -98,13 +108,14 @@ Sequence* Sequence::clone() const {
     return createWithParts(copies);
 }
 
-Sequence* Sequence::reverse() const {
+template <PartsRun Run> PartsAction<Run>* PartsAction<Run>::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
     reversed.reserve(_parts.size());
-    for (auto it = _parts.rbegin(); it != _parts.rend(); ++it) {
-        FiniteTimeAction* r = (*it)->reverse();
+    for (std::size_t i = 0; i < _parts.size(); ++i) {
+        const auto& part = Run == PartsRun::IN_TURN ? _parts[_parts.size() - 1 - i] : _parts[i];
+        FiniteTimeAction* r = part->reverse();
         if (!r) {
-            log("Sequence::reverse: a part has no reverse");
+            log("%s::reverse: a part has no reverse", kName);
             return nullptr;
         }
         reversed.push_back(r);
@@ -112,128 +123,86 @@ Sequence* Sequence::reverse() const {
     return createWithParts(reversed);
 }
 
-void Sequence::startWithTarget(Node* target) {
+template <PartsRun Run> void PartsAction<Run>::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _current = 0;
-    _currentStarted = false;
+    if constexpr (Run == PartsRun::IN_TURN) {
+        _state.current = 0;
+        _state.currentStarted = false;
+    } else {
+        for (std::size_t i = 0; i < _parts.size(); ++i) {
+            _state.finished[i] = false;
+            _parts[i]->startWithTarget(target);
+        }
+    }
 }
 
-void Sequence::stop() {
-    if (_current < _parts.size() && _currentStarted) {
-        _parts[_current]->stop();
+template <PartsRun Run> void PartsAction<Run>::stop() {
+    if constexpr (Run == PartsRun::IN_TURN) {
+        if (_state.current < _parts.size() && _state.currentStarted) {
+            _parts[_state.current]->stop();
+        }
+        _state.currentStarted = false;
+    } else {
+        for (std::size_t i = 0; i < _parts.size(); ++i) {
+            if (!_state.finished[i]) {
+                _parts[i]->stop();
+                _state.finished[i] = true;
+            }
+        }
     }
-    _currentStarted = false;
     ActionInterval::stop();
 }
 
-void Sequence::update(float t) {
+template <PartsRun Run> void PartsAction<Run>::update(float t) {
     const float now = t >= 1.f ? _duration : t * _duration;
-    // A call-back part may remove this sequence from its node; the parts after it must not run then.
+    // A call-back part may remove this action from its node; the parts after it must not run then.
     const bool managed = isManaged();
-    while (_current < _parts.size()) {
-        FiniteTimeAction* part = _parts[_current].get();
-        const float start = _current == 0 ? 0.f : _ends[_current - 1];
-        const float end = _ends[_current];
-        if (!_currentStarted) {
-            part->startWithTarget(_target);
-            _currentStarted = true;
+    if constexpr (Run == PartsRun::IN_TURN) {
+        while (_state.current < _parts.size()) {
+            FiniteTimeAction* part = _parts[_state.current].get();
+            const float start = _state.current == 0 ? 0.f : _state.ends[_state.current - 1];
+            const float end = _state.ends[_state.current];
+            if (!_state.currentStarted) {
+                part->startWithTarget(_target);
+                _state.currentStarted = true;
+            }
+            if (t >= 1.f || now + kActionTimeEpsilon >= end) {
+                part->update(1.f);
+                part->stop();
+                ++_state.current;
+                _state.currentStarted = false;
+                if (managed && !isManaged()) {
+                    return;
+                }
+                continue;
+            }
+            const float length = part->getDuration();
+            part->update(length > 0.f ? std::clamp((now - start) / length, 0.f, 1.f) : 1.f);
+            return;
         }
-        if (t >= 1.f || now + kActionTimeEpsilon >= end) {
-            part->update(1.f);
-            part->stop();
-            ++_current;
-            _currentStarted = false;
+    } else {
+        for (std::size_t i = 0; i < _parts.size(); ++i) {
+            if (_state.finished[i]) {
+                continue;
+            }
+            FiniteTimeAction* part = _parts[i].get();
+            const float length = part->getDuration();
+            if (t >= 1.f || now + kActionTimeEpsilon >= length) {
+                part->update(1.f);
+                part->stop();
+                _state.finished[i] = true;
+            } else {
+                part->update(std::clamp(now / length, 0.f, 1.f));
+            }
             if (managed && !isManaged()) {
                 return;
             }
-            continue;
-        }
-        const float length = part->getDuration();
-        part->update(length > 0.f ? std::clamp((now - start) / length, 0.f, 1.f) : 1.f);
-        return;
-    }
-}
-
-// ---- Spawn ----------------------------------------------------------------------------------
-
-Spawn* Spawn::createWithParts(std::span<FiniteTimeAction* const> parts) {
-    return createWith<Spawn>(&Spawn::initWithParts, parts);
-}
-
-bool Spawn::initWithParts(std::span<FiniteTimeAction* const> parts) {
-    if (!collectParts("Spawn", parts, _parts)) {
-        return false;
-    }
-    float longest = 0.f;
-    for (auto& part : _parts) {
-        longest = std::max(longest, part->getDuration());
-    }
-    _finished.assign(_parts.size(), false);
-    return initWithDuration(longest);
-}
-
-Spawn* Spawn::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    copies.reserve(_parts.size());
-    for (auto& part : _parts) {
-        copies.push_back(part->clone());
-    }
-    return createWithParts(copies);
-}
-
-Spawn* Spawn::reverse() const {
-    std::vector<FiniteTimeAction*> reversed;
-    reversed.reserve(_parts.size());
-    for (auto& part : _parts) {
-        FiniteTimeAction* r = part->reverse();
-        if (!r) {
-            log("Spawn::reverse: a part has no reverse");
-            return nullptr;
-        }
-        reversed.push_back(r);
-    }
-    return createWithParts(reversed);
-}
-
-void Spawn::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    for (std::size_t i = 0; i < _parts.size(); ++i) {
-        _finished[i] = false;
-        _parts[i]->startWithTarget(target);
-    }
-}
-
-void Spawn::stop() {
-    for (std::size_t i = 0; i < _parts.size(); ++i) {
-        if (!_finished[i]) {
-            _parts[i]->stop();
-            _finished[i] = true;
-        }
-    }
-    ActionInterval::stop();
-}
-
-void Spawn::update(float t) {
-    const float now = t >= 1.f ? _duration : t * _duration;
-    const bool managed = isManaged();
-    for (std::size_t i = 0; i < _parts.size(); ++i) {
-        if (_finished[i]) {
-            continue;
-        }
-        FiniteTimeAction* part = _parts[i].get();
-        const float length = part->getDuration();
-        if (t >= 1.f || now + kActionTimeEpsilon >= length) {
-            part->update(1.f);
-            part->stop();
-            _finished[i] = true;
-        } else {
-            part->update(std::clamp(now / length, 0.f, 1.f));
-        }
-        if (managed && !isManaged()) {
-            return;
         }
     }
 }
+
+template class PartsAction<PartsRun::IN_TURN>;
+template class PartsAction<PartsRun::TOGETHER>;
 
 // ---- Repeat ---------------------------------------------------------------------------------
 

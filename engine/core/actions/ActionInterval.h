@@ -20,6 +20,7 @@
 #include <concepts>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace plume {
@@ -54,61 +55,57 @@ class DelayTime : public ActionInterval {
     DelayTime() = default;
 };
 
-class Sequence : public ActionInterval {
+// Sequence runs its parts one after the other; Spawn runs them all at once and lasts as long as its
+// longest part. The reverse is the parts' reverses (in reverse order, for a sequence), or null when
+// a part has none.
+enum class PartsRun { IN_TURN, TOGETHER };
+
+template <PartsRun Run> class PartsAction : public ActionInterval {
   public:
     template <typename... Parts>
-    requires(sizeof...(Parts) > 0 &&
-             (std::convertible_to<Parts, FiniteTimeAction*> && ...)) static Sequence* create(Parts... parts) {
+    requires(sizeof...(Parts) > 0 && (std::convertible_to<Parts, FiniteTimeAction*> &&
+                                      ...)) static PartsAction* create(Parts... parts) {
         FiniteTimeAction* list[] = {static_cast<FiniteTimeAction*>(parts)...};
         return createWithParts(list);
     }
-    static Sequence* createWithParts(std::span<FiniteTimeAction* const> parts);
-    static Sequence* create(const std::vector<FiniteTimeAction*>& parts) { return createWithParts(parts); }
+    static PartsAction* createWithParts(std::span<FiniteTimeAction* const> parts);
+    static PartsAction* create(const std::vector<FiniteTimeAction*>& parts) { return createWithParts(parts); }
 
     bool initWithParts(std::span<FiniteTimeAction* const> parts);
 
-    Sequence* clone() const override;
-    Sequence* reverse() const override;
+    PartsAction* clone() const override;
+    PartsAction* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
   protected:
-    Sequence() = default;
+    PartsAction() = default;
 
   private:
+    static constexpr const char* kName = Run == PartsRun::IN_TURN ? "Sequence" : "Spawn";
+
+    // In turn: the end time of each part from the start of the whole, the first part not yet
+    // finished, and whether it has been started.
+    struct InTurn {
+        std::vector<float> ends;
+        std::size_t current = 0;
+        bool currentStarted = false;
+    };
+    // Together: which parts have finished.
+    struct Together {
+        std::vector<bool> finished;
+    };
+
     std::vector<RefPtr<FiniteTimeAction>> _parts;
-    std::vector<float> _ends; // end time of each part, from the sequence's start
-    std::size_t _current = 0; // first part not yet finished
-    bool _currentStarted = false;
+    std::conditional_t<Run == PartsRun::IN_TURN, InTurn, Together> _state;
 };
 
-class Spawn : public ActionInterval {
-  public:
-    template <typename... Parts>
-    requires(sizeof...(Parts) > 0 &&
-             (std::convertible_to<Parts, FiniteTimeAction*> && ...)) static Spawn* create(Parts... parts) {
-        FiniteTimeAction* list[] = {static_cast<FiniteTimeAction*>(parts)...};
-        return createWithParts(list);
-    }
-    static Spawn* createWithParts(std::span<FiniteTimeAction* const> parts);
-    static Spawn* create(const std::vector<FiniteTimeAction*>& parts) { return createWithParts(parts); }
+extern template class PartsAction<PartsRun::IN_TURN>;
+extern template class PartsAction<PartsRun::TOGETHER>;
 
-    bool initWithParts(std::span<FiniteTimeAction* const> parts);
-
-    Spawn* clone() const override;
-    Spawn* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void stop() override;
-    void update(float t) override;
-
-  protected:
-    Spawn() = default;
-
-  private:
-    std::vector<RefPtr<FiniteTimeAction>> _parts;
-    std::vector<bool> _finished;
-};
+using Sequence = PartsAction<PartsRun::IN_TURN>;
+using Spawn = PartsAction<PartsRun::TOGETHER>;
 
 // Runs an action `times` times in a row (times >= 1).
 class Repeat : public ActionInterval {

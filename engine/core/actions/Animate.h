@@ -1,38 +1,42 @@
 // Animate.h -- plays an Animation on a Sprite by switching its sprite frame.
 //
+//     Animate::create(animation)    null, with a log line, for a null animation or one without frames
+//
 // Frame i of n shows from time i/n of each loop; the duration is the animation's delay per unit times
 // its frame count times its loops. When it ends and the animation asks for it, the sprite gets back
-// the frame it had before. On a node that is not a Sprite it logs one line and does nothing.
+// the frame it had before. On a node that is not a Sprite it logs one line and does nothing. The
+// reverse plays the frames in reverse order. Animate is a Tween of an effect (EffectAction) that
+// knows its own duration.
 #pragma once
 
-#include "engine/core/actions/ActionInterval.h"
+#include "engine/core/actions/EffectAction.h"
 #include "engine/core/assets/Animation.h"
+
+#include <cstddef>
+#include <optional>
 
 namespace plume {
 
 class Sprite;
 class SpriteFrame;
 
-class Animate : public ActionInterval {
-  public:
-    static Animate* create(Animation* animation);
-    bool initWithAnimation(Animation* animation);
+struct AnimateEffect {
+    static constexpr std::size_t kNoFrame = static_cast<std::size_t>(-1);
+    using Forms = CreateForms<void(Animation* animation)>;
 
-    Animation* getAnimation() const { return _animation.get(); }
-    Animate* clone() const override;
-    Animate* reverse() const override; // the frames in reverse order
-    void startWithTarget(Node* target) override;
-    void stop() override;
-    void update(float t) override;
+    RefPtr<Animation> animation;
+    Sprite* sprite = nullptr;
+    RefPtr<SpriteFrame> originalFrame{};
+    std::size_t shownIndex = kNoFrame;
 
-  protected:
-    Animate() = default;
-
-  private:
-    RefPtr<Animation> _animation;
-    Sprite* _sprite = nullptr;
-    RefPtr<SpriteFrame> _originalFrame;
-    std::size_t _shownIndex = static_cast<std::size_t>(-1);
+    bool usable() const;
+    float duration() const;
+    void start(Node& node);
+    void apply(Node& node, float t);
+    void finish(Node& node);
+    std::optional<AnimateEffect> reversed() const;
 };
+
+using Animate = Tween<AnimateEffect>;
 
 } // namespace plume

@@ -1,6 +1,5 @@
 #include "engine/core/actions/ColorActions.h"
 
-#include "engine/core/base/Log.h"
 #include "engine/core/scene/Node.h"
 
 #include <algorithm>
@@ -48,77 +47,36 @@ Color3B ColorProperty::mix(Color3B from, Color3B to, float t) {
     return {mixChannel(from.r, to.r, t), mixChannel(from.g, to.g, t), mixChannel(from.b, to.b, t)};
 }
 
-TintBy* TintBy::create(float duration, std::int16_t deltaR, std::int16_t deltaG, std::int16_t deltaB) {
-    return createWith<TintBy>(&TintBy::initWithDuration, duration, deltaR, deltaG, deltaB);
+void TintByEffect::start(Node& node) {
+    from = node.getColor();
 }
 
-bool TintBy::initWithDuration(float duration, std::int16_t deltaR, std::int16_t deltaG, std::int16_t deltaB) {
-    _deltaR = deltaR;
-    _deltaG = deltaG;
-    _deltaB = deltaB;
-    return ActionInterval::initWithDuration(duration);
+void TintByEffect::apply(Node& node, float t) {
+    node.setColor({offset(from.r, r, t), offset(from.g, g, t), offset(from.b, b, t)});
 }
 
-TintBy* TintBy::clone() const {
-    return create(_duration, _deltaR, _deltaG, _deltaB);
-}
-
-TintBy* TintBy::reverse() const {
-    return create(_duration, static_cast<std::int16_t>(-_deltaR), static_cast<std::int16_t>(-_deltaG),
-                  static_cast<std::int16_t>(-_deltaB));
-}
-
-void TintBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    _from = target->getColor();
-}
-
-void TintBy::update(float t) {
-    if (_target) {
-        _target->setColor(
-            {offset(_from.r, _deltaR, t), offset(_from.g, _deltaG, t), offset(_from.b, _deltaB, t)});
-    }
+std::optional<TintByEffect> TintByEffect::reversed() const {
+    return TintByEffect{static_cast<std::int16_t>(-r), static_cast<std::int16_t>(-g),
+                        static_cast<std::int16_t>(-b)};
 }
 
 // ---- Blink ----------------------------------------------------------------------------------
 
-Blink* Blink::create(float duration, unsigned blinks) {
-    return createWith<Blink>(static_cast<bool (Blink::*)(float, unsigned)>(&Blink::initWithDuration),
-                             duration, blinks);
+void BlinkEffect::start(Node& node) {
+    wasVisible = node.isVisible();
 }
 
-bool Blink::initWithDuration(float duration, unsigned blinks) {
-    _blinks = blinks == 0 ? 1 : blinks;
-    return ActionInterval::initWithDuration(duration);
-}
-
-Blink* Blink::clone() const {
-    return create(_duration, _blinks);
-}
-
-Blink* Blink::reverse() const {
-    return create(_duration, _blinks);
-}
-
-void Blink::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    _originalVisible = target->isVisible();
-}
-
-void Blink::stop() {
-    if (_target) {
-        _target->setVisible(_originalVisible);
-    }
-    ActionInterval::stop();
-}
-
-void Blink::update(float t) {
-    if (!_target || t >= 1.f) {
+void BlinkEffect::apply(Node& node, float t) {
+    if (t >= 1.f) {
         return;
     }
     // Each blink: hidden for the first half of its slice, shown for the second.
-    const float slice = 1.f / static_cast<float>(_blinks);
-    _target->setVisible(std::fmod(t, slice) > slice * 0.5f);
+    const float slice = 1.f / static_cast<float>(blinks == 0 ? 1 : blinks);
+    node.setVisible(std::fmod(t, slice) > slice * 0.5f);
+}
+
+void BlinkEffect::finish(Node& node) {
+    node.setVisible(wasVisible);
 }
 
 } // namespace plume

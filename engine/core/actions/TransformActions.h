@@ -4,150 +4,122 @@
 // setPosition calls) add up instead of fighting, because each applies only its own change since its
 // previous step. The "...To" forms aim at an absolute value read when they start; RotateTo turns the
 // short way round. Angles are degrees, clockwise, as for Node::setRotation.
+//
+//     MoveBy::create(duration, delta)            MoveTo::create(duration, destination)
+//     RotateBy::create(duration, degrees)        RotateTo::create(duration, degrees)
+//     JumpBy::create(duration, delta, height, jumps)
+//     JumpTo::create(duration, destination, height, jumps)
+//     ScaleTo::create(duration, scale)           ScaleTo::create(duration, scaleX, scaleY)
+//     ScaleBy::create(duration, factor)          ScaleBy::create(duration, factorX, factorY)
+//
+// Each is a Tween of an effect (EffectAction); a "...To" is the Aimed form of its "...By".
 #pragma once
 
-#include "engine/core/actions/ActionInterval.h"
+#include "engine/core/actions/EffectAction.h"
 #include "engine/core/base/Types.h"
+
+#include <optional>
+#include <type_traits>
 
 namespace plume {
 
-class MoveBy : public ActionInterval {
+// The node's position, moved by an offset from where a run started, shifted by whatever else moved
+// the node since the previous step (another move, the game): what makes the "...By" moves stack.
+class StackedPosition {
   public:
-    static MoveBy* create(float duration, Vec2 delta);
-    bool initWithDuration(float duration, Vec2 delta);
-
-    MoveBy* clone() const override;
-    MoveBy* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-  protected:
-    MoveBy() = default;
-
-    Vec2 _delta;
-    Vec2 _start;
-    Vec2 _previous;
-};
-
-class MoveTo : public MoveBy {
-  public:
-    static MoveTo* create(float duration, Vec2 destination);
-    bool initWithDuration(float duration, Vec2 destination);
-
-    MoveTo* clone() const override;
-    // No reverse: logs and returns null.
-    MoveTo* reverse() const override;
-    void startWithTarget(Node* target) override;
-
-  protected:
-    MoveTo() = default;
+    void start(const Node& node);
+    void set(Node& node, Vec2 offset);
+    Vec2 from() const { return _from; }
 
   private:
-    Vec2 _destination;
+    Vec2 _from{};
+    Vec2 _previous{};
 };
 
-class ScaleTo : public ActionInterval {
-  public:
-    static ScaleTo* create(float duration, float scale);
-    static ScaleTo* create(float duration, float scaleX, float scaleY);
-    bool initWithDuration(float duration, float scaleX, float scaleY);
+// How high a hop of `height` is at progress t of `jumps` hops.
+float hop(float height, unsigned jumps, float t);
 
-    ScaleTo* clone() const override;
-    ScaleTo* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-  protected:
-    ScaleTo() = default;
-
-    float _startX = 1.f, _startY = 1.f;
-    float _endX = 1.f, _endY = 1.f;
-    float _deltaX = 0.f, _deltaY = 0.f;
+// A "...By" effect aimed: made with the destination in place of the delta (and the By's other
+// parameters), it works out the delta from where the node is when it starts. No reverse.
+template <typename By> struct Aimed : By {
+    static constexpr const char* kName = By::kAimedName;
+    void start(Node& node) {
+        const auto destination = this->delta;
+        By::start(node);
+        this->delta = By::wayTo(destination);
+    }
+    void reversed() const = delete;
 };
 
-// Multiplies the scale the node has when the action starts.
-class ScaleBy : public ScaleTo {
-  public:
-    static ScaleBy* create(float duration, float scale);
-    static ScaleBy* create(float duration, float scaleX, float scaleY);
-
-    ScaleBy* clone() const override;
-    ScaleBy* reverse() const override;
-    void startWithTarget(Node* target) override;
-
-  protected:
-    ScaleBy() = default;
+// Moves by `delta`; with Hops, while hopping `jumps` times (0 counts as 1), each hop `height` points
+// high (a parabola).
+template <bool Hops> struct PathEffect {
+    static constexpr const char* kName = Hops ? "JumpBy" : "MoveBy";
+    static constexpr const char* kAimedName = Hops ? "JumpTo" : "MoveTo";
+    using Forms =
+        std::conditional_t<Hops, CreateForms<void(float duration, Vec2 delta, float height, unsigned jumps)>,
+                           CreateForms<void(float duration, Vec2 delta)>>;
+    Vec2 delta;
+    float height = 0.f;
+    unsigned jumps = 1;
+    StackedPosition position{};
+    void start(Node& node) { position.start(node); }
+    void apply(Node& node, float t) {
+        if constexpr (Hops) {
+            position.set(node, {delta.x * t, delta.y * t + hop(height, jumps, t)});
+        } else {
+            position.set(node, delta * t);
+        }
+    }
+    Vec2 wayTo(Vec2 destination) const { return destination - position.from(); }
+    std::optional<PathEffect> reversed() const { return PathEffect{-delta, height, jumps}; }
 };
 
-class RotateBy : public ActionInterval {
-  public:
-    static RotateBy* create(float duration, float deltaDegreesClockwise);
-    bool initWithDuration(float duration, float deltaDegreesClockwise);
+using MoveBy = Tween<PathEffect<false>>;
+using MoveTo = Tween<Aimed<PathEffect<false>>>;
+using JumpBy = Tween<PathEffect<true>>;
+using JumpTo = Tween<Aimed<PathEffect<true>>>;
 
-    RotateBy* clone() const override;
-    RotateBy* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-  protected:
-    RotateBy() = default;
-
-    float _delta = 0.f;
-    float _start = 0.f;
+struct RotateEffect {
+    static constexpr const char* kName = "RotateBy";
+    static constexpr const char* kAimedName = "RotateTo";
+    using Forms = CreateForms<void(float duration, float deltaDegreesClockwise)>;
+    float delta = 0.f;
+    float from = 0.f;
+    void start(Node& node);
+    void apply(Node& node, float t);
+    // The short way round.
+    float wayTo(float destination) const;
+    std::optional<RotateEffect> reversed() const { return RotateEffect{-delta}; }
 };
 
-class RotateTo : public RotateBy {
-  public:
-    static RotateTo* create(float duration, float degreesClockwise);
-    bool initWithDuration(float duration, float degreesClockwise);
+using RotateBy = Tween<RotateEffect>;
+using RotateTo = Tween<Aimed<RotateEffect>>;
 
-    RotateTo* clone() const override;
-    // No reverse: logs and returns null.
-    RotateTo* reverse() const override;
-    void startWithTarget(Node* target) override;
+// Scales to `scale` from the scale the node has when it starts. No reverse.
+struct ScaleToEffect {
+    static constexpr const char* kName = "ScaleTo";
+    using Forms =
+        CreateForms<void(float duration, float scale), void(float duration, float scaleX, float scaleY)>;
+    ScaleToEffect() = default;
+    explicit ScaleToEffect(float both) : scale{both, both} {}
+    ScaleToEffect(float x, float y) : scale{x, y} {}
+    void start(Node& node);
+    void apply(Node& node, float t);
 
-  protected:
-    RotateTo() = default;
-
-  private:
-    float _destination = 0.f;
+    Vec2 scale{1.f, 1.f};
+    Vec2 from{1.f, 1.f};
+    Vec2 change{};
 };
 
-// Moves by `delta` while hopping `jumps` times, each hop `height` points high (a parabola).
-class JumpBy : public ActionInterval {
-  public:
-    static JumpBy* create(float duration, Vec2 delta, float height, unsigned jumps);
-    bool initWithDuration(float duration, Vec2 delta, float height, unsigned jumps);
-
-    JumpBy* clone() const override;
-    JumpBy* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-  protected:
-    JumpBy() = default;
-
-    Vec2 _delta;
-    float _height = 0.f;
-    unsigned _jumps = 1;
-    Vec2 _start;
-    Vec2 _previous;
+// Multiplies the scale the node has when it starts by `scale`; a factor of zero has no reverse.
+struct ScaleByEffect : ScaleToEffect {
+    using ScaleToEffect::ScaleToEffect;
+    void start(Node& node);
+    std::optional<ScaleByEffect> reversed() const;
 };
 
-class JumpTo : public JumpBy {
-  public:
-    static JumpTo* create(float duration, Vec2 destination, float height, unsigned jumps);
-    bool initWithDuration(float duration, Vec2 destination, float height, unsigned jumps);
-
-    JumpTo* clone() const override;
-    JumpTo* reverse() const override;
-    void startWithTarget(Node* target) override;
-
-  protected:
-    JumpTo() = default;
-
-  private:
-    Vec2 _destination;
-};
+using ScaleTo = Tween<ScaleToEffect>;
+using ScaleBy = Tween<ScaleByEffect>;
 
 } // namespace plume

@@ -18,8 +18,8 @@
 // The pool is allocated by initWithTotalParticles and never again while running: update and draw do
 // not allocate. Randomness comes from the system's own generator; setRandomSeed makes a run
 // repeatable. Presets derive from ParticleSystemQuad, override initWithTotalParticles(n), call the
-// base and then set their values (a class outside namespace plume befriends `plume::createWith` by
-// that qualified name).
+// base and then set their values; like every class made by create(), they keep their constructor
+// protected (engine/core/base/Ref.h).
 //
 // Does not: radius mode, emitter shapes other than a box, or sub-emitters.
 #pragma once

@@ -1,0 +1,104 @@
+#include "desktop/RewardVideoFill.h"
+
+#include "engine/core/base/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace plumewing {
+namespace {
+
+// The file holds one number; anything longer is not this file's.
+constexpr std::size_t kMostFileBytes = 32;
+
+} // namespace
+
+RewardVideoFill::RewardVideoFill(std::filesystem::path folder) {
+    if (!folder.empty()) {
+        _file = std::move(folder) / kFileName;
+        load();
+    }
+}
+
+RewardVideoFill::~RewardVideoFill() {
+    if (_restLeft != _kept) {
+        keep();
+    }
+}
+
+void RewardVideoFill::watched() {
+    _restLeft = kRestSeconds;
+    keep();
+}
+
+void RewardVideoFill::update(float dt) {
+    if (_restLeft > 0.f && dt > 0.f) {
+        _restLeft = std::max(0.f, _restLeft - dt);
+    }
+}
+
+void RewardVideoFill::load() {
+    std::ifstream in(_file, std::ios::binary);
+    if (!in) {
+        return; // no video watched yet on this machine
+    }
+    std::array<char, kMostFileBytes + 1> text{};
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    const auto length = static_cast<std::size_t>(in.gcount());
+    const char* end = text.data() + length;
+    while (end > text.data() && (end[-1] == '\n' || end[-1] == '\r' || end[-1] == ' ')) {
+        --end;
+    }
+    float seconds = 0.f;
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+    if (length > kMostFileBytes || error != std::errc{} || stop != end || !std::isfinite(seconds) ||
+        seconds < 0.f) {
+        plume::log("%s does not hold a rest in seconds; the next reward video is ready now", _file.c_str());
+        return;
+    }
+    if (seconds > kRestSeconds) {
+        plume::log("%s holds a rest of %.0f s, above one rest; it counts as %.0f s", _file.c_str(),
+                   static_cast<double>(seconds), static_cast<double>(kRestSeconds));
+        seconds = kRestSeconds;
+    }
+    _restLeft = seconds;
+    _kept = seconds;
+}
+
+void RewardVideoFill::keep() {
+    if (_file.empty()) {
+        _kept = _restLeft;
+        return;
+    }
+    // Written beside and renamed over, so that a crash leaves the old value or the new, never half.
+    std::filesystem::path part = _file;
+    part += ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        std::array<char, kMostFileBytes> text{};
+        const int length = std::snprintf(text.data(), text.size(), "%.2f\n", static_cast<double>(_restLeft));
+        out.write(text.data(), std::max(0, length));
+        out.close();
+        if (!out) {
+            plume::log("the reward video's rest could not be written to %s", part.c_str());
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, _file, ec);
+    if (ec) {
+        plume::log("the reward video's rest could not be kept in %s (%s)", _file.c_str(),
+                   ec.message().c_str());
+        std::filesystem::remove(part, ec);
+        return;
+    }
+    _kept = _restLeft;
+}
+
+} // namespace plumewing
