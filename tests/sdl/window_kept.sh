@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Starts the desktop program five times on one save folder in a real window on a virtual X display,
+# Starts the desktop program a few times on one save folder in a real window on a virtual X display,
 # as a player would: F11 to fullscreen and quit; start again (it must open fullscreen: F11 then
 # leaves it, which the kept file shows), drag the window to 700x400 and quit; start again (it must
-# open at 700x400); start with --windowed 568x320 (that size for that run, nothing kept changes).
+# open at 700x400); start with --windowed 568x320 (that size for that run, nothing kept changes);
+# start on a damaged file (named in the log, defaults); screenshot and headless runs leave it alone.
 # Usage: window_kept.sh PROGRAM DATA_DIR   (run it under xvfb-run; needs xdotool)
 set -euo pipefail
 program=$1
@@ -81,3 +82,23 @@ start --windowed 568x320
 [[ "$(geometry)" == "568x320" ]] || { echo "--windowed 568x320 opened at $(geometry)" >&2; exit 1; }
 quit
 [[ "$(cat "$kept")" == "$before" ]] || { echo "a run with --windowed changed the kept window" >&2; exit 1; }
+
+# A damaged file: each bad value is named in the log, and the window opens with its defaults.
+printf 'fullscreen = maybe\nsize = 100000x5\n' >"$kept"
+: >"$data/game.log"
+start
+[[ "$(geometry)" == "1136x640" ]] || { echo "a damaged file opened a window of $(geometry)" >&2; exit 1; }
+quit
+grep -q "window.ini', line 1: fullscreen wants yes or no" "$data/game.log" &&
+  grep -q "100000x5 cannot be right" "$data/game.log" ||
+  { echo "the damaged values were not named:" >&2; cat "$data/game.log" >&2; exit 1; }
+
+# Screenshot and headless runs neither read the file (no word about its damage) nor write it.
+: >"$data/game.log"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --data-dir "$data" --screenshot "$data/shot.png" \
+  --after 0.5 >>"$data/game.log" 2>&1
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --data-dir "$data" --headless --fast --seconds 1 \
+  >>"$data/game.log" 2>&1
+! grep -q "window.ini" "$data/game.log" || { echo "a screenshot or headless run read the window file:" >&2; cat "$data/game.log" >&2; exit 1; }
+[[ "$(cat "$kept")" == "$(printf 'fullscreen = maybe\nsize = 100000x5')" ]] ||
+  { echo "a screenshot or headless run wrote the window file" >&2; exit 1; }
