@@ -19,6 +19,8 @@
 #include "field/FlyEgg.h"
 #include "field/GameMainLayer.h"
 #include "field/GameScene.h"
+#include "hud/GoldenEgg.h"
+#include "hud/GoldenEggsLayer.h"
 #include "hud/PauseLayer.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/MenuLayer.h"
@@ -26,11 +28,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
+#include <typeinfo>
 
 namespace plumewing::test {
 
@@ -53,6 +57,26 @@ std::string sceneName(const plume::Scene* scene) {
            : dynamic_cast<const RoomSelectScene*>(scene) ? "the map selection"
            : dynamic_cast<const GameScene*>(scene)       ? "the field"
                                                          : "an unknown scene";
+}
+
+// The running scene's shown children by class, for a failure to say what stood on the screen.
+std::string shownLayers() {
+    std::string names;
+    plume::Scene* scene = screen::running();
+    for (const auto& child : scene ? scene->getChildren() : std::vector<plume::RefPtr<plume::Node>>{}) {
+        if (screen::isShown(*child)) {
+            int status = 0;
+            char* demangled = abi::__cxa_demangle(typeid(*child).name(), nullptr, nullptr, &status);
+            std::string name = status == 0 ? demangled : typeid(*child).name();
+            std::free(demangled);
+            // A class made by create() shows as createWith<Class, ...>::Made.
+            if (const std::size_t made = name.find("createWith<"); made != std::string::npos) {
+                name = name.substr(made + 11, name.find(',', made) - made - 11);
+            }
+            names += (names.empty() ? "" : ", ") + name;
+        }
+    }
+    return names;
 }
 
 bool quietMenu() {
@@ -275,6 +299,15 @@ void GameInvariants::checkNotStuck(MonkeyPlayer& player) {
                  ++frame) {
                 player.frames(1);
             }
+        } else if (auto* eggs = screen::overlay<GoldenEggsLayer>()) {
+            // It ignores the back key until an egg is opened and its gold taken, by design.
+            if (eggs->isPickingAllowed()) {
+                const GoldenEgg* egg = eggs->getEgg(0);
+                const plume::Rect area = egg->getHitArea();
+                tap(egg->convertToWorldSpace({area.getMidX(), area.getMidY()}));
+            } else {
+                tap({568.f, 320.f});
+            }
         } else if (auto* prompt = screen::overlay<PromptLayer>()) {
             if (plume::MenuItem* close = screen::closeButton(*prompt)) {
                 tap(screen::placeOf(*close));
@@ -286,7 +319,7 @@ void GameInvariants::checkNotStuck(MonkeyPlayer& player) {
     }
     if (!quietMenu()) {
         fail("stuck on " + sceneName(screen::running()) + " after " + std::to_string(kRoundsToTheMenu) +
-             " rounds of the back key");
+             " rounds of the back key, showing " + shownLayers());
         return;
     }
     player.frames(kQuietMenuFrames);

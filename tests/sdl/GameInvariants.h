@@ -68,9 +68,9 @@ class GameInvariants {
     void beforeRestart(bool background);
     void betweenStarts();
     void afterRestart();
-    // Once the input has stopped: the back key (with the pause panel's Main menu and a prompt's close
-    // button, as a player would use them) leads to the menu within a bounded number of rounds, and
-    // a tap on Start leaves it.
+    // Once the input has stopped: the back key (with the pause panel's Main menu, a prompt's close
+    // button and a tap on a golden egg, as a player would use them) leads to the menu within a bounded number
+    // of rounds, and a tap on Start leaves it.
     void checkNotStuck(MonkeyPlayer& player);
     bool failed() const { return _failed; }
     std::string figures() const;
