@@ -11,6 +11,7 @@
 #include "desktop/AutoplayScreen.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/Scheduler.h"
+#include "engine/core/audio/RecordingAudioEngine.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/scene/MenuItem.h"
@@ -221,8 +222,32 @@ void GameInvariants::checkStep(bool background, int frames) {
     if (live > kLiveObjectCeiling) {
         fail("live objects ran away: " + std::to_string(live));
     }
+    checkMusic();
     if (!background) {
         census(frames);
+    }
+}
+
+void GameInvariants::checkMusic() {
+    // The audio engine outlives the game's starts; a start hears only what it began itself.
+    plume::RecordingAudioEngine& audio = _game.audio();
+    const auto& calls = audio.calls();
+    for (; _audioCallsSeen < calls.size(); ++_audioCallsSeen) {
+        const auto& call = calls[_audioCallsSeen];
+        if (call.kind == plume::RecordingAudioEngine::CallKind::PLAY && call.loop) {
+            _loops.push_back({call.id, call.file});
+        }
+    }
+    std::string playing;
+    int tracks = 0;
+    for (const auto& [id, file] : _loops) {
+        if (audio.getState(id) == plume::AudioEngine::AudioState::PLAYING) {
+            ++tracks;
+            playing += " " + file;
+        }
+    }
+    if (tracks > 1) {
+        fail(std::to_string(tracks) + " pieces of music play at once:" + playing);
     }
 }
 
@@ -251,6 +276,11 @@ void GameInvariants::census(int frames) {
 }
 
 void GameInvariants::betweenStarts() {
+    // A kill comes back to the save on disk. The harness ends a game by letting its scenes leave
+    // the stage, which may save once more (a closing store does), so the disk is read only now.
+    if (!_background) {
+        _expected = progressOnDisk(_game.dataFolder());
+    }
     // Nothing of a game that has ended may live on into the next.
     const std::size_t live = plume::Ref::liveObjectCount();
     if (!_liveBetweenStarts) {
@@ -262,16 +292,18 @@ void GameInvariants::betweenStarts() {
 }
 
 void GameInvariants::beforeRestart(bool background) {
+    _background = background;
+    _expected.reset();
     if (background) {
         _expected = progressInMemory();
-    } else {
-        _expected = progressOnDisk(_game.dataFolder());
     }
     _quietFrames = 0;
     _firstQuietMenu.reset();
 }
 
 void GameInvariants::afterRestart() {
+    _loops.clear();
+    _audioCallsSeen = _game.audio().calls().size();
     if (!_game.isLaunched()) {
         fail("the game did not start again");
         return;
@@ -286,6 +318,10 @@ void GameInvariants::afterRestart() {
 void GameInvariants::checkNotStuck(MonkeyPlayer& player) {
     player.letGo();
     player.frames(kSettleFrames);
+    if (const std::size_t held = plume::Director::getInstance()->getEventDispatcher()->activeTouchCount();
+        held > 0) {
+        fail(std::to_string(held) + " touches are still held after every finger was lifted");
+    }
     AutoplayPause pause;
     const auto tap = [&player](plume::Vec2 at) {
         player.apply({MonkeyStep::Kind::Began, 0, at});

@@ -28,6 +28,8 @@ constexpr double kGameSeconds = 120.0;
 bool playSeed(std::uint32_t seed, double seconds, std::uint32_t gold = 0) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     GameHarness game;
+    // Every third seed plays in Chinese, where the menu's title has bubbles to drag.
+    game.setLanguage(seed % 3 == 0 ? plume::LanguageType::CHINESE : plume::LanguageType::ENGLISH);
     EXPECT_TRUE(game.launch());
     if (gold > 0) {
         GameData::shareData()->gold = KTEncryptData(gold);
