@@ -16,6 +16,7 @@ class KTTextManagerTest : public ::testing::Test {
         game.writeTextFile("ktgameinfo_fr.plist", {{"store_title", "Boutique"}});
         game.writeTextFile("ktgameinfo_zh.plist", {{"store_title", "\xE5\x95\x86\xE5\xBA\x97"}});
         game.writeTextFile("ktgameinfo_ru.plist", {{"store_title", "Магазин"}});
+        game.writeTextFile("ktgameinfo_ja.plist", {{"store_title", "ショップ"}});
     }
     void launchIn(plume::LanguageType language) {
         game.setLanguage(language);
@@ -43,6 +44,7 @@ TEST_F(KTTextManagerTest, PicksTheFileOfTheDeviceLanguageOrEnglish) {
         {plume::LanguageType::FRENCH, "ktgameinfo_fr.plist", "Boutique", "switch_on_en.png"},
         {plume::LanguageType::CHINESE, "ktgameinfo_zh.plist", "\xE5\x95\x86\xE5\xBA\x97", "switch_on.png"},
         {plume::LanguageType::RUSSIAN, "ktgameinfo_ru.plist", "Магазин", "switch_on_en.png"},
+        {plume::LanguageType::JAPANESE, "ktgameinfo_ja.plist", "ショップ", "switch_on_en.png"},
         {plume::LanguageType::KOREAN, "ktgameinfo_en.plist", "Store",
          "switch_on_en.png"}, // not in this folder
     };
