@@ -40,7 +40,8 @@ class StackedPosition {
 float hop(float height, unsigned jumps, float t);
 
 // A "...By" effect aimed: made with the destination in place of the delta (and the By's other
-// parameters), it works out the delta from where the node is when it starts. No reverse.
+// parameters), it works out the delta from where the node is when it starts (the By's wayTo).
+// No reverse.
 template <typename By> struct Aimed : By {
     static constexpr const char* kName = By::kAimedName;
     void start(Node& node) {
@@ -80,6 +81,7 @@ using MoveTo = Tween<Aimed<PathEffect<false>>>;
 using JumpBy = Tween<PathEffect<true>>;
 using JumpTo = Tween<Aimed<PathEffect<true>>>;
 
+// Turns by `delta` degrees from the rotation the node has when it starts.
 struct RotateEffect {
     static constexpr const char* kName = "RotateBy";
     static constexpr const char* kAimedName = "RotateTo";
