@@ -17,6 +17,7 @@
 
 #include "engine/core/actions/EffectAction.h"
 #include "engine/core/base/Types.h"
+#include "engine/core/scene/Node.h"
 
 #include <optional>
 #include <type_traits>
@@ -27,8 +28,13 @@ namespace plume {
 // the node since the previous step (another move, the game): what makes the "...By" moves stack.
 class StackedPosition {
   public:
-    void start(const Node& node);
-    void set(Node& node, Vec2 offset);
+    void start(const Node& node) { _from = _previous = node.getPosition(); }
+    void set(Node& node, Vec2 offset) {
+        _from += node.getPosition() - _previous;
+        const Vec2 next = _from + offset;
+        node.setPosition(next);
+        _previous = next;
+    }
     Vec2 from() const { return _from; }
 
   private:
@@ -88,8 +94,8 @@ struct RotateEffect {
     using Forms = CreateForms<void(float duration, float deltaDegreesClockwise)>;
     float delta = 0.f;
     float from = 0.f;
-    void start(Node& node);
-    void apply(Node& node, float t);
+    void start(Node& node) { from = node.getRotation(); }
+    void apply(Node& node, float t) { node.setRotation(from + delta * t); }
     // The short way round.
     float wayTo(float destination) const;
     std::optional<RotateEffect> reversed() const { return RotateEffect{-delta}; }
