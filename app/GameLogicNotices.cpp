@@ -49,7 +49,10 @@ void showTapPrompt(const std::string& content) {
 
 void GameLogic::showAchievement(int index) {
     KTSoundEngine::getInstance()->playEffect("sound/effect_achievement.wav");
-    plume::Scene* scene = runningScene("an achievement");
+    // Earned as a scene leaves (gold landing as the hunt is left): shown on the scene that follows,
+    // since a toast on the leaving one would go with it unseen.
+    plume::Scene* next = plume::Director::getInstance()->getNextScene();
+    plume::Scene* scene = next ? next : runningScene("an achievement");
     if (scene == nullptr) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "desktop/DesktopOptions.h"
 
+#include "desktop/WindowSettings.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,8 +11,6 @@
 namespace plumewing {
 namespace {
 
-constexpr int kMinWindowSide = 160;
-constexpr int kMaxWindowSide = 16384;
 constexpr double kMaxSeconds = 1.0e7;
 
 // Fills `error` and returns false when `text` is not what the option wants.
@@ -53,14 +53,15 @@ Setter text(std::string DesktopOptions::*member, std::string_view what) {
 }
 
 const std::array kOptions = {
-    OptionRow{"--windowed", "WxH", "open a window of W x H (default 1136x640)",
+    OptionRow{"--windowed", "WxH", "open a window of W x H (default: as last left, or 1136x640)",
               [](DesktopOptions& o, std::string_view v, std::string& error) {
                   const auto x = v.find_first_of("xX");
                   int w = 0;
                   int h = 0;
                   if (x == std::string_view::npos || !parseInt(v.substr(0, x), w) ||
-                      !parseInt(v.substr(x + 1), h) || w < kMinWindowSide || h < kMinWindowSide ||
-                      w > kMaxWindowSide || h > kMaxWindowSide) {
+                      !parseInt(v.substr(x + 1), h) || w < WindowSettings::kMinSide ||
+                      h < WindowSettings::kMinSide || w > WindowSettings::kMaxSide ||
+                      h > WindowSettings::kMaxSide) {
                       error = "--windowed wants a size such as 1136x640 (each side 160 to 16384)";
                       return false;
                   }
@@ -69,7 +70,7 @@ const std::array kOptions = {
                   o.windowSizeGiven = true;
                   return true;
               }},
-    OptionRow{"--fullscreen", "", "start in fullscreen (F11 or Alt+Enter switches)",
+    OptionRow{"--fullscreen", "", "start in fullscreen (default: as last left; F11 or Alt+Enter switches)",
               flag(&DesktopOptions::fullscreen)},
     OptionRow{"--data-dir", "DIR", "keep the save in DIR instead of the user's data folder",
               text(&DesktopOptions::dataDir, "--data-dir")},
@@ -165,7 +166,7 @@ constexpr KeyRow kKeys[] = {
     {"Tab", "the cannon: opens and closes the weapon fan"},
     {"M", "all sound off or on (the music and effect switches; kept)"},
     {"Escape", "the back key"},
-    {"F11 or Alt+Enter", "switches fullscreen"},
+    {"F11 or Alt+Enter", "switches fullscreen (kept, like the window's size, for the next start)"},
 };
 
 std::string checkCombination(const DesktopOptions& o, bool afterGiven) {

@@ -3,6 +3,7 @@
 #include "desktop/AssetLocator.h"
 #include "desktop/Autoplayer.h"
 #include "desktop/TapScript.h"
+#include "desktop/WindowKeeper.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
 #include "engine/core/assets/FileUtils.h"
@@ -12,6 +13,7 @@
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/render/DrawList.h"
 #include "engine/core/render/FontService.h"
+#include "engine/core/storage/StorageFileSystem.h"
 #include "engine/core/storage/UserDefault.h"
 #include "engine/sdl/audio/SdlAudioEngine.h"
 #include "engine/sdl/input/SdlEventPump.h"
@@ -55,6 +57,11 @@ plume::Size pictureSize(const plume::SdlWindow& window) {
 
 std::uint64_t framesFor(double seconds) {
     return static_cast<std::uint64_t>(std::llround(seconds * 60.0));
+}
+
+plume::StorageFileSystem& diskFiles() {
+    static plume::PosixStorageFileSystem files;
+    return files;
 }
 
 } // namespace
@@ -144,6 +151,7 @@ bool DesktopProgram::setUpFolders() {
         }
     }
     plume::UserDefault::setStorageDirectory(saveFolder);
+    _saveFolder = saveFolder;
     return true;
 }
 
@@ -166,17 +174,43 @@ bool DesktopProgram::openWindow() {
     if (!_wantsWindow) {
         return true;
     }
+    WindowSettings kept;
+    // A screenshot's window is only a means to a picture: it neither follows nor changes the
+    // player's window.
+    if (!_options.wantsScreenshot() && !_saveFolder.empty()) {
+        _windowKeeper = std::make_unique<WindowKeeper>(_saveFolder, diskFiles());
+        kept = _windowKeeper->load(plume::SdlSystem::displaySizes());
+    }
+    const WindowSettings chosen = chooseWindowSettings(_options, kept);
     std::string error;
     plume::SdlWindow::Options window;
-    window.width = _options.windowWidth;
-    window.height = _options.windowHeight;
-    window.fullscreen = _options.fullscreen;
+    window.width = chosen.width;
+    window.height = chosen.height;
+    window.fullscreen = chosen.fullscreen;
+    window.maximized = chosen.maximized;
+    window.display = chosen.display;
     _window = plume::SdlWindow::open(window, error);
     if (!_window) {
         return fail(kExitFailure, error);
     }
     _window->renderer().setBarColor(kBarColor);
+    // The window as it opened is where watching starts, before any key can change it.
+    watchWindow();
     return true;
+}
+
+void DesktopProgram::watchWindow() {
+    if (!_windowKeeper || !_window) {
+        return;
+    }
+    const plume::Size size = _window->windowSize();
+    WindowSettings now;
+    now.fullscreen = _window->isFullscreen();
+    now.maximized = _window->isMaximized();
+    now.width = static_cast<int>(size.width);
+    now.height = static_cast<int>(size.height);
+    now.display = _window->displayIndex();
+    _windowKeeper->observe(now, plume::SdlSystem::steadySeconds());
 }
 
 void DesktopProgram::setUpServices() {
@@ -347,6 +381,7 @@ void DesktopProgram::render() {
         _window->drawFrozenFrame();
     }
     renderer.drawList(_platform->draw(), design);
+    watchWindow();
     // A pointer over a game that plays itself only hides what is being watched.
     _window->setCursor(_options.autoplay ? plume::SdlCursor::Hidden : _controls->cursor());
     _window->present();
@@ -424,6 +459,11 @@ void DesktopProgram::shutDown() {
     }
     _controls.reset();
     _pump.reset();
+    if (_windowKeeper) {
+        watchWindow();
+        _windowKeeper->finish();
+        _windowKeeper.reset();
+    }
     _window.reset();
     _system.reset();
 }

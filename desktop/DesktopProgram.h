@@ -34,6 +34,8 @@ class SdlWindow;
 
 namespace plumewing {
 
+class WindowKeeper;
+
 class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
   public:
     static constexpr int kExitOk = 0;
@@ -67,6 +69,8 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     // are known good, so a start that fails on them never flashes one.
     bool setUpDisplay();
     bool openWindow();
+    // Tells the window keeper how the window is now (each drawn frame, and at the end).
+    void watchWindow();
     void setUpServices();
     bool launch();
     void loop();
@@ -84,6 +88,8 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     int _exitCode = kExitOk;
 
     std::unique_ptr<plume::SdlSystem> _system;
+    std::string _saveFolder; // empty: nothing is saved
+    std::unique_ptr<WindowKeeper> _windowKeeper;
     std::unique_ptr<plume::SdlWindow> _window;
     std::unique_ptr<plume::SdlEventPump> _pump;
     std::unique_ptr<DesktopControls> _controls;

@@ -1,6 +1,7 @@
 #include "desktop/RewardVideoFill.h"
 
 #include "engine/core/base/Log.h"
+#include "engine/core/storage/ReplaceFile.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <string>
-#include <system_error>
+#include <string_view>
 
 namespace plumewing {
 namespace {
@@ -72,31 +72,16 @@ void RewardVideoFill::load() {
 }
 
 void RewardVideoFill::keep() {
-    if (_file.empty()) {
-        _kept = _restLeft;
-        return;
-    }
-    // Written beside and renamed over, so that a crash leaves the old value or the new, never half.
-    std::filesystem::path part = _file;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!_file.empty()) {
         std::array<char, kMostFileBytes> text{};
         const int length = std::snprintf(text.data(), text.size(), "%.2f\n", static_cast<double>(_restLeft));
-        out.write(text.data(), std::max(0, length));
-        out.close();
-        if (!out) {
-            plume::log("the reward video's rest could not be written to %s", part.c_str());
+        // Replaced whole, like the save, so that a crash leaves the old value or the new.
+        if (length <= 0 ||
+            !plume::replaceFile(_files, _file.string(),
+                                std::string_view(text.data(), static_cast<std::size_t>(length)))) {
+            plume::log("the reward video's rest could not be kept in %s", _file.c_str());
             return;
         }
-    }
-    std::error_code ec;
-    std::filesystem::rename(part, _file, ec);
-    if (ec) {
-        plume::log("the reward video's rest could not be kept in %s (%s)", _file.c_str(),
-                   ec.message().c_str());
-        std::filesystem::remove(part, ec);
-        return;
     }
     _kept = _restLeft;
 }

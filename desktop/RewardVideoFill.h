@@ -10,6 +10,8 @@
 // rest counts as one rest.
 #pragma once
 
+#include "engine/core/storage/StorageFileSystem.h"
+
 #include <filesystem>
 
 namespace plumewing {
@@ -37,6 +39,7 @@ class RewardVideoFill {
     void load();
     void keep();
 
+    plume::PosixStorageFileSystem _files;
     std::filesystem::path _file;
     float _restLeft = 0.f;
     float _kept = 0.f;

@@ -6,6 +6,7 @@
 #include "engine/core/scene/Sprite.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/LabelFit.h"
 
 #include <cstdio>
 
@@ -47,6 +48,9 @@ constexpr plume::Color4B kDimming{20, 20, 20, 160};
 constexpr plume::Color4B kTextColor{20, 44, 132, 255};
 constexpr float kTextSize = 20.f;
 constexpr float kTextWidthOfBody = 0.7f;
+// A tip longer than the bubble holds at kTextSize (some languages need more words) is set smaller.
+constexpr float kTextHeightOfBody = 0.8f;
+constexpr float kSmallestTextSize = 14.f;
 
 } // namespace
 
@@ -101,6 +105,9 @@ void TipsLayer::setTipString(int step, plume::Vec2 target) {
         char key[24];
         std::snprintf(key, sizeof key, "help_label_%d", step);
         _label->setString(KTTextManager::getInstance()->getStringByName(key));
+        _label->setFontSize(kTextSize);
+        fitWrappedLabelToHeight(*_label, kTextHeightOfBody * _body->getContentSize().height,
+                                kSmallestTextSize);
     }
 
     plume::Vec2 at = target;

@@ -10,6 +10,7 @@
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/LabelFit.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ constexpr plume::Color4B kPriceColor{227, 92, 19, 255};
 constexpr plume::Color4B kCountColor{17, 57, 179, 255};
 constexpr plume::Color4B kBuyTextColor{161, 222, 246, 255};
 constexpr plume::Color4B kBuyTextOutline{9, 61, 167, 255};
+// The description runs from its top down to the rule above the price: three lines of its type.
+// A longer one in some language is set smaller, down to a size that still reads well.
+constexpr float kInfoRoom = 0.22f;
+constexpr float kInfoSmallestFontSize = 16.f;
 constexpr float kHopHeight = 20.f;
 constexpr float kHopSeconds = 0.3f;
 
@@ -76,6 +81,7 @@ void ItemPanel::addTexts(plume::Sprite* background, const std::string& name, con
     place(KTLabelUtils::createLabelWithFontSizeAndColor(name, 24.f, kNameColor), background, 0.5f, 0.8f);
     if (plume::Label* info = KTLabelUtils::createLabelWithFontSizeAndColor(description, 22.f, kInfoColor)) {
         info->setWidth(box.width * 0.5f);
+        fitWrappedLabelToHeight(*info, box.height * kInfoRoom, kInfoSmallestFontSize);
         place(info, background, 0.43f, 0.66f, {0.f, 1.f});
     }
     place(KTLabelUtils::createLabelWithFontSizeAndColor(priceText, 22.f, kPriceColor), background, 0.51f,

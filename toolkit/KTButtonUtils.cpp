@@ -4,10 +4,15 @@
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Sprite.h"
 #include "toolkit/KTLabelUtils.h"
+#include "toolkit/LabelFit.h"
 
 namespace {
 
 constexpr float kPressedScale = 0.9f;
+// A label centred on its button is written on the button's face and must stay inside it, whatever
+// the language makes of its length; labels placed elsewhere (under an icon) may be wider.
+constexpr plume::Vec2 kOnTheFace{0.5f, 0.5f};
+constexpr float kFaceRoom = 0.85f;
 
 plume::Sprite* frameSprite(const std::string& frame) {
     return frame.empty() ? nullptr : plume::Sprite::createWithSpriteFrameName(frame);
@@ -24,6 +29,9 @@ void addLabel(plume::MenuItemSprite* button, const std::string& text, float font
     const plume::Size size = button->getContentSize();
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(size.width * position.x, size.height * position.y);
+    if (position == kOnTheFace) {
+        fitLabelToWidth(*label, size.width * kFaceRoom);
+    }
     button->addChild(label);
 }
 

@@ -8,3 +8,9 @@ void fitLabelToWidth(plume::Label& label, float maxWidth) {
         label.setScale(maxWidth / width);
     }
 }
+
+void fitWrappedLabelToHeight(plume::Label& label, float maxHeight, float smallestFontSize) {
+    while (label.getContentSize().height > maxHeight && label.getFontSize() - 1.f >= smallestFontSize) {
+        label.setFontSize(label.getFontSize() - 1.f);
+    }
+}

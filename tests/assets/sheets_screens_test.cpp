@@ -149,7 +149,8 @@ TEST_P(PanelArt, EveryPanelFindsItsFramesAndTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelArt,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
-                                           plume::LanguageType::FRENCH));
+                                           plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
+                                           plume::LanguageType::JAPANESE));
 
 class TaskColumnArt : public ::testing::TestWithParam<int> {};
 
@@ -257,7 +258,8 @@ TEST_P(ScreenArtByLanguage, TheMapSelectionFindsEveryFrameAndText) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenArtByLanguage,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
-                                           plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
+                                           plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
+                                           plume::LanguageType::JAPANESE, plume::LanguageType::GERMAN));
 
 class TopBarArt : public ::testing::TestWithParam<plume::LanguageType> {};
 
@@ -310,6 +312,7 @@ TEST_P(TopBarArt, TheBarItsColumnTheBurstsAndTheLevelUpPromptsFindTheirArtAndTex
 
 INSTANTIATE_TEST_SUITE_P(Languages, TopBarArt,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
-                                           plume::LanguageType::FRENCH, plume::LanguageType::GERMAN));
+                                           plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
+                                           plume::LanguageType::JAPANESE, plume::LanguageType::GERMAN));
 
 } // namespace

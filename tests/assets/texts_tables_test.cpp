@@ -1,5 +1,5 @@
 // The text tables as the game loads them: each language file is a well-formed property list of key
-// to text; every key a screen asks for is in all three languages; and each template takes exactly
+// to text; every key a screen asks for is in every language; and each template takes exactly
 // the numbers and words its caller passes, in order, in every language, as the game's own formatter
 // checks them.
 #include "data/KTFormatTemplate.h"
@@ -116,7 +116,7 @@ constexpr ExpectedKey kKeys[] = {
     {"help_label_%d", 0, 16, ""},
 };
 
-constexpr std::array<const char*, 3> kLanguages = {"en", "zh", "fr"};
+constexpr std::array<const char*, 5> kLanguages = {"en", "zh", "fr", "ru", "ja"};
 
 // Every key, expanded, with the argument letters its caller passes.
 std::map<std::string, std::string> expectedKeys() {

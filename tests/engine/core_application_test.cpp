@@ -28,7 +28,8 @@ TEST(ApplicationTest, LanguageFromTheHostAndItsCode) {
         {"fr", LanguageType::FRENCH, "fr"},           {"pt-BR", LanguageType::PORTUGUESE, "pt"},
         {"nb_NO", LanguageType::NORWEGIAN, "nb"},     {"no", LanguageType::NORWEGIAN, "nb"},
         {"C", LanguageType::ENGLISH, "en"},           {"", LanguageType::ENGLISH, "en"},
-        {"xx_YY", LanguageType::ENGLISH, "en"},
+        {"xx_YY", LanguageType::ENGLISH, "en"},       {"ru_RU.UTF-8", LanguageType::RUSSIAN, "ru"},
+        {"ja_JP", LanguageType::JAPANESE, "ja"},      {"ko-KR", LanguageType::KOREAN, "ko"},
     };
     TestApp app;
     EXPECT_EQ(Application::getInstance(), &app);

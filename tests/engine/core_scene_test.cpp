@@ -121,29 +121,49 @@ TEST_F(SceneTest, EnterAndExitRunTopDownAndFollowTheStage) {
     EXPECT_EQ(parent->getScene(), nullptr);
 }
 
+// Remembers which scene the Director says comes next while this node leaves the stage.
+class NextSceneWatcher : public Node {
+  public:
+    static NextSceneWatcher* create() { return createWith<NextSceneWatcher>(&NextSceneWatcher::init); }
+    void onExit() override {
+        seenAtExit = Director::getInstance()->getNextScene();
+        Node::onExit();
+    }
+    Scene* seenAtExit = nullptr;
+};
+
 TEST_F(SceneTest, ReplacementTakesEffectAtTheStartOfTheNextFrameOldLeavesFirst) {
     RefPtr<Scene> first = Scene::create();
     first->addChild(Probe::create("first", &journal));
+    NextSceneWatcher* watcher = NextSceneWatcher::create();
+    first->addChild(watcher);
     harness.runScene(first.get());
     RefPtr<Scene> second = Scene::create();
     second->addChild(Probe::create("second", &journal));
+    EXPECT_EQ(Director::getInstance()->getNextScene(), nullptr);
 
     Scene* seenInSameFrame = nullptr;
+    Scene* nextInSameFrame = nullptr;
     first->scheduleOnce(
         [&](float) {
             Director::getInstance()->replaceScene(second.get());
             seenInSameFrame = Director::getInstance()->getRunningScene();
+            nextInSameFrame = Director::getInstance()->getNextScene();
         },
         0.f, "switch");
     journal.clear();
     harness.stepFrames(1);
     EXPECT_EQ(seenInSameFrame, first.get());
+    EXPECT_EQ(nextInSameFrame, second.get());
     EXPECT_EQ(Director::getInstance()->getRunningScene(), first.get()) << "current until the next frame";
     EXPECT_TRUE(journal.empty());
     harness.stepFrames(1);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), second.get());
     EXPECT_EQ(journal, (std::vector<std::string>{"first.exit", "second.enter"}));
     EXPECT_FALSE(first->isRunning());
+    EXPECT_EQ(watcher->seenAtExit, second.get())
+        << "the scene that follows is known while the old one leaves";
+    EXPECT_EQ(Director::getInstance()->getNextScene(), nullptr);
 }
 
 TEST_F(SceneTest, OpacityAndColourCascadeWhenEnabled) {

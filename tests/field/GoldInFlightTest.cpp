@@ -4,8 +4,11 @@
 // egg flying to the task column is kept the same way.
 #include "app/GameLogic.h"
 #include "data/GameData.h"
+#include "engine/core/app/Director.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItemSprite.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/Sprite.h"
 #include "field/AwardData.h"
 #include "field/FlyCoin.h"
 #include "field/FlyEgg.h"
@@ -19,6 +22,7 @@
 #include "support/PanelProbe.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -235,6 +239,32 @@ TEST_F(EggInFlight, AGoldenEggIsHeldExactlyOnceHoweverItsFlightEnds) {
         enterField();
         EXPECT_TRUE(scene->getTaskLayer()->getEggButton()->isEnabled()) << "the egg kept can be opened";
     }
+}
+
+TEST_F(GoldInFlight, AnAchievementReachedAsTheFieldIsLeftIsToastedOnTheSceneThatFollows) {
+    GameData* data = GameData::shareData();
+    data->gold = 9990u; // the 10 000 gold award is one catch away
+    const std::array<bool, kAchievementCount> before = data->achieved;
+    catchABird();
+    leaveThroughThePausePanel();
+    int earned = -1;
+    for (int i = 0; i < kAchievementCount; ++i) {
+        earned =
+            data->achieved[static_cast<std::size_t>(i)] != before[static_cast<std::size_t>(i)] ? i : earned;
+    }
+    ASSERT_GE(earned, 0) << "the gold that landed as the field was left earns the award";
+
+    plume::Scene* menu = plume::Director::getInstance()->getRunningScene();
+    plume::Sprite* toast = nullptr;
+    for (const auto& child : menu->getChildren()) {
+        auto* sprite = dynamic_cast<plume::Sprite*>(child.get());
+        toast = sprite && sprite->getLocalZOrder() == 20 ? sprite : toast;
+    }
+    ASSERT_NE(toast, nullptr) << "the toast went with the field";
+    game.advanceSeconds(1.6);
+    EXPECT_GT(toast->getPositionY(), 0.4f * plume::Director::getInstance()->getWinSize().height)
+        << "it rises";
+    EXPECT_EQ(toast->getOpacity(), 255);
 }
 
 } // namespace

@@ -60,6 +60,9 @@ class SettingsPanel : public ::testing::Test {
 };
 
 TEST_F(SettingsPanel, TheMenuOpensEachOfItsPanelsOverItselfAndGetsItsButtonsBackWhenItCloses) {
+    // Lambdas, not member pointers: GCC 12 with -fsanitize=vptr miscompiles a call through a member
+    // pointer on `menu`, a member of this fixture's base class (the check of the base reads a
+    // temporary that only the virtual-call branch filled in), and reports a bad `this` or crashes.
     struct Case {
         const char* name;
         std::function<void(MenuLayer*)> press;

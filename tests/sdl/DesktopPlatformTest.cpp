@@ -304,6 +304,16 @@ TEST(DesktopPlatformLanguageTest, DialogCountdownAndShareToastAreInThePlayersLan
          {"Quitter la chasse ?", "Votre or est sauvegardé.", "Quitter", "Annuler"},
          {"Vidéo récompensée", "Échap : passer sans la récompense"},
          "Lien copié dans le presse-papiers"},
+        {plume::LanguageType::RUSSIAN,
+         "ru",
+         {"Покинуть охоту?", "Ваше золото сохранено.", "Выйти", "Отмена"},
+         {"Видео с наградой", "Esc: пропустить без награды"},
+         "Ссылка скопирована в буфер обмена"},
+        {plume::LanguageType::JAPANESE,
+         "ja",
+         {"狩りを終了しますか？", "ゴールドは保存されています。", "終了", "キャンセル"},
+         {"報酬動画", "Esc：報酬を受け取らずにスキップ"},
+         "リンクをクリップボードにコピーしました"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

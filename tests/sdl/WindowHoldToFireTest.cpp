@@ -1,6 +1,7 @@
 // A real window on a virtual X display, played with xdotool: the mouse button held on the sky for two
 // seconds fires seven paid shots (at the press, then every 300 ms). Needs xvfb-run and xdotool
 // (scripts/install-deps.sh); without them it is skipped, except on CI, where it fails.
+#include "VirtualDisplay.h"
 #include "data/GameData.h"
 #include "field/WeaponTable.h"
 #include "support/GameHarness.h"
@@ -11,17 +12,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool onPath(const std::string& tool) {
-    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 // More runnable work than cores over the last minute: frames come late, and every repeat waits for
 // the first frame after its 300 ms, so the seventh shot can fall past the release.
@@ -33,7 +29,7 @@ bool machineOverloaded() {
 }
 
 TEST(WindowHoldToFireTest, HoldingTheButtonTwoSecondsFiresSevenPaidShots) {
-    if (!onPath("xvfb-run") || !onPath("xdotool")) {
+    if (!plumewing::test::hasVirtualDisplayTools()) {
         if (std::getenv("CI")) {
             FAIL() << "xvfb-run and xdotool are needed (scripts/install-deps.sh)";
         }
@@ -42,11 +38,8 @@ TEST(WindowHoldToFireTest, HoldingTheButtonTwoSecondsFiresSevenPaidShots) {
     const fs::path folder = fs::temp_directory_path() / ("plumewing_window_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x800x24' bash " PLUME_SOURCE_DIR
-                                "/tests/sdl/hold_to_fire_window.sh " PLUMEWING_PROGRAM " " +
-                                folder.string() + " >" + (folder / "run.log").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see " << (folder / "run.log");
+    ASSERT_TRUE(plumewing::test::runOnVirtualDisplay("hold_to_fire_window.sh", folder))
+        << "see " << (folder / "run.log");
 
     {
         // The hunt's cost is in the save: every paid shot turns its price into experience, and

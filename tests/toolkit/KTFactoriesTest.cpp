@@ -82,4 +82,29 @@ TEST_F(KTFactoriesTest, LabelsSitAtAFractionOfTheButtonAndScaleButtonsShrinkAbou
     EXPECT_EQ(plume::Vec2(60.f, 60.f * 0.08f), low->getChildren().back()->getPosition());
 }
 
+// A translation longer than the button it is written on is drawn smaller to stay on the face; a
+// label hung under an icon may be as wide as its text.
+TEST_F(KTFactoriesTest, ALabelOnTheFaceIsScaledToStayOnItAndOneUnderAnIconIsNot) {
+    struct Case {
+        plume::Vec2 place;
+        bool fitted;
+    };
+    for (const Case& c : {Case{{0.5f, 0.5f}, true}, Case{{0.5f, 0.08f}, false}}) {
+        plume::MenuItemSprite* button =
+            KTButtonUtils::createIconBtnWithLabel("btn_nor.png", "btn_dow.png", "A much longer translation",
+                                                  24.f, {255, 255, 255, 255}, 2, {0, 0, 0, 255}, c.place);
+        ASSERT_NE(nullptr, button);
+        auto* label = dynamic_cast<plume::Label*>(button->getChildren().back().get());
+        ASSERT_NE(nullptr, label);
+        const float drawn = label->getContentSize().width * label->getScaleX();
+        if (c.fitted) {
+            EXPECT_LE(drawn, 0.85f * button->getContentSize().width + 1e-3f);
+            EXPECT_FLOAT_EQ(label->getScaleX(), label->getScaleY()) << "shrunk evenly";
+        } else {
+            EXPECT_FLOAT_EQ(1.f, label->getScale());
+            EXPECT_GT(drawn, button->getContentSize().width);
+        }
+    }
+}
+
 } // namespace

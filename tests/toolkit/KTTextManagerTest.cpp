@@ -15,6 +15,8 @@ class KTTextManagerTest : public ::testing::Test {
         game.writeTextFile("ktgameinfo_en.plist", {{"store_title", "Store"}, {"two_lines", "Hello\\World"}});
         game.writeTextFile("ktgameinfo_fr.plist", {{"store_title", "Boutique"}});
         game.writeTextFile("ktgameinfo_zh.plist", {{"store_title", "\xE5\x95\x86\xE5\xBA\x97"}});
+        game.writeTextFile("ktgameinfo_ru.plist", {{"store_title", "Магазин"}});
+        game.writeTextFile("ktgameinfo_ja.plist", {{"store_title", "ショップ"}});
     }
     void launchIn(plume::LanguageType language) {
         game.setLanguage(language);
@@ -41,7 +43,10 @@ TEST_F(KTTextManagerTest, PicksTheFileOfTheDeviceLanguageOrEnglish) {
         {plume::LanguageType::ITALIAN, "ktgameinfo_en.plist", "Store", "switch_on_en.png"},
         {plume::LanguageType::FRENCH, "ktgameinfo_fr.plist", "Boutique", "switch_on_en.png"},
         {plume::LanguageType::CHINESE, "ktgameinfo_zh.plist", "\xE5\x95\x86\xE5\xBA\x97", "switch_on.png"},
-        {plume::LanguageType::RUSSIAN, "ktgameinfo_en.plist", "Store", "switch_on_en.png"}, // not shipped
+        {plume::LanguageType::RUSSIAN, "ktgameinfo_ru.plist", "Магазин", "switch_on_en.png"},
+        {plume::LanguageType::JAPANESE, "ktgameinfo_ja.plist", "ショップ", "switch_on_en.png"},
+        {plume::LanguageType::KOREAN, "ktgameinfo_en.plist", "Store",
+         "switch_on_en.png"}, // not in this folder
     };
     for (const Case& c : cases) {
         game.shutdown(false);
@@ -54,7 +59,7 @@ TEST_F(KTTextManagerTest, PicksTheFileOfTheDeviceLanguageOrEnglish) {
             EXPECT_EQ("", texts->getStringByName("two_lines")) << "no per-key fallback to another language";
         }
     }
-    EXPECT_TRUE(game.logContains("ktgameinfo_ru.plist is not shipped"));
+    EXPECT_TRUE(game.logContains("ktgameinfo_ko.plist is not shipped"));
 }
 
 TEST_F(KTTextManagerTest, BackslashesBreakLinesAndUnknownKeysAreEmpty) {

@@ -60,10 +60,12 @@ void Director::applyPendingScene() {
     }
     RefPtr<Scene> next = std::move(_nextScene);
     if (RefPtr<Scene> old = _runningScene) {
-        // The old scene is still the running one while it leaves.
+        // The old scene is still the running one while it leaves; the next one is known by then.
+        _enteringScene = next;
         old->onExitTransitionDidStart();
         old->onExit();
         old->cleanup();
+        _enteringScene = nullptr;
     }
     _runningScene = next;
     next->onEnter();

@@ -43,6 +43,10 @@ class Director {
     Scene* getRunningScene() const { return _runningScene.get(); }
     // True while a replacement waits for the next frame.
     bool isSceneReplacementPending() const { return static_cast<bool>(_nextScene); }
+    // The scene that takes over from the running one: the pending replacement, or, while the old
+    // scene leaves the stage, the one about to enter. Null when none is coming. What the leaving
+    // scene's exit raises for the player to see (a notice) belongs there.
+    Scene* getNextScene() const { return _nextScene ? _nextScene.get() : _enteringScene.get(); }
 
     // The frame loop: stopped, mainLoop does no timers, actions or drawing.
     void stopAnimation();
@@ -97,6 +101,7 @@ class Director {
 
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
+    RefPtr<Scene> _enteringScene;
     RefPtr<View> _view;
     Scheduler* _scheduler;
     ActionManager* _actionManager;

@@ -158,6 +158,19 @@ std::vector<std::string> SdlSystem::preferredLanguages() {
     return result;
 }
 
+std::vector<Size> SdlSystem::displaySizes() {
+    std::vector<Size> sizes;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        // A display whose bounds SDL cannot tell keeps its place in the list with no size.
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) {
+            bounds = SDL_Rect{};
+        }
+        sizes.push_back({static_cast<float>(bounds.w), static_cast<float>(bounds.h)});
+    }
+    return sizes;
+}
+
 bool SdlSystem::setClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         log("the clipboard cannot be written (%s)", SDL_GetError());

@@ -8,6 +8,8 @@
 // Does not: open windows (SdlWindow), play sound (SdlAudioEngine) or draw text (SdlFontService).
 #pragma once
 
+#include "engine/core/base/Types.h"
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ class SdlSystem {
     // The user's languages, most preferred first, as lower-case codes with region ("en", "zh_CN").
     static std::vector<std::string> preferredLanguages();
     static bool setClipboardText(const std::string& text);
+
+    // Each display's size in window units, by SDL's display index; empty before startVideo.
+    static std::vector<Size> displaySizes();
 
     // SIGINT / SIGTERM arrived since start.
     static bool quitSignalled();

@@ -28,11 +28,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    if (options.maximized) {
+        flags |= SDL_WINDOW_MAXIMIZED;
+    }
+    const int place = SDL_WINDOWPOS_CENTERED_DISPLAY(options.display < 0 ? 0 : options.display);
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     {
         const LeakCheckPause pause;
-        window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        window->_window =
+            SDL_CreateWindow(options.title.c_str(), place, place, options.width, options.height, flags);
     }
     if (!window->_window) {
         error = std::string("the window cannot be opened: ") + SDL_GetError();
@@ -157,6 +161,14 @@ void SdlWindow::setCursor(SdlCursor cursor) {
 
 bool SdlWindow::isFullscreen() const {
     return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+bool SdlWindow::isMaximized() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+int SdlWindow::displayIndex() const {
+    return SDL_GetWindowDisplayIndex(_window);
 }
 
 void SdlWindow::toggleFullscreen() {

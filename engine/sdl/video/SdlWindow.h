@@ -30,6 +30,8 @@ class SdlWindow {
         int width = 1136;
         int height = 640;
         bool fullscreen = false;
+        bool maximized = false;
+        int display = -1;  // centred on this display; -1: the first
         bool vsync = true; // benchmarks turn it off to see the real cost of a frame
     };
 
@@ -56,6 +58,9 @@ class SdlWindow {
 
     void toggleFullscreen();
     bool isFullscreen() const;
+    bool isMaximized() const;
+    // The display the window is on, by SDL's index; -1 when it cannot tell.
+    int displayIndex() const;
     // In window coordinates (what mouse positions are measured in), not pixels.
     Size windowSize() const;
     // In pixels; larger than windowSize on high-DPI screens.

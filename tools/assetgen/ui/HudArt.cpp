@@ -219,19 +219,25 @@ void propToggle(cairo_t* cr, double w, double h, const ButtonLook& look) {
     });
 }
 
+// The prop buttons' counts stand at their buttons' lower right corners, the lowest one a few points
+// above the column's foot, so the frame runs close to the edge, its corners are only a little round,
+// and its light inner line hugs the gold.
 void propColumn(cairo_t* cr, double w, double h) {
+    constexpr double kInset = 4;
+    constexpr double kCorner = 14;
     cairo_new_path(cr);
-    roundedRect(cr, 6, 4, w - 12, h - 8, (w - 12) / 2);
+    roundedRect(cr, kInset, kInset, w - 2 * kInset, h - 2 * kInset + 1, kCorner);
     setColor(cr, hex(0x1c2f6a, 0.72));
     cairo_fill_preserve(cr);
     setColor(cr, palette::kGold);
     cairo_set_line_width(cr, 4);
     cairo_stroke_preserve(cr);
     outline(cr, 1.5);
+    constexpr double kLine = kInset + 3;
     cairo_new_path(cr);
-    roundedRect(cr, 14, 12, w - 28, h - 24, (w - 28) / 2);
+    roundedRect(cr, kLine, kLine, w - 2 * kLine, h - 2 * kLine + 1, kCorner - 3);
     setColor(cr, palette::kSkyLight.withAlpha(0.25));
-    cairo_set_line_width(cr, 2);
+    cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
 
@@ -421,7 +427,7 @@ void registerHudArt() {
     addFrame("power_bar_bg.png", 256, 38, powerFrame);
     addFrame("power_bg.png", 230, 24, powerFill);
     addButton("btn_prop", 84, 84, false, propToggle);
-    addFrame("prop_bg.png", 104, 490, propColumn);
+    addFrame("prop_bg.png", 108, 490, propColumn);
     addFrame("btn_prop_bg.png", 76, 76, cooldownShade);
     for (int i = 0; i < kPropCount; ++i) {
         const std::string base = "btn_prop_" + std::to_string(i);
