@@ -50,7 +50,7 @@ TEST(ShippedAssets, TheNoticeTemplatesOfEveryLanguageTakeAnInteger) {
     GameHarness game;
     const KTFormatArgKind integer[] = {KTFormatArgKind::Integer};
     for (const char* file : {"ktgameinfo_en.plist", "ktgameinfo_fr.plist", "ktgameinfo_zh.plist",
-                             "ktgameinfo_ru.plist", "ktgameinfo_ja.plist"}) {
+                             "ktgameinfo_ru.plist", "ktgameinfo_ja.plist", "ktgameinfo_ko.plist"}) {
         const std::string path = plume::FileUtils::getInstance().fullPathForFilename(file);
         ASSERT_FALSE(path.empty()) << file;
         const plume::ValueMap texts = plume::FileUtils::getInstance().getValueMapFromFile(path);

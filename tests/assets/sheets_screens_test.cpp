@@ -150,7 +150,7 @@ TEST_P(PanelArt, EveryPanelFindsItsFramesAndTexts) {
 INSTANTIATE_TEST_SUITE_P(Languages, PanelArt,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
                                            plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
-                                           plume::LanguageType::JAPANESE));
+                                           plume::LanguageType::JAPANESE, plume::LanguageType::KOREAN));
 
 class TaskColumnArt : public ::testing::TestWithParam<int> {};
 
@@ -259,7 +259,8 @@ TEST_P(ScreenArtByLanguage, TheMapSelectionFindsEveryFrameAndText) {
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenArtByLanguage,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
                                            plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
-                                           plume::LanguageType::JAPANESE, plume::LanguageType::GERMAN));
+                                           plume::LanguageType::JAPANESE, plume::LanguageType::KOREAN,
+                                           plume::LanguageType::GERMAN));
 
 class TopBarArt : public ::testing::TestWithParam<plume::LanguageType> {};
 
@@ -313,6 +314,7 @@ TEST_P(TopBarArt, TheBarItsColumnTheBurstsAndTheLevelUpPromptsFindTheirArtAndTex
 INSTANTIATE_TEST_SUITE_P(Languages, TopBarArt,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
                                            plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
-                                           plume::LanguageType::JAPANESE, plume::LanguageType::GERMAN));
+                                           plume::LanguageType::JAPANESE, plume::LanguageType::KOREAN,
+                                           plume::LanguageType::GERMAN));
 
 } // namespace

@@ -137,7 +137,7 @@ TEST(LabelFont, CoversEveryCharacterOfEveryTextTable) {
     const CharacterMap map(std::move(font));
     ASSERT_TRUE(map.usable()) << "face 0 has no Unicode character map";
 
-    for (const char* lang : {"en", "zh", "fr", "ru", "ja"}) {
+    for (const char* lang : {"en", "zh", "fr", "ru", "ja", "ko"}) {
         const std::string table = std::string(PLUME_ASSET_DIR) + "/ktgameinfo_" + lang + ".plist";
         const plume::ValueMap texts = plume::FileUtils::getInstance().getValueMapFromFile(table);
         ASSERT_FALSE(texts.empty()) << table;

@@ -116,7 +116,7 @@ constexpr ExpectedKey kKeys[] = {
     {"help_label_%d", 0, 16, ""},
 };
 
-constexpr std::array<const char*, 5> kLanguages = {"en", "zh", "fr", "ru", "ja"};
+constexpr std::array<const char*, 6> kLanguages = {"en", "zh", "fr", "ru", "ja", "ko"};
 
 // Every key, expanded, with the argument letters its caller passes.
 std::map<std::string, std::string> expectedKeys() {

@@ -95,6 +95,9 @@ TEST_F(TextTest, PunctuationStaysWithItsNeighbourAcrossABreak) {
         {"Il a dit bonjour !", 170, {"Il a dit", "bonjour !"}},
         {"« Oui » dit-il", 70, {"« Oui »", "dit-il"}},
         {"金币金币金", 40, {"金币", "金币", "金"}},
+        {"가나 다라마", 80, {"가나", "다라마"}}, // Korean breaks at its spaces only
+        {"ハンターの", 60, {"ハン", "ターの"}},  // the prolonged sound mark never starts a line
+        {"金ゃ金", 20, {"金ゃ", "金"}},          // nor does a small kana
     };
     for (const char* mark : {"，", "。", "、", "！", "？", "；", "：", "）", "」", "』", "》", "…", ",", ".",
                              "!", "?", ";", ":", ")"}) {

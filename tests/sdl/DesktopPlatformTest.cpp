@@ -314,6 +314,11 @@ TEST(DesktopPlatformLanguageTest, DialogCountdownAndShareToastAreInThePlayersLan
          {"狩りを終了しますか？", "ゴールドは保存されています。", "終了", "キャンセル"},
          {"報酬動画", "Esc：報酬を受け取らずにスキップ"},
          "リンクをクリップボードにコピーしました"},
+        {plume::LanguageType::KOREAN,
+         "ko",
+         {"사냥을 그만둘까요?", "골드는 저장되어 있습니다.", "종료", "취소"},
+         {"보상 영상", "Esc: 보상 없이 건너뛰기"},
+         "링크를 클립보드에 복사했습니다"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

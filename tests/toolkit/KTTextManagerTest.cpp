@@ -3,6 +3,7 @@
 #include "engine/core/assets/FileUtils.h"
 #include "support/GameHarness.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +18,7 @@ class KTTextManagerTest : public ::testing::Test {
         game.writeTextFile("ktgameinfo_zh.plist", {{"store_title", "\xE5\x95\x86\xE5\xBA\x97"}});
         game.writeTextFile("ktgameinfo_ru.plist", {{"store_title", "Магазин"}});
         game.writeTextFile("ktgameinfo_ja.plist", {{"store_title", "ショップ"}});
+        game.writeTextFile("ktgameinfo_ko.plist", {{"store_title", "상점"}});
     }
     void launchIn(plume::LanguageType language) {
         game.setLanguage(language);
@@ -45,8 +47,7 @@ TEST_F(KTTextManagerTest, PicksTheFileOfTheDeviceLanguageOrEnglish) {
         {plume::LanguageType::CHINESE, "ktgameinfo_zh.plist", "\xE5\x95\x86\xE5\xBA\x97", "switch_on.png"},
         {plume::LanguageType::RUSSIAN, "ktgameinfo_ru.plist", "Магазин", "switch_on_en.png"},
         {plume::LanguageType::JAPANESE, "ktgameinfo_ja.plist", "ショップ", "switch_on_en.png"},
-        {plume::LanguageType::KOREAN, "ktgameinfo_en.plist", "Store",
-         "switch_on_en.png"}, // not in this folder
+        {plume::LanguageType::KOREAN, "ktgameinfo_ko.plist", "상점", "switch_on_en.png"},
     };
     for (const Case& c : cases) {
         game.shutdown(false);
@@ -59,6 +60,12 @@ TEST_F(KTTextManagerTest, PicksTheFileOfTheDeviceLanguageOrEnglish) {
             EXPECT_EQ("", texts->getStringByName("two_lines")) << "no per-key fallback to another language";
         }
     }
+    // A language whose own file is not among the resources reads the English one.
+    game.shutdown(false);
+    std::filesystem::remove(game.dataFolder() / "ktgameinfo_ko.plist");
+    launchIn(plume::LanguageType::KOREAN);
+    EXPECT_EQ("ktgameinfo_en.plist", KTTextManager::getInstance()->getLoadedFile());
+    EXPECT_EQ("Store", KTTextManager::getInstance()->getStringByName("store_title"));
     EXPECT_TRUE(game.logContains("ktgameinfo_ko.plist is not shipped"));
 }
 

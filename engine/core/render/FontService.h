@@ -7,8 +7,9 @@
 // Layout rules every service follows, so that labels look the same on each:
 //  - text is UTF-8; '\n' starts a new line;
 //  - with a wrap width > 0, lines break at spaces (or inside a word too long for a line, and between
-//    CJK characters) so that no line is wider than the wrap width, and the block is exactly the wrap
-//    width wide; without one, the block is as wide as its widest line;
+//    Chinese and Japanese characters; Korean, written with spaces, breaks at them) so that no line
+//    is wider than the wrap width, and the block is exactly the wrap width wide; without one, the
+//    block is as wide as its widest line;
 //  - lines are aligned inside the block by the horizontal alignment;
 //  - an outline of width w grows the block by w on every side.
 // Sizes are in design points. An image may have more pixels than the block has points (a service

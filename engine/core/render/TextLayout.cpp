@@ -4,18 +4,22 @@ namespace plume {
 
 namespace {
 
-// Scripts written without spaces may break between any two characters.
+// Scripts written without spaces (Chinese, Japanese) may break between any two characters. Korean
+// puts spaces between its words and breaks only there, as Korean readers expect, so the Hangul
+// syllables (U+AC00 to U+D7AF) are not among these.
 bool breaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 // Punctuation that closes what comes before it never starts a line, and punctuation that opens
-// what follows never ends one: both stay with their neighbour, as readers expect.
+// what follows never ends one: both stay with their neighbour, as readers expect. So do Japanese's
+// prolonged sound mark and small kana, which belong to the sound before them.
 constexpr char32_t kClosing[] = {
-    U',',  U'.',  U'!',  U'?',  U';',  U':',  U')',  U']',  U'}',  U'%',  U'、',
-    U'。', U'〉', U'》', U'」', U'』', U'】', U'〕', U'〗', U'’',  U'”',  U'…',
-    U'»',  U'！', U'％', U'）', U'，', U'．', U'：', U'；', U'？', U'］', U'｝',
+    U',',  U'.',  U'!',  U'?',  U';',  U':',  U')',  U']',  U'}',  U'%',  U'、', U'。', U'〉', U'》',
+    U'」', U'』', U'】', U'〕', U'〗', U'’',  U'”',  U'…',  U'»',  U'！', U'％', U'）', U'，', U'．',
+    U'：', U'；', U'？', U'］', U'｝', U'ー', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ',
+    U'ょ', U'ゎ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ',
 };
 constexpr char32_t kOpening[] = {
     U'(', U'[', U'{', U'〈', U'《', U'「', U'『', U'【', U'〔', U'〖', U'‘', U'“', U'«', U'（', U'［', U'｛',
