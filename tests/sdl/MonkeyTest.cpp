@@ -1,0 +1,73 @@
+// The whole game played from a first launch by a seeded random player (taps anywhere and on buttons,
+// stray and reused touches, several fingers, cancels, back key bursts, the desktop's keys, trips to
+// the background, restarts and kills), with the game's invariants checked after every step and, at
+// the end, the way back to the menu and its Start button.
+//
+// A handful of seeds for two game minutes each runs with the suite; more seeds for longer run from
+// the environment (the soak runs them so). A failure names its seed and prints the last steps as a
+// script to replay.
+#include "GameInvariants.h"
+#include "MonkeyPlayer.h"
+#include "support/GameHarness.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <string>
+
+namespace {
+
+using plumewing::test::GameHarness;
+using plumewing::test::GameInvariants;
+using plumewing::test::MonkeyPlayer;
+
+constexpr double kGameSeconds = 120.0;
+
+// One seed's game from a first launch: false (with the failure reported) when an invariant broke.
+bool playSeed(std::uint32_t seed, double seconds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    GameHarness game;
+    EXPECT_TRUE(game.launch());
+    GameInvariants invariants(game);
+    MonkeyPlayer player(game, seed, &invariants);
+    player.play(seconds);
+    if (!invariants.failed()) {
+        invariants.checkNotStuck(player);
+    }
+    if (invariants.failed()) {
+        ADD_FAILURE() << "seed " << seed << ", " << invariants.figures() << "; the last steps:\n"
+                      << player.journal();
+        return false;
+    }
+    std::cout << "monkey: seed " << seed << ", " << player.gameSeconds() << " game seconds, "
+              << player.restarts() << " restarts, " << invariants.figures() << "\n";
+    return true;
+}
+
+class MonkeySeed : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(MonkeySeed, RandomPlayFromAFirstLaunchKeepsEveryInvariantAndEndsWhereStartStillWorks) {
+    playSeed(GetParam(), kGameSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeed, ::testing::Values(1u, 2u, 3u, 4u));
+
+// The long run, for the soak and for hunting: PLUMEWING_MONKEY_SEEDS=FIRST:COUNT, and optionally
+// PLUMEWING_MONKEY_SECONDS per seed; it stops at the first seed that fails.
+TEST(Monkey, ManySeedsFromTheEnvironment) {
+    const char* seeds = std::getenv("PLUMEWING_MONKEY_SEEDS");
+    if (seeds == nullptr) {
+        GTEST_SKIP() << "PLUMEWING_MONKEY_SEEDS is not set";
+    }
+    const std::string text = seeds;
+    const std::size_t colon = text.find(':');
+    const auto first = static_cast<std::uint32_t>(std::stoul(text.substr(0, colon)));
+    const auto count =
+        colon == std::string::npos ? 1u : static_cast<std::uint32_t>(std::stoul(text.substr(colon + 1)));
+    const char* seconds = std::getenv("PLUMEWING_MONKEY_SECONDS");
+    const double each = seconds != nullptr ? std::stod(seconds) : kGameSeconds;
+    for (std::uint32_t seed = first; seed < first + count && playSeed(seed, each); ++seed) {
+    }
+}
+
+} // namespace
