@@ -42,7 +42,7 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1 | grep -v '^ru
 
 root="$work/root"
 dpkg -x "$deb" "$root" || fail "dpkg -x could not unpack the package"
-for file in usr/games/plumewing usr/share/plumewing/ktgameinfo_en.plist \
+for file in usr/games/plumewing usr/share/plumewing/ktgameinfo_{en,zh,fr,ru,ja,ko}.plist \
             usr/share/applications/plumewing.desktop usr/share/man/man6/plumewing.6.gz \
             usr/share/doc/plumewing/copyright usr/share/doc/plumewing/changelog.gz \
             usr/share/icons/hicolor/64x64/apps/plumewing.png usr/share/icons/hicolor/128x128/apps/plumewing.png \
