@@ -7,25 +7,6 @@
 
 namespace plume {
 
-void StackedPosition::start(const Node& node) {
-    _from = _previous = node.getPosition();
-}
-
-void StackedPosition::set(Node& node, Vec2 offset) {
-    _from += node.getPosition() - _previous;
-    const Vec2 next = _from + offset;
-    node.setPosition(next);
-    _previous = next;
-}
-
-void RotateEffect::start(Node& node) {
-    from = node.getRotation();
-}
-
-void RotateEffect::apply(Node& node, float t) {
-    node.setRotation(from + delta * t);
-}
-
 float RotateEffect::wayTo(float destination) const {
     float way = std::fmod(destination - from, 360.f);
     if (way > 180.f) {

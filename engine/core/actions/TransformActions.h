@@ -17,6 +17,7 @@
 
 #include "engine/core/actions/EffectAction.h"
 #include "engine/core/base/Types.h"
+#include "engine/core/scene/Node.h"
 
 #include <optional>
 #include <type_traits>
@@ -27,8 +28,13 @@ namespace plume {
 // the node since the previous step (another move, the game): what makes the "...By" moves stack.
 class StackedPosition {
   public:
-    void start(const Node& node);
-    void set(Node& node, Vec2 offset);
+    void start(const Node& node) { _from = _previous = node.getPosition(); }
+    void set(Node& node, Vec2 offset) {
+        _from += node.getPosition() - _previous;
+        const Vec2 next = _from + offset;
+        node.setPosition(next);
+        _previous = next;
+    }
     Vec2 from() const { return _from; }
 
   private:
@@ -40,7 +46,8 @@ class StackedPosition {
 float hop(float height, unsigned jumps, float t);
 
 // A "...By" effect aimed: made with the destination in place of the delta (and the By's other
-// parameters), it works out the delta from where the node is when it starts. No reverse.
+// parameters), it works out the delta from where the node is when it starts (the By's wayTo).
+// No reverse.
 template <typename By> struct Aimed : By {
     static constexpr const char* kName = By::kAimedName;
     void start(Node& node) {
@@ -80,14 +87,15 @@ using MoveTo = Tween<Aimed<PathEffect<false>>>;
 using JumpBy = Tween<PathEffect<true>>;
 using JumpTo = Tween<Aimed<PathEffect<true>>>;
 
+// Turns by `delta` degrees from the rotation the node has when it starts.
 struct RotateEffect {
     static constexpr const char* kName = "RotateBy";
     static constexpr const char* kAimedName = "RotateTo";
     using Forms = CreateForms<void(float duration, float deltaDegreesClockwise)>;
     float delta = 0.f;
     float from = 0.f;
-    void start(Node& node);
-    void apply(Node& node, float t);
+    void start(Node& node) { from = node.getRotation(); }
+    void apply(Node& node, float t) { node.setRotation(from + delta * t); }
     // The short way round.
     float wayTo(float destination) const;
     std::optional<RotateEffect> reversed() const { return RotateEffect{-delta}; }
