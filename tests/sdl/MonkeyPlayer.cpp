@@ -9,6 +9,7 @@
 #include "engine/core/scene/MenuItem.h"
 #include "field/GameScene.h"
 #include "menus/MenuLayer.h"
+#include "support/TutorialPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -417,7 +418,23 @@ void MonkeyPlayer::onward() {
             push(Kind::Frames, between(1, 10));
         }
     } else if (dynamic_cast<TutorialsScene*>(scene) != nullptr) {
-        push(Kind::Back);
+        // Mostly where the hand points (a tap, or a drag from there as the areas ask), now and then
+        // out of it.
+        const Vec2 hand = TutorialPlayer(_game).handPoint();
+        const int roll = between(0, 99);
+        if (roll < 65) {
+            tapAt(hand);
+        } else if (roll < 85) {
+            const int id = anyId();
+            push(Kind::Began, id, hand);
+            for (int n = 1; n <= 6; ++n) {
+                push(Kind::Frames, 1);
+                push(Kind::Moved, id, Vec2::lerp(hand, {568.f, 420.f}, static_cast<float>(n) / 6.f));
+            }
+            push(Kind::Ended, id, {568.f, 420.f});
+        } else {
+            push(Kind::Back);
+        }
     } else if (dynamic_cast<RoomSelectScene*>(scene) != nullptr) {
         tapAt({kWidth / 2.f, kHeight / 2.f});
     } else if (auto* menu = screen::overlay<MenuLayer>()) {

@@ -70,8 +70,8 @@ class MonkeyPlayer {
         Restart,
         Kill,
         Wait,
-        // Onward, as a child who has seen it done: Start on the menu, the map in the window, out of
-        // the tutorial, a burst of shots on the field.
+        // Onward, as a child who has seen it done: Start on the menu, the map in the window, the
+        // tutorial's hand (or out of it), a burst of shots on the field.
         Onward,
     };
 
