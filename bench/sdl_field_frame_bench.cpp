@@ -280,8 +280,7 @@ void BM_SteadyRedraw(benchmark::State& state, bool window) {
 
 int main(int argc, char** argv) {
     plume::SdlSystem system;
-    if (!system.isReady()) {
-        std::fprintf(stderr, "SDL could not start: %s\n", system.startError().c_str());
+    if (!plumewing::bench::sdlStarted(system)) {
         return 1;
     }
     plume::SdlFontService fonts;

@@ -231,8 +231,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
     plume::SdlSystem system;
-    if (!system.isReady()) {
-        std::fprintf(stderr, "SDL could not start: %s\n", system.startError().c_str());
+    if (!plumewing::bench::sdlStarted(system)) {
         return 1;
     }
     plumewing::bench::SdlBenchTargets targets =

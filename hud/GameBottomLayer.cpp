@@ -23,12 +23,12 @@
 #include "field/SuperWeapon.h"
 #include "field/WeaponTable.h"
 #include "hud/PauseLayer.h"
+#include "hud/WeaponFan.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/StoreLayer.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTSoundEngine.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -71,11 +71,6 @@ constexpr BarButton kBarButtons[] = {
 
 constexpr Vec2 kGoldCounterPlace{0.32421875f, 0.0390625f};
 constexpr Vec2 kPowerBarPlace{0.76171875f, 0.0390625f};
-
-// The fan's buttons stand on a half circle above the cannon: 10, 50, 90, 130 and 170 degrees.
-float flightAngle(int button) {
-    return (10.f + 40.f * static_cast<float>(button)) * 3.1415925f / 180.f;
-}
 
 plume::Size winSize() {
     return plume::Director::getInstance()->getWinSize();
@@ -523,26 +518,19 @@ void GameBottomLayer::showWeaponBtn() {
     if (_pickerOpen || !_weaponMenu) {
         return;
     }
-    const plume::Size win = winSize();
     _pickerMoving = true;
     if (plume::LayerColor* dim = plume::LayerColor::create({25, 25, 25, 200})) {
         addChild(dim, 1, kTagFanDimming);
     }
     const Vec2 centre = cannonPlace();
-    const float radius = 256.f * win.height / 768.f;
     FanFlights flights;
     for (int i = 0; i < kFanButtons; ++i) {
         plume::Node* button = _weaponMenu->getChildByTag(i);
         if (!button) {
             continue;
         }
-        const float angle = flightAngle(i);
-        const float seconds = 0.5f + 0.05f * static_cast<float>(i);
-        const Vec2 to = centre + Vec2{radius * std::cos(angle), radius * std::sin(angle)};
         button->setVisible(true);
-        flights.add(button, plume::EaseBackOut::create(plume::Spawn::create(
-                                plume::MoveTo::create(seconds, to), plume::RotateTo::create(seconds, 720.f),
-                                plume::ScaleTo::create(seconds, 1.f))));
+        flights.add(button, WeaponFan::flightOut(centre, i));
     }
     flights.finish(this, &GameBottomLayer::showWeaponEndCallback);
     _pickerOpen = true;
@@ -560,11 +548,7 @@ void GameBottomLayer::hindWeaponBtn() {
         if (!button) {
             continue;
         }
-        const float seconds = 0.5f + 0.05f * static_cast<float>(i);
-        flights.add(button,
-                    plume::EaseBackIn::create(plume::Spawn::create(plume::MoveTo::create(seconds, centre),
-                                                                   plume::RotateTo::create(seconds, 720.f),
-                                                                   plume::ScaleTo::create(seconds, 0.f))));
+        flights.add(button, WeaponFan::flightIn(centre, i));
     }
     flights.finish(this, &GameBottomLayer::hindWeaponEndCallback);
     _pickerOpen = false;

@@ -19,6 +19,7 @@
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/LabelFit.h"
 
 #include <algorithm>
 #include <limits>
@@ -64,6 +65,8 @@ constexpr float kButtonFontSize = 26.f;
 constexpr float kHintFontSize = 18.f;
 constexpr Vec2 kFreeGoldLabelPlace{0.5f, 0.08f};
 constexpr Vec2 kHintLabelPlace{0.57f, 0.6f};
+// The hint's words stay inside the bubble's body (the picture less its pointer) in every language.
+constexpr float kHintLabelRoom = 0.78f;
 
 plume::Size winSize() {
     return plume::Director::getInstance()->getWinSize();
@@ -216,6 +219,8 @@ void TaskLayer::showHint(const char* textKey, float seconds) {
     _hint->setScale(0.f);
     if (_hintLabel) {
         _hintLabel->setString(KTTextManager::getInstance()->getStringByName(textKey));
+        _hintLabel->setScale(1.f);
+        fitLabelToWidth(*_hintLabel, kHintLabelRoom * _hint->getContentSize().width);
     }
     _hint->runAction(plume::Sequence::create(plume::ScaleTo::create(kHintGrowSeconds, 1.f),
                                              plume::DelayTime::create(seconds),

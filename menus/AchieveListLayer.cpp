@@ -11,6 +11,7 @@
 #include "engine/core/scene/Sprite.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
+#include "toolkit/KTPanelTitle.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/LabelFit.h"
@@ -23,8 +24,6 @@ constexpr const char* kSheet = "res/achievement.plist";
 constexpr const char* kSheetImage = "res/achievement.png";
 constexpr const char* kEarnedRow = "achieve_item_bg_act.png";
 constexpr const char* kOpenRow = "achieve_item_bg_dis.png";
-constexpr plume::Color4B kTitleColor{255, 244, 74, 255};
-constexpr plume::Color4B kTitleOutline{255, 100, 16, 255};
 constexpr plume::Color4B kEarnedText{124, 66, 18, 255};
 constexpr plume::Color4B kOpenText{71, 71, 71, 255};
 constexpr float kRowSpacing = 1.05f;
@@ -76,8 +75,7 @@ bool AchieveListLayer::init() {
             }
         }
     }
-    if (plume::Label* title = KTLabelUtils::createLabelWithSizeColorAndOutline(
-            text("achieve_title"), 48.f, kTitleColor, 2, kTitleOutline)) {
+    if (plume::Label* title = KTPanelTitle::create(text("achieve_title"))) {
         title->setPosition(box.width * 0.5f, box.height * 0.925f);
         fitLabelToWidth(*title, titleRoom);
         background->addChild(title);

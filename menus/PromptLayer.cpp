@@ -13,6 +13,7 @@
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTPanelListener.h"
 #include "toolkit/KTSoundEngine.h"
+#include "toolkit/LabelFit.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr float kPopInSeconds = 0.7f;
 constexpr float kAutoCloseSeconds = 3.f;
 constexpr float kHideSeconds = 0.5f;
 constexpr float kHiddenScale = 0.1f;
+// The title is centred on the panel and must end before the close button in its top right corner.
+constexpr float kTitleRoom = 0.68f;
 constexpr const char* kCloseSound = "sound/effect_button_out.wav";
 
 constexpr plume::Color4B kTitleColor{249, 198, 65, 255};
@@ -67,6 +70,7 @@ bool PromptLayer::initWithData(PROMPT_TYPE type, const std::string& content, con
         if (plume::Label* label = KTLabelUtils::createLabelWithSizeColorAndOutline(title, 60.f, kTitleColor,
                                                                                    2, kTitleOutline)) {
             label->setPosition(box.width * 0.5f, box.height * 0.9f);
+            fitLabelToWidth(*label, box.width * kTitleRoom);
             _panel->addChild(label);
         }
     }

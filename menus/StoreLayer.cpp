@@ -20,6 +20,7 @@
 #include "menus/ToggleItem.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
+#include "toolkit/KTPanelTitle.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/LabelFit.h"
@@ -34,8 +35,6 @@ constexpr const char* kSheetImage = "res/store.png";
 constexpr const char* kSoundIn = "sound/effect_button_in.mp3";
 constexpr const char* kSoundOut = "sound/effect_button_out.wav";
 
-constexpr plume::Color4B kTitleColor{255, 244, 74, 255};
-constexpr plume::Color4B kTitleOutline{255, 100, 16, 255};
 constexpr plume::Color4B kTabTextColor{64, 10, 5, 255};
 constexpr plume::Color4B kCardNameColor{17, 57, 179, 255};
 // A card name keeps clear of the card's gold frame.
@@ -149,8 +148,7 @@ bool StoreLayer::init() {
 
 void StoreLayer::addTitleAndClose() {
     const plume::Size box = _background->getContentSize();
-    if (plume::Label* title = KTLabelUtils::createLabelWithSizeColorAndOutline(
-            text("store_title"), 48.f, kTitleColor, 2, kTitleOutline)) {
+    if (plume::Label* title = KTPanelTitle::create(text("store_title"))) {
         title->setPosition(box.width * 0.5f, box.height * 0.92f);
         _background->addChild(title);
     }

@@ -19,6 +19,7 @@
 #include "field/Light.h"
 #include "field/Net.h"
 #include "hud/TipsLayer.h"
+#include "hud/WeaponFan.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
@@ -27,7 +28,6 @@
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialTags.h"
 
-#include <cmath>
 
 namespace {
 
@@ -48,8 +48,6 @@ constexpr float kPropPauses[] = {0.6f, 0.5f};
 constexpr float kPanelOpenSeconds = 1.f;
 constexpr float kPropPopSeconds = 0.15f;
 constexpr float kPropPopSpacing = 0.15f;
-constexpr float kFanSeconds = 0.5f;
-constexpr float kFanSpacing = 0.05f;
 constexpr float kFanRest = 0.5f;
 
 plume::Size winSize() {
@@ -68,18 +66,6 @@ Vec2 cannonPlace() {
 
 std::string textOf(const char* key) {
     return key && *key ? KTTextManager::getInstance()->getStringByName(key) : std::string{};
-}
-
-// The fan's buttons stand on a half circle above the cannon: 10, 50, 90, 130 and 170 degrees.
-Vec2 fanPlace(std::size_t button) {
-    const plume::Size win = winSize();
-    const float angle = (10.f + 40.f * static_cast<float>(button)) * 3.1415925f / 180.f;
-    const float radius = 256.f * win.height / 768.f;
-    return cannonPlace() + Vec2{std::cos(angle) * radius, std::sin(angle) * radius};
-}
-
-float fanSeconds(std::size_t button) {
-    return kFanSeconds + kFanSpacing * static_cast<float>(button);
 }
 
 } // namespace
@@ -491,38 +477,30 @@ void TutorialsLayer::popPropColumn() {
 
 void TutorialsLayer::showWeaponBtn() {
     hideHand();
-    for (std::size_t i = 0; i < kTagTutorialCannonButtons.size(); ++i) {
-        plume::Node* button = getChildByTag(kTagTutorialCannonButtons[i]);
-        if (!button) {
-            continue;
-        }
-        const float seconds = fanSeconds(i);
-        button->setVisible(true);
-        button->stopAllActions();
-        button->runAction(plume::EaseBackOut::create(plume::Spawn::create(
-            plume::MoveTo::create(seconds, fanPlace(i)), plume::RotateTo::create(seconds, 720.f),
-            plume::ScaleTo::create(seconds, 1.f))));
-    }
-    // Timed on the layer, not on the last button: with a button's art missing the step still ends.
-    runAction(plume::Sequence::create(
-        plume::DelayTime::create(fanSeconds(kTagTutorialCannonButtons.size() - 1) + kFanRest),
-        plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
+    swingWeaponFan(true);
 }
 
 void TutorialsLayer::hindWeaponBtn() {
     hideHand();
-    for (std::size_t i = 0; i < kTagTutorialCannonButtons.size(); ++i) {
-        plume::Node* button = getChildByTag(kTagTutorialCannonButtons[i]);
+    swingWeaponFan(false);
+}
+
+void TutorialsLayer::swingWeaponFan(bool out) {
+    constexpr int kButtons = static_cast<int>(kTagTutorialCannonButtons.size());
+    for (int i = 0; i < kButtons; ++i) {
+        plume::Node* button = getChildByTag(kTagTutorialCannonButtons[static_cast<std::size_t>(i)]);
         if (!button) {
             continue;
         }
-        const float seconds = fanSeconds(i);
+        if (out) {
+            button->setVisible(true);
+        }
         button->stopAllActions();
-        button->runAction(plume::EaseBackIn::create(plume::Spawn::create(
-            plume::MoveTo::create(seconds, cannonPlace()), plume::RotateTo::create(seconds, 720.f),
-            plume::ScaleTo::create(seconds, 0.f))));
+        button->runAction(out ? WeaponFan::flightOut(cannonPlace(), i)
+                              : WeaponFan::flightIn(cannonPlace(), i));
     }
-    runAction(plume::Sequence::create(
-        plume::DelayTime::create(fanSeconds(kTagTutorialCannonButtons.size() - 1) + kFanRest),
-        plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
+    // Timed on the layer, not on the last button: with a button's art missing the step still ends.
+    runAction(
+        plume::Sequence::create(plume::DelayTime::create(WeaponFan::flightSeconds(kButtons - 1) + kFanRest),
+                                plume::CallFunc::create(this, &TutorialsLayer::nextStep)));
 }

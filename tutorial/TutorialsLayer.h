@@ -106,6 +106,8 @@ class TutorialsLayer : public plume::Layer {
     bool isOnElement(const plume::Node& element, plume::Vec2 point) const;
     void startDrag(plume::Touch* touch, plume::Node& element);
     void popPropColumn();
+    // Flies the cannon fan's buttons out (or back in) and goes to the next step once the last has landed.
+    void swingWeaponFan(bool out);
     void catchForSure(AnimalItem& animal);
     void stepNets();
     void stepLights();

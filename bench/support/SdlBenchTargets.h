@@ -22,6 +22,15 @@ struct SdlBenchTargets {
     std::unique_ptr<plume::SdlWindow> window; // null with no display
 };
 
+// False, with SDL's reason on stderr, when SDL did not start: the benchmark has nothing to draw on.
+inline bool sdlStarted(const plume::SdlSystem& system) {
+    if (!system.isReady()) {
+        std::fprintf(stderr, "SDL could not start: %s\n", system.startError().c_str());
+        return false;
+    }
+    return true;
+}
+
 // Needs SDL started; prints which renderer the window got, or why there is no window.
 inline SdlBenchTargets openSdlBenchTargets(plume::SdlSystem& system, plume::Size design,
                                            const std::string& title) {

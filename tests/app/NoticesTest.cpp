@@ -8,6 +8,7 @@
 #include "engine/core/scene/Sprite.h"
 #include "menus/KTWaitingLayer.h"
 #include "menus/PromptLayer.h"
+#include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +36,7 @@ class NoticesTest : public ::testing::Test {
         scene = plume::Director::getInstance()->getRunningScene();
     }
 
-    template <typename T> std::vector<T*> childrenOf() const {
-        std::vector<T*> found;
-        for (const auto& child : scene->getChildren()) {
-            if (auto* typed = dynamic_cast<T*>(child.get())) {
-                found.push_back(typed);
-            }
-        }
-        return found;
-    }
+    template <typename T> std::vector<T*> childrenOf() const { return plume::test::childrenOf<T>(scene); }
 
     std::string promptText(PromptLayer* prompt) const {
         for (const auto& child : prompt->getPanel()->getChildren()) {

@@ -5,6 +5,7 @@
 #include "engine/core/app/PlatformChannel.h"
 #include "engine/core/scene/Scene.h"
 #include "menus/PromptLayer.h"
+#include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 
 #include <functional>
@@ -105,13 +106,7 @@ class EntryPointTest : public ::testing::Test {
                            {{"info_ad_award", "You got %d gold"}, {"reward_ad_failed", "No video, no gold"}});
     }
     std::vector<PromptLayer*> prompts() const {
-        std::vector<PromptLayer*> found;
-        for (const auto& child : plume::Director::getInstance()->getRunningScene()->getChildren()) {
-            if (auto* prompt = dynamic_cast<PromptLayer*>(child.get())) {
-                found.push_back(prompt);
-            }
-        }
-        return found;
+        return plume::test::childrenOf<PromptLayer>(plume::Director::getInstance()->getRunningScene());
     }
     GameHarness game;
 };

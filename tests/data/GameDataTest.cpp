@@ -4,6 +4,7 @@
 #include "engine/core/scene/Node.h"
 #include "engine/core/scene/Scene.h"
 #include "menus/PromptLayer.h"
+#include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -23,11 +24,7 @@ class GameDataTest : public ::testing::Test {
     }
 
     std::size_t promptsShown() const {
-        std::size_t n = 0;
-        for (const auto& child : plume::Director::getInstance()->getRunningScene()->getChildren()) {
-            n += dynamic_cast<PromptLayer*>(child.get()) != nullptr ? 1 : 0;
-        }
-        return n;
+        return plume::test::childrenOf<PromptLayer>(plume::Director::getInstance()->getRunningScene()).size();
     }
 
     GameHarness game;

@@ -8,6 +8,7 @@
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
 #include "support/EngineHarness.h"
+#include "support/NodeOnStage.h"
 
 #include <cmath>
 #include <functional>
@@ -20,15 +21,8 @@ namespace {
 
 using test::EngineHarness;
 
-class ActionsTest : public ::testing::Test {
+class ActionsTest : public ::testing::Test, protected test::NodeOnStage {
   protected:
-    void SetUp() override {
-        scene = Scene::create();
-        harness.runScene(scene.get());
-        node = Node::create();
-        scene->addChild(node.get());
-    }
-
     // Steps until `flag` is set; returns the frame (1-based) on which it happened, or -1.
     int frameWhen(const bool& flag, int limit = 200) {
         for (int frame = 1; frame <= limit; ++frame) {
@@ -39,10 +33,6 @@ class ActionsTest : public ::testing::Test {
         }
         return -1;
     }
-
-    EngineHarness harness;
-    RefPtr<Scene> scene;
-    RefPtr<Node> node;
 };
 
 TEST_F(ActionsTest, DelayThenCallbackCallsBackOnTheFrameTheDelayHasPassed) {

@@ -4,6 +4,7 @@
 #include "engine/core/scene/Node.h"
 #include "engine/core/scene/Scene.h"
 #include "support/EngineHarness.h"
+#include "support/NodeOnStage.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -13,15 +14,8 @@ namespace {
 
 using test::EngineHarness;
 
-class SchedulerTest : public ::testing::Test {
+class SchedulerTest : public ::testing::Test, protected test::NodeOnStage {
   protected:
-    void SetUp() override {
-        scene = Scene::create();
-        harness.runScene(scene.get());
-        node = Node::create();
-        scene->addChild(node.get());
-    }
-
     // Frame numbers (1 = the first frame stepped after the call) on which `fired` grew.
     std::vector<int> framesFired(int frames, const int& fired) {
         std::vector<int> result;
@@ -34,10 +28,6 @@ class SchedulerTest : public ::testing::Test {
         }
         return result;
     }
-
-    EngineHarness harness;
-    RefPtr<Scene> scene;
-    RefPtr<Node> node;
 };
 
 TEST_F(SchedulerTest, RepeatingTimerFiresOnFirstFrameItsIntervalHasElapsedThenCountsFromZero) {

@@ -20,6 +20,7 @@
 #include "field/GameMainLayer.h"
 #include "field/GameScene.h"
 #include "menus/PromptLayer.h"
+#include "support/ChildrenOf.h"
 #include "support/EngineHarness.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextureManager.h"
@@ -197,13 +198,7 @@ class FieldHarness {
 
     // Children of `parent` that are a T (direct children only).
     template <typename T> static int childrenOfType(plume::Node* parent) {
-        int count = 0;
-        if (parent) {
-            for (const auto& child : parent->getChildren()) {
-                count += dynamic_cast<T*>(child.get()) != nullptr ? 1 : 0;
-            }
-        }
-        return count;
+        return static_cast<int>(plume::test::childrenOf<T>(parent).size());
     }
 
     // Things of type T on the field itself: coins, effects, layers dropped on it.

@@ -4,22 +4,14 @@
 #include "field/FloatNum.h"
 #include "field/FlyCoin.h"
 #include "field/FlyEgg.h"
+#include "support/ChildrenOf.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using fieldtest::FieldHarness;
-
-template <typename T> std::vector<T*> childrenOf(plume::Node* node) {
-    std::vector<T*> found;
-    for (const auto& child : node->getChildren()) {
-        if (auto* typed = dynamic_cast<T*>(child.get())) {
-            found.push_back(typed);
-        }
-    }
-    return found;
-}
+using plume::test::childrenOf;
 
 TEST(Flyers, DoubleGoldMakesTwoCoinsAndShowsTheDoubledAmount) {
     FieldHarness h;

@@ -5,6 +5,7 @@
 #include "hud/GameBottomLayer.h"
 #include "hud/GameTopLayer.h"
 #include "hud/TaskLayer.h"
+#include "support/ChildrenOf.h"
 
 #include <gtest/gtest.h>
 
@@ -66,13 +67,7 @@ TEST(GameScene, ANetGivesEveryBirdUnderItOneChanceOnTheSameTick) {
     FieldHarness::placeBird(19, {560.f, 420.f});
     FieldHarness::placeBird(19, {600.f, 420.f});
     scene->addNet(0, 0, 580.f, 400.f, 0.f);
-    auto coins = [&] {
-        int count = 0;
-        for (const auto& child : field->getChildren()) {
-            count += dynamic_cast<FlyCoin*>(child.get()) ? 1 : 0;
-        }
-        return count;
-    };
+    auto coins = [&] { return static_cast<int>(plume::test::childrenOf<FlyCoin>(field).size()); };
     h.engine().advanceSeconds(0.2);
     EXPECT_EQ(coins(), 16);
     h.engine().advanceSeconds(0.3);

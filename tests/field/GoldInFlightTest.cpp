@@ -18,6 +18,7 @@
 #include "hud/GoldenEggsLayer.h"
 #include "hud/PauseLayer.h"
 #include "hud/TaskLayer.h"
+#include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/PanelProbe.h"
 
@@ -56,11 +57,7 @@ class GoldInFlight : public ::testing::Test {
     }
 
     template <typename Flyer> int inFlight() const {
-        int count = 0;
-        for (const auto& child : scene->getMainLayer()->getChildren()) {
-            count += dynamic_cast<Flyer*>(child.get()) != nullptr ? 1 : 0;
-        }
-        return count;
+        return static_cast<int>(plume::test::childrenOf<Flyer>(scene->getMainLayer()).size());
     }
     int coinsInFlight() const { return inFlight<FlyCoin>(); }
 

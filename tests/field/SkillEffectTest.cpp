@@ -4,6 +4,7 @@
 
 #include "engine/core/assets/SpriteFrameCache.h"
 #include "field/FieldHarness.h"
+#include "support/ChildrenOf.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,7 @@ class SkillEffects : public ::testing::Test {
     }
 
     std::vector<SkillEffect*> effectsOnField() const {
-        std::vector<SkillEffect*> found;
-        for (const auto& child : FieldHarness::field()->getChildren()) {
-            if (auto* effect = dynamic_cast<SkillEffect*>(child.get())) {
-                found.push_back(effect);
-            }
-        }
-        return found;
+        return plume::test::childrenOf<SkillEffect>(FieldHarness::field());
     }
 
     static bool sheetHeld(const char* sheet) { return KTTextureManager::getInstance()->findTexture(sheet); }

@@ -1,6 +1,7 @@
 // Free-mode spawning: which kinds each map sends, how they fly, the treasure bird's spacing, flocks.
 #include "field/AnimalKindTable.h"
 #include "field/FieldHarness.h"
+#include "support/ChildrenOf.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,13 +20,7 @@ struct Sky {
 
 // The birds a spawn put on the field, first member first.
 std::vector<AnimalItem*> birdsOn(GameMainLayer& field) {
-    std::vector<AnimalItem*> birds;
-    for (const auto& child : field.getChildren()) {
-        if (auto* bird = dynamic_cast<AnimalItem*>(child.get())) {
-            birds.push_back(bird);
-        }
-    }
-    return birds;
+    return plume::test::childrenOf<AnimalItem>(&field);
 }
 
 Sky spawnMany(int map, int births) {
@@ -34,13 +29,11 @@ Sky spawnMany(int map, int births) {
     Sky sky;
     for (int i = 0; i < births; ++i) {
         field->birthAnimal();
-        for (const auto& child : std::vector<plume::RefPtr<plume::Node>>(field->getChildren())) {
-            if (auto* bird = dynamic_cast<AnimalItem*>(child.get())) {
-                sky.kinds.insert(bird->getKind());
-                sky.kindAndWay.insert({bird->getKind(), bird->getMoveWay()});
-                ++sky.birds;
-                field->removeChild(bird, true);
-            }
+        for (AnimalItem* bird : birdsOn(*field)) {
+            sky.kinds.insert(bird->getKind());
+            sky.kindAndWay.insert({bird->getKind(), bird->getMoveWay()});
+            ++sky.birds;
+            field->removeChild(bird, true);
         }
         if (i % 64 == 0) {
             plume::AutoreleasePool::getInstance().clear();
@@ -83,11 +76,9 @@ TEST(Spawner, TreasureBirdComesAtMostOncePerFiveMinutes) {
         int found = 0;
         for (int i = 0; i < births; ++i) {
             field->birthAnimal();
-            for (const auto& child : std::vector<plume::RefPtr<plume::Node>>(field->getChildren())) {
-                if (auto* bird = dynamic_cast<AnimalItem*>(child.get())) {
-                    found += bird->getKind() == kTreasureKind ? 1 : 0;
-                    field->removeChild(bird, true);
-                }
+            for (AnimalItem* bird : birdsOn(*field)) {
+                found += bird->getKind() == kTreasureKind ? 1 : 0;
+                field->removeChild(bird, true);
             }
         }
         return found;

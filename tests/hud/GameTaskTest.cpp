@@ -2,6 +2,7 @@
 #include "hud/GameTask.h"
 
 #include "field/FieldHarness.h"
+#include "support/ChildrenOf.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -106,11 +107,9 @@ std::set<int> kindsSpawnedOn(int map) {
     std::set<int> kinds;
     for (int i = 0; i < 3000; ++i) {
         field->birthAnimal();
-        for (const auto& child : std::vector<plume::RefPtr<plume::Node>>(field->getChildren())) {
-            if (auto* bird = dynamic_cast<AnimalItem*>(child.get())) {
-                kinds.insert(bird->getKind());
-                field->removeChild(bird, true);
-            }
+        for (AnimalItem* bird : plume::test::childrenOf<AnimalItem>(field.get())) {
+            kinds.insert(bird->getKind());
+            field->removeChild(bird, true);
         }
         if (i % 64 == 0) {
             plume::AutoreleasePool::getInstance().clear();

@@ -11,6 +11,7 @@
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskLayer.h"
 #include "menus/KTExitableLayer.h"
+#include "support/ChildrenOf.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -31,14 +32,7 @@ class EggBonus : public ::testing::Test {
         h.engine().stepFrames(2);
     }
 
-    GoldenEggsLayer* openLayer() const {
-        for (const auto& child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<GoldenEggsLayer*>(child.get())) {
-                return layer;
-            }
-        }
-        return nullptr;
-    }
+    GoldenEggsLayer* openLayer() const { return plume::test::firstChildOf<GoldenEggsLayer>(scene); }
 
     // The middle of an egg's hit area, on the screen.
     static plume::Vec2 onEgg(const GoldenEgg* egg) {
@@ -48,15 +42,7 @@ class EggBonus : public ::testing::Test {
 
     void pressEggButton() { h.engine().tap(column->getEggButton()->convertToWorldSpaceAR({})); }
 
-    std::vector<FlyCoin*> coins() const {
-        std::vector<FlyCoin*> found;
-        for (const auto& child : scene->getMainLayer()->getChildren()) {
-            if (auto* coin = dynamic_cast<FlyCoin*>(child.get())) {
-                found.push_back(coin);
-            }
-        }
-        return found;
-    }
+    std::vector<FlyCoin*> coins() const { return plume::test::childrenOf<FlyCoin>(scene->getMainLayer()); }
 
     FieldHarness h;
     GameData* data = nullptr;
@@ -204,11 +190,7 @@ TEST_F(EggBonus, ASecondOpeningWhileOneIsOpenIsRefused) {
     data->dataChanged();
     column->onEggBtn(nullptr);
     column->onEggBtn(nullptr);
-    int layers = 0;
-    for (const auto& child : scene->getChildren()) {
-        layers += dynamic_cast<GoldenEggsLayer*>(child.get()) != nullptr ? 1 : 0;
-    }
-    EXPECT_EQ(layers, 1);
+    EXPECT_EQ(plume::test::childrenOf<GoldenEggsLayer>(scene).size(), 1u);
 }
 
 TEST_F(EggBonus, LeavingTheHuntWithTheBonusOpenKeepsTheEgg) {

@@ -12,6 +12,7 @@
 #include "field/FlyCoin.h"
 #include "hud/GameTask.h"
 #include "hud/TaskPanel.h"
+#include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -91,15 +92,7 @@ class TaskColumn : public ::testing::Test {
         data->dataChanged();
     }
 
-    std::vector<FlyCoin*> coins() const {
-        std::vector<FlyCoin*> found;
-        for (const auto& child : scene->getMainLayer()->getChildren()) {
-            if (auto* coin = dynamic_cast<FlyCoin*>(child.get())) {
-                found.push_back(coin);
-            }
-        }
-        return found;
-    }
+    std::vector<FlyCoin*> coins() const { return plume::test::childrenOf<FlyCoin>(scene->getMainLayer()); }
 
     std::string hintText() const { return column->getHintLabel()->getString(); }
 

@@ -12,6 +12,7 @@
 #include "menus/Bubble.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/MenuRow.h"
+#include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,7 @@ plume::Scene* running() {
 }
 
 MenuLayer* menuLayer() {
-    plume::Scene* scene = running();
-    for (const auto& child : scene ? scene->getChildren() : std::vector<plume::RefPtr<plume::Node>>{}) {
-        if (auto* layer = dynamic_cast<MenuLayer*>(child.get())) {
-            return layer;
-        }
-    }
-    return nullptr;
+    return plume::test::firstChildOf<MenuLayer>(running());
 }
 
 class MenuTest : public ::testing::Test {

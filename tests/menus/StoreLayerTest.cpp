@@ -18,6 +18,7 @@
 #include "menus/KTWaitingLayer.h"
 #include "menus/PromptLayer.h"
 #include "menus/ToggleItem.h"
+#include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
@@ -47,20 +48,12 @@ std::string priceShown(const plume::Node* node) {
 }
 
 plume::Sprite* backgroundOf(ItemPanel* panel) {
-    for (const auto& child : panel->getChildren()) {
-        if (auto* sprite = dynamic_cast<plume::Sprite*>(child.get())) {
-            return sprite;
-        }
-    }
-    return nullptr;
+    return plume::test::firstChildOf<plume::Sprite>(panel);
 }
 
 int openPrompts() {
-    int count = 0;
-    for (const auto& child : plume::Director::getInstance()->getRunningScene()->getChildren()) {
-        count += dynamic_cast<PromptLayer*>(child.get()) != nullptr ? 1 : 0;
-    }
-    return count;
+    return static_cast<int>(
+        plume::test::childrenOf<PromptLayer>(plume::Director::getInstance()->getRunningScene()).size());
 }
 
 unsigned gold() {

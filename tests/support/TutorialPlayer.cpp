@@ -3,6 +3,7 @@
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Scene.h"
 #include "field/AnimalItem.h"
+#include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialsLayer.h"
@@ -22,16 +23,7 @@ constexpr float kBirdPerTick = 4.f;
 } // namespace
 
 TutorialsLayer* TutorialPlayer::layer() const {
-    plume::Scene* scene = plume::Director::getInstance()->getRunningScene();
-    if (!scene) {
-        return nullptr;
-    }
-    for (const auto& child : scene->getChildren()) {
-        if (auto* tutorial = dynamic_cast<TutorialsLayer*>(child.get())) {
-            return tutorial;
-        }
-    }
-    return nullptr;
+    return plume::test::firstChildOf<TutorialsLayer>(plume::Director::getInstance()->getRunningScene());
 }
 
 plume::Vec2 TutorialPlayer::handPoint() const {
