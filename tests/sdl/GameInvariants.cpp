@@ -11,6 +11,7 @@
 #include "desktop/AutoplayScreen.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/Scheduler.h"
+#include "engine/core/audio/RecordingAudioEngine.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/scene/MenuItem.h"
@@ -19,6 +20,8 @@
 #include "field/FlyEgg.h"
 #include "field/GameMainLayer.h"
 #include "field/GameScene.h"
+#include "hud/GoldenEgg.h"
+#include "hud/GoldenEggsLayer.h"
 #include "hud/PauseLayer.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/MenuLayer.h"
@@ -26,11 +29,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
+#include <typeinfo>
 
 namespace plumewing::test {
 
@@ -53,6 +58,26 @@ std::string sceneName(const plume::Scene* scene) {
            : dynamic_cast<const RoomSelectScene*>(scene) ? "the map selection"
            : dynamic_cast<const GameScene*>(scene)       ? "the field"
                                                          : "an unknown scene";
+}
+
+// The running scene's shown children by class, for a failure to say what stood on the screen.
+std::string shownLayers() {
+    std::string names;
+    plume::Scene* scene = screen::running();
+    for (const auto& child : scene ? scene->getChildren() : std::vector<plume::RefPtr<plume::Node>>{}) {
+        if (screen::isShown(*child)) {
+            int status = 0;
+            char* demangled = abi::__cxa_demangle(typeid(*child).name(), nullptr, nullptr, &status);
+            std::string name = status == 0 ? demangled : typeid(*child).name();
+            std::free(demangled);
+            // A class made by create() shows as createWith<Class, ...>::Made.
+            if (const std::size_t made = name.find("createWith<"); made != std::string::npos) {
+                name = name.substr(made + 11, name.find(',', made) - made - 11);
+            }
+            names += (names.empty() ? "" : ", ") + name;
+        }
+    }
+    return names;
 }
 
 bool quietMenu() {
@@ -197,8 +222,32 @@ void GameInvariants::checkStep(bool background, int frames) {
     if (live > kLiveObjectCeiling) {
         fail("live objects ran away: " + std::to_string(live));
     }
+    checkMusic();
     if (!background) {
         census(frames);
+    }
+}
+
+void GameInvariants::checkMusic() {
+    // The audio engine outlives the game's starts; a start hears only what it began itself.
+    plume::RecordingAudioEngine& audio = _game.audio();
+    const auto& calls = audio.calls();
+    for (; _audioCallsSeen < calls.size(); ++_audioCallsSeen) {
+        const auto& call = calls[_audioCallsSeen];
+        if (call.kind == plume::RecordingAudioEngine::CallKind::PLAY && call.loop) {
+            _loops.push_back({call.id, call.file});
+        }
+    }
+    std::string playing;
+    int tracks = 0;
+    for (const auto& [id, file] : _loops) {
+        if (audio.getState(id) == plume::AudioEngine::AudioState::PLAYING) {
+            ++tracks;
+            playing += " " + file;
+        }
+    }
+    if (tracks > 1) {
+        fail(std::to_string(tracks) + " pieces of music play at once:" + playing);
     }
 }
 
@@ -227,6 +276,11 @@ void GameInvariants::census(int frames) {
 }
 
 void GameInvariants::betweenStarts() {
+    // A kill comes back to the save on disk. The harness ends a game by letting its scenes leave
+    // the stage, which may save once more (a closing store does), so the disk is read only now.
+    if (!_background) {
+        _expected = progressOnDisk(_game.dataFolder());
+    }
     // Nothing of a game that has ended may live on into the next.
     const std::size_t live = plume::Ref::liveObjectCount();
     if (!_liveBetweenStarts) {
@@ -238,16 +292,18 @@ void GameInvariants::betweenStarts() {
 }
 
 void GameInvariants::beforeRestart(bool background) {
+    _background = background;
+    _expected.reset();
     if (background) {
         _expected = progressInMemory();
-    } else {
-        _expected = progressOnDisk(_game.dataFolder());
     }
     _quietFrames = 0;
     _firstQuietMenu.reset();
 }
 
 void GameInvariants::afterRestart() {
+    _loops.clear();
+    _audioCallsSeen = _game.audio().calls().size();
     if (!_game.isLaunched()) {
         fail("the game did not start again");
         return;
@@ -262,6 +318,10 @@ void GameInvariants::afterRestart() {
 void GameInvariants::checkNotStuck(MonkeyPlayer& player) {
     player.letGo();
     player.frames(kSettleFrames);
+    if (const std::size_t held = plume::Director::getInstance()->getEventDispatcher()->activeTouchCount();
+        held > 0) {
+        fail(std::to_string(held) + " touches are still held after every finger was lifted");
+    }
     AutoplayPause pause;
     const auto tap = [&player](plume::Vec2 at) {
         player.apply({MonkeyStep::Kind::Began, 0, at});
@@ -275,6 +335,15 @@ void GameInvariants::checkNotStuck(MonkeyPlayer& player) {
                  ++frame) {
                 player.frames(1);
             }
+        } else if (auto* eggs = screen::overlay<GoldenEggsLayer>()) {
+            // It ignores the back key until an egg is opened and its gold taken, by design.
+            if (eggs->isPickingAllowed()) {
+                const GoldenEgg* egg = eggs->getEgg(0);
+                const plume::Rect area = egg->getHitArea();
+                tap(egg->convertToWorldSpace({area.getMidX(), area.getMidY()}));
+            } else {
+                tap({568.f, 320.f});
+            }
         } else if (auto* prompt = screen::overlay<PromptLayer>()) {
             if (plume::MenuItem* close = screen::closeButton(*prompt)) {
                 tap(screen::placeOf(*close));
@@ -286,7 +355,7 @@ void GameInvariants::checkNotStuck(MonkeyPlayer& player) {
     }
     if (!quietMenu()) {
         fail("stuck on " + sceneName(screen::running()) + " after " + std::to_string(kRoundsToTheMenu) +
-             " rounds of the back key");
+             " rounds of the back key, showing " + shownLayers());
         return;
     }
     player.frames(kQuietMenuFrames);

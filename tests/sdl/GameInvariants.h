@@ -1,9 +1,10 @@
 // GameInvariants.h -- what must hold however the game is played, checked while a random player
 // plays it: one scene running (and the shared field alive only while it runs), a balance that never
 // wraps below zero, no counter gone negative, the saved progress loading back as it was in memory
-// across every restart on the same folder, nothing of one start alive in the next, no listener or
-// timer left behind on a settled menu, and no state the back key cannot leave for the menu, where
-// Start still works.
+// across every restart on the same folder, never two pieces of music at once, nothing of one start
+// alive in the next, no listener or timer left behind on a settled menu, no touch still held once
+// every finger is lifted, and no state the back key cannot leave for the menu, where Start still
+// works.
 //
 // A broken invariant is a test failure (ADD_FAILURE) that names what was seen; failed() lets the
 // player stop at the first one.
@@ -68,9 +69,9 @@ class GameInvariants {
     void beforeRestart(bool background);
     void betweenStarts();
     void afterRestart();
-    // Once the input has stopped: the back key (with the pause panel's Main menu and a prompt's close
-    // button, as a player would use them) leads to the menu within a bounded number of rounds, and
-    // a tap on Start leaves it.
+    // Once the input has stopped: the back key (with the pause panel's Main menu, a prompt's close
+    // button and a tap on a golden egg, as a player would use them) leads to the menu within a bounded number
+    // of rounds, and a tap on Start leaves it.
     void checkNotStuck(MonkeyPlayer& player);
     bool failed() const { return _failed; }
     std::string figures() const;
@@ -78,10 +79,12 @@ class GameInvariants {
   private:
     void fail(const std::string& what);
     void census(int frames);
+    void checkMusic();
 
     GameHarness& _game;
     bool _failed = false;
     std::optional<SavedProgress> _expected;
+    bool _background = false;
     // Frames the running menu has stood quiet (no panel, nothing pending).
     int _quietFrames = 0;
     std::optional<QuietMenu> _firstQuietMenu;
@@ -91,6 +94,9 @@ class GameInvariants {
     std::string _lastScene;
     std::map<std::string, int> _visits;
     std::map<std::string, int> _framesIn;
+    // Looping sounds this start began, from the audio engine's record.
+    std::size_t _audioCallsSeen = 0;
+    std::vector<std::pair<int, std::string>> _loops;
 };
 
 } // namespace plumewing::test

@@ -33,12 +33,25 @@ constexpr std::size_t kJournalLength = 400;
 // How often each gesture comes; a restart or a kill every few game minutes.
 using G = MonkeyPlayer::Gesture;
 constexpr std::array kGestures = {
-    std::pair{G::Tap, 30},          std::pair{G::TapButton, 30}, std::pair{G::TapButtonThenBack, 6},
-    std::pair{G::Drag, 8},          std::pair{G::BeganOnly, 4},  std::pair{G::EndedOnly, 4},
-    std::pair{G::MovedOnly, 3},     std::pair{G::FarOutside, 4}, std::pair{G::Fingers, 6},
-    std::pair{G::CancelMidDrag, 4}, std::pair{G::ReusedId, 3},   std::pair{G::BackBurst, 7},
-    std::pair{G::Keys, 8},          std::pair{G::Wheel, 3},      std::pair{G::Background, 3},
-    std::pair{G::Restart, 1},       std::pair{G::Kill, 1},       std::pair{G::Wait, 5},
+    std::pair{G::Tap, 30},
+    std::pair{G::TapButton, 30},
+    std::pair{G::TapButtonThenBack, 6},
+    std::pair{G::TapButtonThenAway, 3},
+    std::pair{G::Drag, 8},
+    std::pair{G::BeganOnly, 4},
+    std::pair{G::EndedOnly, 4},
+    std::pair{G::MovedOnly, 3},
+    std::pair{G::FarOutside, 4},
+    std::pair{G::Fingers, 6},
+    std::pair{G::CancelMidDrag, 4},
+    std::pair{G::ReusedId, 3},
+    std::pair{G::BackBurst, 7},
+    std::pair{G::Keys, 8},
+    std::pair{G::Wheel, 3},
+    std::pair{G::Background, 3},
+    std::pair{G::Restart, 1},
+    std::pair{G::Kill, 1},
+    std::pair{G::Wait, 5},
     std::pair{G::Onward, 14},
 };
 
@@ -259,16 +272,28 @@ void MonkeyPlayer::gesture(Gesture g) {
     switch (g) {
     case Gesture::Tap:
     case Gesture::TapButton:
-    case Gesture::TapButtonThenBack: {
+    case Gesture::TapButtonThenBack:
+    case Gesture::TapButtonThenAway: {
         const Vec2 at = g == Gesture::Tap ? anywhere() : nearButton();
         const int id = anyId();
         push(Kind::Began, id, at);
-        push(Kind::Frames, between(1, 3));
+        push(Kind::Frames, between(0, 3));
         push(Kind::Ended, id, at);
         if (g == Gesture::TapButtonThenBack) {
             for (int n = between(1, 3); n > 0; --n) {
                 push(Kind::Frames, between(0, 2));
                 push(Kind::Back);
+            }
+        }
+        if (g == Gesture::TapButtonThenAway) {
+            push(Kind::Frames, between(0, 1));
+            const int away = between(0, 2);
+            if (away == 0) {
+                push(Kind::Background);
+                push(Kind::Frames, between(1, 30));
+                push(Kind::Foreground);
+            } else {
+                push(away == 1 ? Kind::Restart : Kind::Kill);
             }
         }
         break;
@@ -352,8 +377,13 @@ void MonkeyPlayer::gesture(Gesture g) {
     case Gesture::Background:
         push(Kind::Background);
         push(Kind::Frames, between(1, 120));
+        // A stray key or touch while away: the desktop's window still hears the keyboard and a
+        // click that brings it back.
         if (chance(0.2)) {
             push(Kind::Back);
+        }
+        if (chance(0.2)) {
+            tapAt(nearButton());
         }
         push(Kind::Foreground);
         break;

@@ -54,6 +54,7 @@ class MonkeyPlayer {
         Tap,
         TapButton,
         TapButtonThenBack,
+        TapButtonThenAway, // to the background, a restart or a kill before the next frame
         Drag,
         BeganOnly,
         EndedOnly,

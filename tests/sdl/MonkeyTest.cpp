@@ -8,6 +8,7 @@
 // script to replay.
 #include "GameInvariants.h"
 #include "MonkeyPlayer.h"
+#include "data/GameData.h"
 #include "support/GameHarness.h"
 
 #include <cstdlib>
@@ -24,10 +25,16 @@ using plumewing::test::MonkeyPlayer;
 constexpr double kGameSeconds = 120.0;
 
 // One seed's game from a first launch: false (with the failure reported) when an invariant broke.
-bool playSeed(std::uint32_t seed, double seconds) {
+bool playSeed(std::uint32_t seed, double seconds, std::uint32_t gold = 0) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     GameHarness game;
+    // Every third seed plays in Chinese, where the menu's title has bubbles to drag.
+    game.setLanguage(seed % 3 == 0 ? plume::LanguageType::CHINESE : plume::LanguageType::ENGLISH);
     EXPECT_TRUE(game.launch());
+    if (gold > 0) {
+        GameData::shareData()->gold = KTEncryptData(gold);
+        GameData::shareData()->saveNecessaryData();
+    }
     GameInvariants invariants(game);
     MonkeyPlayer player(game, seed, &invariants);
     player.play(seconds);
@@ -53,7 +60,8 @@ TEST_P(MonkeySeed, RandomPlayFromAFirstLaunchKeepsEveryInvariantAndEndsWhereStar
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeed, ::testing::Values(1u, 2u, 3u, 4u));
 
 // The long run, for the soak and for hunting: PLUMEWING_MONKEY_SEEDS=FIRST:COUNT, and optionally
-// PLUMEWING_MONKEY_SECONDS per seed; it stops at the first seed that fails.
+// PLUMEWING_MONKEY_SECONDS per seed and PLUMEWING_MONKEY_GOLD, a balance to start with that buys
+// what the store sells; it stops at the first seed that fails.
 TEST(Monkey, ManySeedsFromTheEnvironment) {
     const char* seeds = std::getenv("PLUMEWING_MONKEY_SEEDS");
     if (seeds == nullptr) {
@@ -66,7 +74,9 @@ TEST(Monkey, ManySeedsFromTheEnvironment) {
         colon == std::string::npos ? 1u : static_cast<std::uint32_t>(std::stoul(text.substr(colon + 1)));
     const char* seconds = std::getenv("PLUMEWING_MONKEY_SECONDS");
     const double each = seconds != nullptr ? std::stod(seconds) : kGameSeconds;
-    for (std::uint32_t seed = first; seed < first + count && playSeed(seed, each); ++seed) {
+    const char* gold = std::getenv("PLUMEWING_MONKEY_GOLD");
+    const auto balance = gold != nullptr ? static_cast<std::uint32_t>(std::stoul(gold)) : 0u;
+    for (std::uint32_t seed = first; seed < first + count && playSeed(seed, each, balance); ++seed) {
     }
 }
 
