@@ -518,28 +518,20 @@ void GameBottomLayer::showWeaponBtn() {
     if (_pickerOpen || !_weaponMenu) {
         return;
     }
-    _pickerMoving = true;
     if (plume::LayerColor* dim = plume::LayerColor::create({25, 25, 25, 200})) {
         addChild(dim, 1, kTagFanDimming);
     }
-    const Vec2 centre = cannonPlace();
-    FanFlights flights;
-    for (int i = 0; i < kFanButtons; ++i) {
-        plume::Node* button = _weaponMenu->getChildByTag(i);
-        if (!button) {
-            continue;
-        }
-        button->setVisible(true);
-        flights.add(button, WeaponFan::flightOut(centre, i));
-    }
-    flights.finish(this, &GameBottomLayer::showWeaponEndCallback);
-    _pickerOpen = true;
+    swingWeaponFan(true);
 }
 
 void GameBottomLayer::hindWeaponBtn() {
     if (!_pickerOpen || !_weaponMenu) {
         return;
     }
+    swingWeaponFan(false);
+}
+
+void GameBottomLayer::swingWeaponFan(bool out) {
     _pickerMoving = true;
     const Vec2 centre = cannonPlace();
     FanFlights flights;
@@ -548,10 +540,14 @@ void GameBottomLayer::hindWeaponBtn() {
         if (!button) {
             continue;
         }
-        flights.add(button, WeaponFan::flightIn(centre, i));
+        if (out) {
+            button->setVisible(true);
+        }
+        flights.add(button, out ? WeaponFan::flightOut(centre, i) : WeaponFan::flightIn(centre, i));
     }
-    flights.finish(this, &GameBottomLayer::hindWeaponEndCallback);
-    _pickerOpen = false;
+    flights.finish(this,
+                   out ? &GameBottomLayer::showWeaponEndCallback : &GameBottomLayer::hindWeaponEndCallback);
+    _pickerOpen = out;
 }
 
 void GameBottomLayer::showWeaponEndCallback() {

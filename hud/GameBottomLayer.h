@@ -88,6 +88,8 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     bool fanBusy() const { return _pickerOpen || _pickerMoving; }
     // For the bar's buttons: closes an open fan; true while the fan is out or moving.
     bool fanTakesPress();
+    // Flies the fan's buttons out of the cannon (or back in); the fan counts as moving until the last lands.
+    void swingWeaponFan(bool out);
     plume::Vec2 cannonPlace() const;
     void fireCannon(plume::Vec2 at);
     // Lays a panel over the field with the bars hidden; they come back when it starts closing.

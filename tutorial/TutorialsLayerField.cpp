@@ -14,11 +14,11 @@
 #include "field/FloatNum.h"
 #include "field/FlyCoin.h"
 #include "field/Light.h"
+#include "field/LightningCharge.h"
 #include "field/Net.h"
 #include "field/ParticlePresets.h"
 #include "field/SkillEffect.h"
 #include "field/WeaponFrames.h"
-#include "toolkit/KTAnimationManager.h"
 #include "toolkit/KTSoundEngine.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialTags.h"
@@ -44,18 +44,11 @@ constexpr float kWaveSpeed = 4.f;
 constexpr float kWaveHeading = 180.f;
 // Ticks after the goal before the next step: about half a second to see it work.
 constexpr int kSettleTicks = 9;
-// Where the art puts the charge and the beam's root on the lightning cannon's picture.
-constexpr Vec2 kCharge{0.5f, 1.117647f};
-constexpr float kBeamRoot = 0.64705884f - 0.5f;
 // The second coin of a doubled catch.
 constexpr Vec2 kDoubleCoinOffset{50.f, 50.f};
 
 plume::Size winSize() {
     return plume::Director::getInstance()->getWinSize();
-}
-
-plume::Animation* animation(const char* name, int frames, float delay) {
-    return KTAnimationManager::getInstance()->getAnimationByName(name, frames, delay);
 }
 
 } // namespace
@@ -120,22 +113,8 @@ void TutorialsLayer::fire(float x, float y) {
         addBullet(_weaponId, _level, pivot.x, pivot.y, rotation, 0.f);
         return;
     }
-    KTSoundEngine::getInstance()->playEffect("sound/effect_powerup.wav");
-    const plume::Size size = _cannon->getContentSize();
-    plume::Sprite* charge = plume::Sprite::createWithSpriteFrameName("collect_power_0.png");
-    if (!charge) {
-        // No charge picture: the beam still leaves after the charge time.
-        runAction(
-            plume::Sequence::create(plume::DelayTime::create(12 * 0.12f + 4 * 0.12f),
-                                    plume::CallFunc::create(this, &TutorialsLayer::superWeaponFireCallback)));
-        return;
-    }
-    charge->setPosition(kCharge.x * size.width, kCharge.y * size.height);
-    _cannon->addChild(charge, 1, kTagTutorialCharge);
-    charge->runAction(
-        plume::Sequence::create(plume::Animate::create(animation("collect_power", 12, 0.12f)),
-                                plume::Animate::create(animation("weapon_fire", 4, 0.12f)),
-                                plume::CallFunc::create(this, &TutorialsLayer::superWeaponFireCallback)));
+    LightningCharge::start(*_cannon, kTagTutorialCharge, *this,
+                           plume::CallFunc::create(this, &TutorialsLayer::superWeaponFireCallback));
 }
 
 void TutorialsLayer::superWeaponFireCallback() {
@@ -143,8 +122,7 @@ void TutorialsLayer::superWeaponFireCallback() {
         return;
     }
     _cannon->removeChildByTag(kTagTutorialCharge);
-    addLight(_cannon->getPosition() + Vec2{0.f, kBeamRoot * _cannon->getContentSize().height},
-             _cannon->getRotation());
+    addLight(LightningCharge::beamOrigin(*_cannon, _cannon->getPosition()), _cannon->getRotation());
 }
 
 void TutorialsLayer::addBullet(int weaponId, int level, float x, float y, float rotation, float delay) {

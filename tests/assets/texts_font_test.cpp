@@ -161,13 +161,16 @@ TEST(LabelFont, CoversEveryCharacterOfEveryTextTable) {
 }
 
 // The map reader against what any font must have: Latin letters, and nothing at an unassigned
-// code point; plus one Chinese character the tables use.
+// code point; plus one letter of each other script the tables are written in.
 TEST(LabelFont, CharacterMapReaderFindsKnownGlyphs) {
     const CharacterMap map(readFile(std::string(PLUME_ASSET_DIR) + "/fonts/font_fzcyt.ttf"));
     ASSERT_TRUE(map.usable());
     EXPECT_TRUE(map.covers('A'));
     EXPECT_TRUE(map.covers('z'));
     EXPECT_TRUE(map.covers(0x91D1));  // 金
+    EXPECT_TRUE(map.covers(0x0416));  // Ж
+    EXPECT_TRUE(map.covers(0x30B4));  // ゴ
+    EXPECT_TRUE(map.covers(0xACE8));  // 골
     EXPECT_FALSE(map.covers(0x0378)); // unassigned in Unicode
 }
 

@@ -92,8 +92,7 @@ TEST(AnimalFlight, BezierBirdThatEndsItsPathLeavesWithoutPay) {
     FieldHarness h;
     GameScene* scene = h.startQuietField();
     GameMainLayer* field = scene->getMainLayer();
-    field->setFormationMode(true);
-    FieldHarness::placeBird(0, {50.f, 600.f});
+    FieldHarness::holdSpawning();
     AnimalItem* bird = AnimalItem::create(3, 0.f, false);
     bird->initMoveArgs(WAY_BEZIER, 100.f, 100.f, 40.f);
     bird->setBirdBezierArgs({{100.f, 100.f}, {300.f, 400.f}, {600.f, 400.f}, {900.f, 100.f}});

@@ -180,6 +180,13 @@ class FieldHarness {
 
     static GameMainLayer* field() { return GameScene::shareScene()->getMainLayer(); }
 
+    // No more birds come: the field waits for a formation, and a formation waits while a bird is up, so
+    // one hangs still far off at the top left, away from where the tests aim.
+    static AnimalItem* holdSpawning() {
+        field()->setFormationMode(true);
+        return placeBird(0, {50.f, 600.f});
+    }
+
     // A bird of `kind` hanging still at `at` (a straight flight at speed 0), taking part in the loop.
     static AnimalItem* placeBird(int kind, plume::Vec2 at) {
         AnimalItem* bird = AnimalItem::create(kind, 0.f, false);

@@ -17,8 +17,7 @@ TEST(Flyers, DoubleGoldMakesTwoCoinsAndShowsTheDoubledAmount) {
     FieldHarness h;
     GameScene* scene = h.startQuietField();
     GameMainLayer* field = scene->getMainLayer();
-    field->setFormationMode(true);
-    FieldHarness::placeBird(0, {50.f, 600.f});
+    FieldHarness::holdSpawning();
     GameData::shareData()->goldMultiplier = 2;
     const unsigned gold = FieldHarness::gold();
     scene->addFlyCoin(5, {400.f, 300.f});

@@ -43,8 +43,7 @@ const BandCase kBandCases[] = {
 GameBottomLayer* mountOwnedLightning(FieldHarness& h) {
     GameScene* scene = h.startQuietField();
     GameBottomLayer* bar = scene->getBottomLayer();
-    scene->getMainLayer()->setFormationMode(true);
-    FieldHarness::placeBird(0, {50.f, 600.f});
+    FieldHarness::holdSpawning();
     GameData::shareData()->weaponOwned[4] = 1;
     bar->setWeapon(4, 0);
     h.engine().stepFrames(60);
@@ -99,10 +98,8 @@ TEST(Lightning, BeamWithoutItsPictureStillStrikesBeforeItLeaves) {
 TEST(Lightning, OneFreeShotThenThePreviousCannonComesBackAtItsLevel) {
     FieldHarness h;
     GameScene* scene = h.startQuietField();
-    GameMainLayer* field = scene->getMainLayer();
     GameBottomLayer* bar = scene->getBottomLayer();
-    field->setFormationMode(true);
-    FieldHarness::placeBird(0, {50.f, 600.f});
+    FieldHarness::holdSpawning();
     bar->setWeapon(2, 3);
     h.engine().stepFrames(60);
 

@@ -22,9 +22,7 @@ class ShotCharging : public ::testing::Test {
         scene = h.startQuietField();
         field = scene->getMainLayer();
         bar = scene->getBottomLayer();
-        field->setFormationMode(true);
-        // One bird far off to the side keeps the quiet field from calling a formation.
-        FieldHarness::placeBird(0, {50.f, 600.f});
+        FieldHarness::holdSpawning();
         ASSERT_NE(bar->getWeapon(), nullptr);
     }
 

@@ -22,8 +22,7 @@ class BottomBar : public ::testing::Test {
     void SetUp() override {
         scene = h.startQuietField();
         bar = scene->getBottomLayer();
-        scene->getMainLayer()->setFormationMode(true);
-        FieldHarness::placeBird(0, {50.f, 600.f});
+        FieldHarness::holdSpawning();
         h.engine().stepFrames(60);
         ASSERT_NE(bar->getWeapon(), nullptr);
     }

@@ -25,8 +25,7 @@ class EggBonus : public ::testing::Test {
     void SetUp() override {
         data = GameData::shareData();
         scene = h.startQuietField();
-        scene->getMainLayer()->setFormationMode(true);
-        FieldHarness::placeBird(0, {50.f, 600.f});
+        FieldHarness::holdSpawning();
         column = scene->getTaskLayer();
         ASSERT_NE(column, nullptr);
         h.engine().stepFrames(2);

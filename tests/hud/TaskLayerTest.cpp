@@ -30,10 +30,8 @@ class TaskColumn : public ::testing::Test {
         data = GameData::shareData();
         data->catchTotal = 1000;
         scene = h.startQuietField();
-        // A still bird keeps the formation mode from spawning, so only the test draws from the field's
-        // random source.
-        scene->getMainLayer()->setFormationMode(true);
-        FieldHarness::placeBird(0, {50.f, 600.f});
+        // No birds come, so only the test draws from the field's random source.
+        FieldHarness::holdSpawning();
         column = scene->getTaskLayer();
         ASSERT_NE(column, nullptr);
         panel = column->getTaskPanel();
@@ -295,8 +293,7 @@ TEST_F(TaskColumn, LeavingTheHuntMidTaskLeavesNoPanelInThePlayerData) {
     for (int visit = 0; visit < 3; ++visit) {
         if (visit > 0) {
             scene = h.startQuietField();
-            scene->getMainLayer()->setFormationMode(true);
-            FieldHarness::placeBird(0, {50.f, 600.f});
+            FieldHarness::holdSpawning();
             column = scene->getTaskLayer();
             panel = column->getTaskPanel();
         }

@@ -13,8 +13,7 @@ class TopBarField : public ::testing::Test {
         scene = h.startQuietField();
         top = scene->getTopLayer();
         ASSERT_NE(top, nullptr);
-        scene->getMainLayer()->setFormationMode(true);
-        fieldtest::FieldHarness::placeBird(0, {50.f, 600.f});
+        fieldtest::FieldHarness::holdSpawning();
         h.engine().advanceSeconds(3.0); // slid in, intro done
         h.audio().clear();
     }

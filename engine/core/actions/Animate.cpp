@@ -76,4 +76,6 @@ void AnimateEffect::apply(Node&, float t) {
     }
 }
 
+template class EffectAction<ActionInterval, AnimateEffect>;
+
 } // namespace plume

@@ -38,5 +38,8 @@ struct AnimateEffect {
 };
 
 using Animate = Tween<AnimateEffect>;
+// Made once, in Animate.cpp, where the effect's stepping is defined and can be inlined into the
+// action's: the field runs hundreds of these every frame.
+extern template class EffectAction<ActionInterval, AnimateEffect>;
 
 } // namespace plume
