@@ -1,6 +1,7 @@
 #include "MonkeyPlayer.h"
 
 #include "GameInvariants.h"
+#include "app/PlatformHandler.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
 #include "desktop/AutoplayScreen.h"
@@ -54,6 +55,7 @@ constexpr std::array kGestures = {
     std::pair{G::Kill, 1},
     std::pair{G::Wait, 5},
     std::pair{G::Onward, 14},
+    std::pair{G::Platform, 2},
 };
 
 // Far off the design area, as a drag that leaves the window or a touch screen's stray reading does.
@@ -79,8 +81,9 @@ class GameRoad final : public plume::SdlEventSink {
 };
 
 const char* kindName(MonkeyStep::Kind kind) {
-    constexpr std::array kNames = {"Began", "Moved",      "Ended",      "Cancelled", "Back", "Key",
-                                   "Wheel", "Background", "Foreground", "Restart",   "Kill", "Frames"};
+    constexpr std::array kNames = {"Began", "Moved",  "Ended",      "Cancelled",  "Back",
+                                   "Key",   "Wheel",  "Background", "Foreground", "Restart",
+                                   "Kill",  "Frames", "Platform"};
     return kNames[static_cast<std::size_t>(kind)];
 }
 
@@ -221,6 +224,15 @@ void MonkeyPlayer::apply(const MonkeyStep& step) {
     case Kind::Frames:
         stepFrames(step.value);
         stepped = step.value;
+        break;
+    case Kind::Platform:
+        if (step.value < 2) {
+            Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(nullptr, nullptr,
+                                                                  static_cast<unsigned char>(step.value));
+        } else {
+            Java_com_qvzt_kwlibs_KWPlatformHandler_purchaseEndHandle(
+                nullptr, nullptr, static_cast<unsigned char>((step.value - 2) % 2), (step.value - 2) / 2 - 1);
+        }
         break;
     }
     if (_invariants) {
@@ -399,6 +411,12 @@ void MonkeyPlayer::gesture(Gesture g) {
         break;
     case Gesture::Onward:
         onward();
+        break;
+    case Gesture::Platform:
+        for (int n = between(1, 2); n > 0; --n) {
+            push(Kind::Platform, between(0, 2 + 2 * 8));
+            push(Kind::Frames, between(0, 2));
+        }
         break;
     }
 }
