@@ -99,7 +99,11 @@ std::size_t countNodes(const plume::Node& node) {
 
 template <typename Flyer> std::vector<Flyer*> flyers() {
     std::vector<Flyer*> found;
-    GameScene* field = GameScene::existingScene();
+    // A field that has been left is let go at once but runs until the next frame, coins and all.
+    auto* field = dynamic_cast<GameScene*>(screen::running());
+    if (field == nullptr) {
+        field = GameScene::existingScene();
+    }
     if (field == nullptr || field->getMainLayer() == nullptr) {
         return found;
     }
@@ -197,6 +201,13 @@ void GameInvariants::checkStep(bool background, int frames) {
     if (GameScene* field = GameScene::existingScene();
         field != nullptr && field != running && field != director->getNextScene()) {
         fail("the field is alive while " + sceneName(running) + " runs");
+    }
+    // However fast the pages of the map selection were turned and tapped, the hunt is on an open map.
+    if (const GameData* data = GameData::shareData();
+        dynamic_cast<GameScene*>(running) != nullptr &&
+        (data->currentMap < 0 || data->currentMap >= kMapCount ||
+         data->mapState[static_cast<std::size_t>(data->currentMap)] == 0)) {
+        fail("the hunt runs on map " + std::to_string(data->currentMap) + ", which is not open");
     }
     if (const std::string name = sceneName(running); name != _lastScene) {
         _lastScene = name;
