@@ -27,6 +27,7 @@
 #include "menus/KTExitableLayer.h"
 #include "menus/StoreLayer.h"
 #include "toolkit/KTButtonUtils.h"
+#include "toolkit/KTFillBar.h"
 #include "toolkit/KTSoundEngine.h"
 
 #include <cstdio>
@@ -261,12 +262,8 @@ void GameBottomLayer::buildPowerBar() {
         background->setPosition(place);
         addChild(background);
     }
-    _powerBar = plume::ProgressTimer::create(plume::Sprite::createWithSpriteFrameName("power_bg.png"));
+    _powerBar = KTFillBar::create("power_bg.png", 10.f);
     if (_powerBar) {
-        _powerBar->setType(plume::ProgressTimer::Type::BAR);
-        _powerBar->setMidpoint({0.f, 0.5f});
-        _powerBar->setBarChangeRate({1.f, 0.f});
-        _powerBar->setPercentage(10.f);
         _powerBar->setPosition(place);
         addChild(_powerBar);
     }

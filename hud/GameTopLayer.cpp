@@ -13,6 +13,7 @@
 #include "hud/SkillButton.h"
 #include "menus/PromptLayer.h"
 #include "toolkit/KTButtonUtils.h"
+#include "toolkit/KTFillBar.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
@@ -184,14 +185,10 @@ void GameTopLayer::buildLevelBar() {
         _levelBg->setPosition(bar.width / 2.f, 0.3f * bar.height);
         _levelBar->addChild(_levelBg, -1);
     }
-    if (plume::Sprite* fill = plume::Sprite::createWithSpriteFrameName("level_bar.png")) {
-        _expBar = plume::ProgressTimer::create(fill);
-        _expBar->setType(plume::ProgressTimer::Type::BAR);
-        _expBar->setMidpoint({0.f, 0.5f});
-        _expBar->setBarChangeRate({1.f, 0.f});
+    _expBar = KTFillBar::create("level_bar.png", 0.f);
+    if (_expBar) {
         _expBar->setAnchorPoint({0.f, 0.5f});
         _expBar->setPosition(0.96f * bar.width, 0.3f * bar.height);
-        _expBar->setPercentage(0.f);
         _levelBar->addChild(_expBar);
     }
     _levelLabel = KTLabelUtils::createLabelWithFontSizeAndColor("01", kLevelFontSize, kLevelColor);

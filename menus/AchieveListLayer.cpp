@@ -12,7 +12,6 @@
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTPanelTitle.h"
-#include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/LabelFit.h"
 
@@ -132,9 +131,5 @@ void AchieveListLayer::addRows(float rowPitch) {
 }
 
 void AchieveListLayer::onCloseCallback(plume::Ref*) {
-    if (quitting) {
-        return;
-    }
-    KTSoundEngine::getInstance()->playEffect("sound/effect_button_out.wav");
-    onQuit();
+    closeWithSound();
 }

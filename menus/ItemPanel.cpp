@@ -8,7 +8,6 @@
 #include "engine/core/scene/Sprite.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
-#include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/LabelFit.h"
 
@@ -131,11 +130,7 @@ void ItemPanel::onExit() {
 }
 
 void ItemPanel::onCloseCallback(plume::Ref*) {
-    if (quitting) {
-        return;
-    }
-    KTSoundEngine::getInstance()->playEffect("sound/effect_button_out.wav");
-    onQuit();
+    closeWithSound();
 }
 
 void ItemPanel::onBuyCallback(plume::Ref*) {

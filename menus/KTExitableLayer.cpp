@@ -2,10 +2,12 @@
 
 #include "engine/core/actions/Actions.h"
 #include "toolkit/KTPanelListener.h"
+#include "toolkit/KTSoundEngine.h"
 
 namespace {
 constexpr float kCloseSeconds = 0.5f;
 constexpr float kPopInSeconds = 0.5f;
+constexpr const char* kCloseSound = "sound/effect_button_out.wav";
 } // namespace
 
 KTExitableLayer* KTExitableLayer::create() {
@@ -37,6 +39,14 @@ void KTExitableLayer::onQuit() {
     }
     runAction(plume::Sequence::create(plume::EaseBackIn::create(plume::ScaleTo::create(kCloseSeconds, 0.f)),
                                       plume::CallFunc::create(this, &KTExitableLayer::quitCallback)));
+}
+
+void KTExitableLayer::closeWithSound() {
+    if (quitting) {
+        return;
+    }
+    KTSoundEngine::getInstance()->playEffect(kCloseSound);
+    KTExitableLayer::onQuit();
 }
 
 void KTExitableLayer::popIn(float scale) {

@@ -44,6 +44,9 @@ class KTExitableLayer : public plume::Layer {
 
     // The opening: from nothing to `scale` in 0.5 s, overshooting a little as it arrives.
     void popIn(float scale = 1.f);
+    // A close button's closing: the closing sound, then the closing itself, once (a second press or a
+    // back key while the panel shrinks sounds nothing).
+    void closeWithSound();
 
     // Set when closing starts; subclasses ignore their buttons while it is set.
     bool quitting = false;

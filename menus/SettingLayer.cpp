@@ -1,7 +1,6 @@
 #include "menus/SettingLayer.h"
 
 #include "data/GameData.h"
-#include "toolkit/KTSoundEngine.h"
 
 namespace {
 constexpr float kMusicRow = 0.6f;
@@ -17,12 +16,8 @@ bool SettingLayer::init() {
 }
 
 void SettingLayer::onQuit() {
-    // A second back key while the panel shrinks would sound the close twice.
-    if (quitting) {
-        return;
-    }
-    KTSoundEngine::getInstance()->playEffect("sound/effect_button_out.wav");
-    KTExitableLayer::onQuit();
+    // The back key closes the settings with the close button's sound.
+    closeWithSound();
 }
 
 void SettingLayer::onExit() {

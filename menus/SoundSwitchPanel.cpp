@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kSoundIn = "sound/effect_button_in.mp3";
-constexpr const char* kSoundOut = "sound/effect_button_out.wav";
 constexpr plume::Color4B kRowTextColor{223, 248, 255, 255};
 constexpr plume::Color4B kRowTextOutline{0, 3, 55, 255};
 constexpr float kLabelX = 0.2f;
@@ -139,9 +138,5 @@ void SoundSwitchPanel::onSoundEffect(plume::Ref* toggle) {
 }
 
 void SoundSwitchPanel::onCloseCallback(plume::Ref*) {
-    if (quitting) {
-        return;
-    }
-    KTSoundEngine::getInstance()->playEffect(kSoundOut);
-    KTExitableLayer::onQuit();
+    closeWithSound();
 }

@@ -33,7 +33,6 @@ namespace {
 constexpr const char* kSheet = "res/store.plist";
 constexpr const char* kSheetImage = "res/store.png";
 constexpr const char* kSoundIn = "sound/effect_button_in.mp3";
-constexpr const char* kSoundOut = "sound/effect_button_out.wav";
 
 constexpr plume::Color4B kTabTextColor{64, 10, 5, 255};
 constexpr plume::Color4B kCardNameColor{17, 57, 179, 255};
@@ -324,11 +323,7 @@ void StoreLayer::onRestore(plume::Ref*) {
 }
 
 void StoreLayer::onClose(plume::Ref*) {
-    if (quitting) {
-        return;
-    }
-    KTSoundEngine::getInstance()->playEffect(kSoundOut);
-    onQuit();
+    closeWithSound();
 }
 
 void StoreLayer::onExit() {

@@ -7,6 +7,7 @@
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Sprite.h"
 #include "toolkit/KTBackdrop.h"
+#include "toolkit/KTFillBar.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTTextManager.h"
 #include "tutorial/TutorialTags.h"
@@ -66,22 +67,6 @@ plume::Sprite* addPicture(plume::Node* layer, const char* frame, Vec2 place, int
     return sprite;
 }
 
-// A horizontal bar filling from the left, shown half full.
-plume::ProgressTimer* halfFullBar(const char* frame) {
-    plume::Sprite* fill = plume::Sprite::createWithSpriteFrameName(frame);
-    if (!fill) {
-        return nullptr;
-    }
-    plume::ProgressTimer* bar = plume::ProgressTimer::create(fill);
-    if (bar) {
-        bar->setType(plume::ProgressTimer::Type::BAR);
-        bar->setMidpoint({0.f, 0.5f});
-        bar->setBarChangeRate({1.f, 0.f});
-        bar->setPercentage(50.f);
-    }
-    return bar;
-}
-
 void addLevelBar(plume::Node* layer) {
     plume::Sprite* bar = addPicture(layer, "level_bar_bg.png", kLevelBar, kHudZ, 0);
     if (!bar) {
@@ -99,7 +84,7 @@ void addLevelBar(plume::Node* layer) {
         back->setPosition(size.width / 2.f, 0.3f * size.height);
         bar->addChild(back, -1);
     }
-    if (plume::ProgressTimer* exp = halfFullBar("level_bar.png")) {
+    if (plume::ProgressTimer* exp = KTFillBar::create("level_bar.png", 50.f)) {
         exp->setAnchorPoint({0.f, 0.5f});
         exp->setPosition(0.96f * size.width, 0.3f * size.height);
         bar->addChild(exp);
@@ -210,7 +195,7 @@ void addBottomBar(plume::Node* layer) {
         }
     }
     addPicture(layer, "power_bar_bg.png", kPowerBar, kHudZ, plume::Node::INVALID_TAG);
-    if (plume::ProgressTimer* power = halfFullBar("power_bg.png")) {
+    if (plume::ProgressTimer* power = KTFillBar::create("power_bg.png", 50.f)) {
         power->setPosition(onWindow(kPowerBar));
         layer->addChild(power, kHudZ, 16);
     }

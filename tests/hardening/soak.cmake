@@ -4,8 +4,8 @@
 #                         long, so not in the default run; CI runs soak_600 by its label soak-ci.
 #   start_without_home    no folder for the save: the game starts anyway and says so.
 #   monkey_soak           the seeded random player (tests/sdl/MonkeyPlayer) plays twelve seeds of five
-#   monkey_soak_rich      game minutes each from a first launch, and four more with a balance that
-#                         buys the store's cannons and props; labelled long and soak-ci.
+#   monkey_soak_veteran   game minutes each from a first launch, and four more from a veteran's
+#                         progress (gold for the store, three maps open); labelled long and soak-ci.
 if(TARGET plumewing)
   foreach(seconds 3600 600)
     add_test(NAME soak_${seconds} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/soak.sh $<TARGET_FILE:plumewing> ${seconds})
@@ -17,12 +17,12 @@ if(TARGET plumewing)
   set_tests_properties(start_without_home PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
 if(TARGET sdl_tests)
-  foreach(run IN ITEMS "monkey_soak;100:12;0" "monkey_soak_rich;200:4;5000000")
+  foreach(run IN ITEMS "monkey_soak;100:12;" "monkey_soak_veteran;200:4;PLUMEWING_MONKEY_VETERAN=1")
     list(GET run 0 test)
     list(GET run 1 seeds)
-    list(GET run 2 gold)
+    list(GET run 2 veteran)
     add_test(NAME ${test} COMMAND sdl_tests --gtest_filter=Monkey.ManySeedsFromTheEnvironment)
     set_tests_properties(${test} PROPERTIES LABELS "long;soak-ci" TIMEOUT 1200 ENVIRONMENT
-      "PLUMEWING_MONKEY_SEEDS=${seeds};PLUMEWING_MONKEY_SECONDS=300;PLUMEWING_MONKEY_GOLD=${gold};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+      "PLUMEWING_MONKEY_SEEDS=${seeds};PLUMEWING_MONKEY_SECONDS=300;${veteran};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   endforeach()
 endif()

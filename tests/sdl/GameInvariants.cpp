@@ -26,6 +26,7 @@
 #include "menus/KTExitableLayer.h"
 #include "menus/MenuLayer.h"
 #include "menus/PromptLayer.h"
+#include "toolkit/KTSoundEngine.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,7 +99,11 @@ std::size_t countNodes(const plume::Node& node) {
 
 template <typename Flyer> std::vector<Flyer*> flyers() {
     std::vector<Flyer*> found;
-    GameScene* field = GameScene::existingScene();
+    // A field that has been left is let go at once but runs until the next frame, coins and all.
+    auto* field = dynamic_cast<GameScene*>(screen::running());
+    if (field == nullptr) {
+        field = GameScene::existingScene();
+    }
     if (field == nullptr || field->getMainLayer() == nullptr) {
         return found;
     }
@@ -197,6 +202,13 @@ void GameInvariants::checkStep(bool background, int frames) {
         field != nullptr && field != running && field != director->getNextScene()) {
         fail("the field is alive while " + sceneName(running) + " runs");
     }
+    // However fast the pages of the map selection were turned and tapped, the hunt is on an open map.
+    if (const GameData* data = GameData::shareData();
+        dynamic_cast<GameScene*>(running) != nullptr &&
+        (data->currentMap < 0 || data->currentMap >= kMapCount ||
+         data->mapState[static_cast<std::size_t>(data->currentMap)] == 0)) {
+        fail("the hunt runs on map " + std::to_string(data->currentMap) + ", which is not open");
+    }
     if (const std::string name = sceneName(running); name != _lastScene) {
         _lastScene = name;
         ++_visits[name];
@@ -222,13 +234,15 @@ void GameInvariants::checkStep(bool background, int frames) {
     if (live > kLiveObjectCeiling) {
         fail("live objects ran away: " + std::to_string(live));
     }
-    checkMusic();
+    if (std::string files; musicPlaying(&files) > 1) {
+        fail("pieces of music play at once:" + files);
+    }
     if (!background) {
         census(frames);
     }
 }
 
-void GameInvariants::checkMusic() {
+int GameInvariants::musicPlaying(std::string* files) {
     // The audio engine outlives the game's starts; a start hears only what it began itself.
     plume::RecordingAudioEngine& audio = _game.audio();
     const auto& calls = audio.calls();
@@ -238,21 +252,28 @@ void GameInvariants::checkMusic() {
             _loops.push_back({call.id, call.file});
         }
     }
-    std::string playing;
     int tracks = 0;
     for (const auto& [id, file] : _loops) {
         if (audio.getState(id) == plume::AudioEngine::AudioState::PLAYING) {
             ++tracks;
-            playing += " " + file;
+            if (files != nullptr) {
+                *files += " " + file;
+            }
         }
     }
-    if (tracks > 1) {
-        fail(std::to_string(tracks) + " pieces of music play at once:" + playing);
-    }
+    return tracks;
 }
 
 void GameInvariants::census(int frames) {
-    if (!quietMenu()) {
+    plume::Director* director = plume::Director::getInstance();
+    plume::Scene* scene = director->getRunningScene();
+    const bool menu = quietMenu();
+    auto* field = dynamic_cast<GameScene*>(scene);
+    const bool quietField = field != nullptr && !director->isSceneReplacementPending() &&
+                            scene->getChildByTag(KTExitableLayer::kOverlayTag) == nullptr &&
+                            screen::overlay<PromptLayer>() == nullptr &&
+                            screen::overlay<GoldenEggsLayer>() == nullptr;
+    if (!menu && !quietField) {
         _quietFrames = 0;
         return;
     }
@@ -261,9 +282,25 @@ void GameInvariants::census(int frames) {
     if (before >= kQuietMenuFrames || _quietFrames < kQuietMenuFrames) {
         return;
     }
+    // Whatever came before (a panel, the background, a restart), a settled screen runs, with its
+    // music when the switches want it.
+    if (director->isPaused() || !director->isAnimating()) {
+        fail(sceneName(scene) + " has settled with time standing still");
+    }
+    const KTSoundEngine* sound = KTSoundEngine::getInstance();
+    const int wanted = sound->isSoundEnable() && sound->isBGMEnable() ? 1 : 0;
+    if (const int tracks = musicPlaying(); tracks != wanted) {
+        fail(sceneName(scene) + " has settled with " + std::to_string(tracks) +
+             " pieces of music where the " + "switches want " + std::to_string(wanted));
+    }
+    if (quietField && !field->isBarShown()) {
+        fail("the field has settled with nothing open and its bars away");
+    }
+    if (!menu) {
+        return;
+    }
     // The menu's flocks come and go and the caches fill as screens are visited, but a settled menu
     // always listens, ticks and tells its bars the same: more means something left behind.
-    plume::Director* director = plume::Director::getInstance();
     const QuietMenu seen{director->getEventDispatcher()->listenerCount(),
                          director->getScheduler()->timerCount(), GameData::shareData()->listeners.size()};
     ++_quietMenus;
@@ -276,6 +313,9 @@ void GameInvariants::census(int frames) {
 }
 
 void GameInvariants::betweenStarts() {
+    // What the old game left playing ended with it.
+    _loops.clear();
+    _audioCallsSeen = _game.audio().calls().size();
     // A kill comes back to the save on disk. The harness ends a game by letting its scenes leave
     // the stage, which may save once more (a closing store does), so the disk is read only now.
     if (!_background) {
@@ -302,8 +342,6 @@ void GameInvariants::beforeRestart(bool background) {
 }
 
 void GameInvariants::afterRestart() {
-    _loops.clear();
-    _audioCallsSeen = _game.audio().calls().size();
     if (!_game.isLaunched()) {
         fail("the game did not start again");
         return;

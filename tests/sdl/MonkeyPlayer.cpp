@@ -1,6 +1,7 @@
 #include "MonkeyPlayer.h"
 
 #include "GameInvariants.h"
+#include "app/PlatformHandler.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
 #include "desktop/AutoplayScreen.h"
@@ -9,6 +10,7 @@
 #include "engine/core/scene/MenuItem.h"
 #include "field/GameScene.h"
 #include "menus/MenuLayer.h"
+#include "support/TutorialPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -53,6 +55,7 @@ constexpr std::array kGestures = {
     std::pair{G::Kill, 1},
     std::pair{G::Wait, 5},
     std::pair{G::Onward, 14},
+    std::pair{G::Platform, 2},
 };
 
 // Far off the design area, as a drag that leaves the window or a touch screen's stray reading does.
@@ -78,8 +81,9 @@ class GameRoad final : public plume::SdlEventSink {
 };
 
 const char* kindName(MonkeyStep::Kind kind) {
-    constexpr std::array kNames = {"Began", "Moved",      "Ended",      "Cancelled", "Back", "Key",
-                                   "Wheel", "Background", "Foreground", "Restart",   "Kill", "Frames"};
+    constexpr std::array kNames = {"Began", "Moved",  "Ended",      "Cancelled",  "Back",
+                                   "Key",   "Wheel",  "Background", "Foreground", "Restart",
+                                   "Kill",  "Frames", "Platform"};
     return kNames[static_cast<std::size_t>(kind)];
 }
 
@@ -220,6 +224,15 @@ void MonkeyPlayer::apply(const MonkeyStep& step) {
     case Kind::Frames:
         stepFrames(step.value);
         stepped = step.value;
+        break;
+    case Kind::Platform:
+        if (step.value < 2) {
+            Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(nullptr, nullptr,
+                                                                  static_cast<unsigned char>(step.value));
+        } else {
+            Java_com_qvzt_kwlibs_KWPlatformHandler_purchaseEndHandle(
+                nullptr, nullptr, static_cast<unsigned char>((step.value - 2) % 2), (step.value - 2) / 2 - 1);
+        }
         break;
     }
     if (_invariants) {
@@ -399,6 +412,12 @@ void MonkeyPlayer::gesture(Gesture g) {
     case Gesture::Onward:
         onward();
         break;
+    case Gesture::Platform:
+        for (int n = between(1, 2); n > 0; --n) {
+            push(Kind::Platform, between(0, 2 + 2 * 8));
+            push(Kind::Frames, between(0, 2));
+        }
+        break;
     }
 }
 
@@ -417,7 +436,23 @@ void MonkeyPlayer::onward() {
             push(Kind::Frames, between(1, 10));
         }
     } else if (dynamic_cast<TutorialsScene*>(scene) != nullptr) {
-        push(Kind::Back);
+        // Mostly where the hand points (a tap, or a drag from there as the areas ask), now and then
+        // out of it.
+        const Vec2 hand = TutorialPlayer(_game).handPoint();
+        const int roll = between(0, 99);
+        if (roll < 65) {
+            tapAt(hand);
+        } else if (roll < 85) {
+            const int id = anyId();
+            push(Kind::Began, id, hand);
+            for (int n = 1; n <= 6; ++n) {
+                push(Kind::Frames, 1);
+                push(Kind::Moved, id, Vec2::lerp(hand, {568.f, 420.f}, static_cast<float>(n) / 6.f));
+            }
+            push(Kind::Ended, id, {568.f, 420.f});
+        } else {
+            push(Kind::Back);
+        }
     } else if (dynamic_cast<RoomSelectScene*>(scene) != nullptr) {
         tapAt({kWidth / 2.f, kHeight / 2.f});
     } else if (auto* menu = screen::overlay<MenuLayer>()) {

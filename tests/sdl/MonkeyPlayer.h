@@ -41,6 +41,9 @@ struct MonkeyStep {
         Restart, // through the background transition, which saves
         Kill,    // the process just ends
         Frames,
+        // The platform side calls back (queued for the main thread, as it does): 0 a reward video
+        // failed, 1 it was watched, 2 + 2 * (pack + 1) + ok a purchase of a gold pack ended.
+        Platform,
     };
     Kind kind;
     int value = 0; // the touch id, key, wheel notches or frame count
@@ -70,9 +73,11 @@ class MonkeyPlayer {
         Restart,
         Kill,
         Wait,
-        // Onward, as a child who has seen it done: Start on the menu, the map in the window, out of
-        // the tutorial, a burst of shots on the field.
+        // Onward, as a child who has seen it done: Start on the menu, the map in the window, the
+        // tutorial's hand (or out of it), a burst of shots on the field.
         Onward,
+        // A platform side that calls back when nobody asked, twice, or with a pack that is not sold.
+        Platform,
     };
 
     MonkeyPlayer(GameHarness& game, std::uint32_t seed, GameInvariants* invariants = nullptr);

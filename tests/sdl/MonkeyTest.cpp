@@ -25,15 +25,23 @@ using plumewing::test::MonkeyPlayer;
 constexpr double kGameSeconds = 120.0;
 
 // One seed's game from a first launch: false (with the failure reported) when an invariant broke.
-bool playSeed(std::uint32_t seed, double seconds, std::uint32_t gold = 0) {
+// A veteran's progress: a balance that buys what the store sells, and the level that opens three maps.
+constexpr std::uint32_t kVeteranGold = 5000000;
+constexpr int kVeteranLevel = 35;
+
+bool playSeed(std::uint32_t seed, double seconds, bool veteran = false) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     GameHarness game;
     // Every third seed plays in Chinese, where the menu's title has bubbles to drag.
     game.setLanguage(seed % 3 == 0 ? plume::LanguageType::CHINESE : plume::LanguageType::ENGLISH);
     EXPECT_TRUE(game.launch());
-    if (gold > 0) {
-        GameData::shareData()->gold = KTEncryptData(gold);
-        GameData::shareData()->saveNecessaryData();
+    if (veteran) {
+        GameData* data = GameData::shareData();
+        data->gold = KTEncryptData(kVeteranGold);
+        data->level = kVeteranLevel;
+        data->mapState = {1, 1, 1, 0};
+        data->firstPlay = false;
+        data->saveNecessaryData();
     }
     GameInvariants invariants(game);
     MonkeyPlayer player(game, seed, &invariants);
@@ -60,8 +68,8 @@ TEST_P(MonkeySeed, RandomPlayFromAFirstLaunchKeepsEveryInvariantAndEndsWhereStar
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeed, ::testing::Values(1u, 2u, 3u, 4u));
 
 // The long run, for the soak and for hunting: PLUMEWING_MONKEY_SEEDS=FIRST:COUNT, and optionally
-// PLUMEWING_MONKEY_SECONDS per seed and PLUMEWING_MONKEY_GOLD, a balance to start with that buys
-// what the store sells; it stops at the first seed that fails.
+// PLUMEWING_MONKEY_SECONDS per seed and PLUMEWING_MONKEY_VETERAN=1 (a veteran's progress rather than
+// a first launch's); it stops at the first seed that fails.
 TEST(Monkey, ManySeedsFromTheEnvironment) {
     const char* seeds = std::getenv("PLUMEWING_MONKEY_SEEDS");
     if (seeds == nullptr) {
@@ -74,9 +82,8 @@ TEST(Monkey, ManySeedsFromTheEnvironment) {
         colon == std::string::npos ? 1u : static_cast<std::uint32_t>(std::stoul(text.substr(colon + 1)));
     const char* seconds = std::getenv("PLUMEWING_MONKEY_SECONDS");
     const double each = seconds != nullptr ? std::stod(seconds) : kGameSeconds;
-    const char* gold = std::getenv("PLUMEWING_MONKEY_GOLD");
-    const auto balance = gold != nullptr ? static_cast<std::uint32_t>(std::stoul(gold)) : 0u;
-    for (std::uint32_t seed = first; seed < first + count && playSeed(seed, each, balance); ++seed) {
+    const bool veteran = std::getenv("PLUMEWING_MONKEY_VETERAN") != nullptr;
+    for (std::uint32_t seed = first; seed < first + count && playSeed(seed, each, veteran); ++seed) {
     }
 }
 

@@ -39,7 +39,7 @@ TEST(WindowHoldToFireTest, HoldingTheButtonTwoSecondsFiresSevenPaidShots) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     ASSERT_TRUE(plumewing::test::runOnVirtualDisplay("hold_to_fire_window.sh", folder))
-        << "see " << (folder / "run.log");
+        << plumewing::test::virtualDisplayLogs(folder);
 
     {
         // The hunt's cost is in the save: every paid shot turns its price into experience, and

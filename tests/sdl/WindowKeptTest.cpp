@@ -26,7 +26,7 @@ TEST(WindowKeptTest, FullscreenAndTheSizeComeBackAtTheNextStartAndTheCommandLine
     fs::remove_all(folder);
     fs::create_directories(folder);
     ASSERT_TRUE(plumewing::test::runOnVirtualDisplay("window_kept.sh", folder))
-        << "see " << (folder / "run.log");
+        << plumewing::test::virtualDisplayLogs(folder);
     fs::remove_all(folder);
 }
 

@@ -19,7 +19,13 @@ start() {
   game=$!
   window=""
   for _ in $(seq 1 300); do
-    kill -0 $game 2>/dev/null || { echo "the program ended before its window opened" >&2; exit 1; }
+    if ! kill -0 $game 2>/dev/null; then
+      status=0
+      wait $game || status=$?
+      game=""
+      echo "the program ended (status $status) before its window opened" >&2
+      exit 1
+    fi
     window=$(xdotool search --onlyvisible --name '^Plumewing$' 2>/dev/null | tail -n 1 || true)
     [[ -n "$window" ]] && break
     sleep 0.1
