@@ -72,9 +72,9 @@ const std::array kOptions = {
               }},
     OptionRow{"--fullscreen", "", "start in fullscreen (default: as last left; F11 or Alt+Enter switches)",
               flag(&DesktopOptions::fullscreen)},
-    OptionRow{"--data-dir", "DIR", "keep the save in DIR instead of the user's data folder",
+    OptionRow{"--data-dir", "DIR", "keep the save in DIR (default: ~/.local/share/plumewing)",
               text(&DesktopOptions::dataDir, "--data-dir")},
-    OptionRow{"--lang", "CODE", "language code such as en, zh or fr (default: from the locale)",
+    OptionRow{"--lang", "CODE", "en, zh, fr, ru, ja or ko; others get English (default: from the locale)",
               text(&DesktopOptions::language, "--lang")},
     OptionRow{"--mute", "", "no sound", flag(&DesktopOptions::mute)},
     OptionRow{"--scene", "ID", "start on scene 1 menu, 2 hunting field, 3 map selection, 4 tutorial",
@@ -162,10 +162,10 @@ struct KeyRow {
 constexpr KeyRow kKeys[] = {
     {"left button", "fire at the pointer; held on the sky, fires again every 300 ms"},
     {"wheel, + (or =), -", "the bet's plus and minus buttons"},
-    {"P or Space", "the pause button; over the pause panel, continue"},
+    {"P or Space", "the pause button; over the pause panel, resume"},
     {"Tab", "the cannon: opens and closes the weapon fan"},
     {"M", "all sound off or on (the music and effect switches; kept)"},
-    {"Escape", "the back key"},
+    {"Escape", "the back key: closes a panel or leaves a screen (on the field: the pause panel)"},
     {"F11 or Alt+Enter", "switches fullscreen (kept, like the window's size, for the next start)"},
 };
 

@@ -1,8 +1,10 @@
 // EaseActions.h -- wrappers that bend the progress curve of an interval action.
 //
 // The wrapped action runs for its own duration; only the mapping from time to progress changes.
-// EaseBackIn pulls back a little before going, EaseBackOut overshoots a little and settles, the
-// exponential ease out starts fast and slows to a stop. EaseIn / EaseOut use a power `rate`.
+// EaseBackIn pulls back a little before going, EaseBackOut overshoots a little and settles;
+// EaseExponentialIn starts slow and speeds up, EaseExponentialOut starts fast and slows to a stop.
+// EaseIn / EaseOut use a power `rate`. The reverse of each eases the inner action's reverse with
+// the opposite ease, In for Out (null, logged, when the inner action has none).
 #pragma once
 
 #include "engine/core/actions/ActionInterval.h"

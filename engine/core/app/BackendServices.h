@@ -22,10 +22,22 @@
 //                                                                    one at the design size
 //   assets           FileUtils::setSearchPaths({folders})          the current folder
 //   log              setLogSink(sink)                              standard error
+//   texture ends     Texture2D::setObserver(Observer*), for a      nobody is told
+//                    backend that keeps per-texture resources
 //
+// What a backend drives:
+//   lifecycle        Application::applicationDidFinishLaunching() once the services and the view
+//                    are in place; applicationDidEnterBackground() when the player leaves (it saves)
+//                    and at quit, applicationWillEnterForeground() on return
+//   frames           Director::mainLoop(dt) once a frame; Director::setFrameSize(w, h) when the
+//                    picture's size changes
 // What a backend reads back each frame:
 //   draw list        Director::getDrawList() after mainLoop(dt): the frame's triangles in design
 //                    points, to be turned into the backend's draw calls
+// What a backend may use for small files of its own (the desktop keeps its window and the reward
+// video's rest beside the save):
+//   files            replaceFile(fileSystem, path, data) (ReplaceFile.h): the file replaced whole,
+//                    in the save's crash-safe steps
 // What a backend feeds in:
 //   input            EventDispatcher::dispatchTouches(TouchPhase, points) in design points and
 //                    dispatchKey(code, pressed), on the main thread
@@ -33,6 +45,7 @@
 //                    the next frame
 #pragma once
 
+#include "engine/core/app/Application.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/PlatformChannel.h"
 #include "engine/core/app/View.h"
@@ -44,4 +57,6 @@
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/render/DrawList.h"
 #include "engine/core/render/FontService.h"
+#include "engine/core/render/Texture2D.h"
+#include "engine/core/storage/ReplaceFile.h"
 #include "engine/core/storage/UserDefault.h"
