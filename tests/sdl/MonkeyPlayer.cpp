@@ -369,9 +369,9 @@ void MonkeyPlayer::gesture(Gesture g) {
         push(Kind::Began, first, a);
         push(Kind::Began, first + 1, b);
         push(Kind::Frames, between(0, 2));
-        push(Kind::Ended, first + between(0, 1), a);
-        push(Kind::Ended, first + 1, b);
-        push(Kind::Ended, first, a);
+        const int lastUp = between(0, 1);
+        push(Kind::Ended, first + 1 - lastUp, lastUp == 0 ? b : a);
+        push(Kind::Ended, first + lastUp, lastUp == 0 ? a : b);
         break;
     }
     case Gesture::ReusedId: {
