@@ -1,11 +1,11 @@
 // GameInvariants.h -- what must hold however the game is played, checked while a random player
 // plays it: one scene running (and the shared field alive only while it runs, on an open map), a
-// balance that never wraps below zero, no counter gone negative, the saved progress loading back as
-// it was in memory across every restart on the same folder, never two pieces of music at once,
-// nothing of one start alive in the next, no listener or timer left behind on a settled menu, a
-// settled menu or field running with its music (as the switches want) and, on the field, its bars,
-// no touch still held once every finger is lifted, and no state the back key cannot leave for the
-// menu, where Start still works.
+// balance that never wraps below zero, no counter gone negative, no shot under the pause panel, the
+// saved progress loading back as it was in memory across every restart on the same folder, never
+// two pieces of music at once, nothing of one start alive in the next, no listener or timer left
+// behind on a settled menu, a settled menu or field running with its music (as the switches want)
+// and, on the field, its bars, no touch still held once every finger is lifted, and no state the
+// back key cannot leave for the menu, where Start still works.
 //
 // A broken invariant is a test failure (ADD_FAILURE) that names what was seen; failed() lets the
 // player stop at the first one.
@@ -87,6 +87,8 @@ class GameInvariants {
     bool _failed = false;
     std::optional<SavedProgress> _expected;
     bool _background = false;
+    // The experience when the pause panel was seen up at the last step.
+    std::optional<int> _pausedExp;
     // Frames the running menu has stood quiet (no panel, nothing pending).
     int _quietFrames = 0;
     std::optional<QuietMenu> _firstQuietMenu;
