@@ -37,8 +37,6 @@ class WindowKeeper {
     // At quit: a change still settling, or one whose write failed, is written.
     void finish();
 
-    const std::string& path() const { return _path; }
-
   private:
     static bool sameWindowed(const WindowSettings& a, const WindowSettings& b);
     void settle();

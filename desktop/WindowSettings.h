@@ -40,8 +40,7 @@ struct WindowSettings {
 };
 
 // `displays`: each display's size now, in window units, by index (a size of 0: not known, so not
-// checked). `fileName` names the file in
-// the log lines.
+// checked). `fileName` names the file in the log lines.
 WindowSettings readWindowSettings(std::string_view text, const std::vector<plume::Size>& displays,
                                   const std::string& fileName);
 std::string writeWindowSettings(const WindowSettings& settings);

@@ -25,12 +25,12 @@ inline constexpr std::array<float, kWeaponCount> kNetStrengthFactor{0.8f, 0.35f,
 // How each cannon is built: one that fires its bullets one behind the other, one that fans them out,
 // or the lightning cannon.
 enum class CannonBuild { SINGLE_LINE, SPREAD, LIGHTNING };
-struct CannonSpec {
+struct CannonDesign {
     CannonBuild build;
     int bullets;         // bullets of one shot
     float spreadDegrees; // between neighbouring bullets of a spread shot
 };
-inline constexpr std::array<CannonSpec, kWeaponCount> kCannons{{
+inline constexpr std::array<CannonDesign, kWeaponCount> kCannons{{
     {CannonBuild::SINGLE_LINE, 1, 0.f},
     {CannonBuild::SINGLE_LINE, 3, 0.f},
     {CannonBuild::SINGLE_LINE, 1, 0.f},

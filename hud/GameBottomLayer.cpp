@@ -95,16 +95,16 @@ std::string iconFrameFor(int weaponId) {
 // An id outside the table mounts the first cannon.
 Weapon* buildCannon(int weaponId) {
     const int id = weaponId >= 0 && weaponId < kWeaponCount ? weaponId : 0;
-    const CannonSpec& spec = kCannons[static_cast<std::size_t>(id)];
-    switch (spec.build) {
+    const CannonDesign& design = kCannons[static_cast<std::size_t>(id)];
+    switch (design.build) {
     case CannonBuild::SPREAD:
-        return SpreadShotWeapon::create(id, spec.bullets, spec.spreadDegrees);
+        return SpreadShotWeapon::create(id, design.bullets, design.spreadDegrees);
     case CannonBuild::LIGHTNING:
         return SuperWeapon::create(id);
     case CannonBuild::SINGLE_LINE:
         break;
     }
-    return SingleShotWeapon::create(id, spec.bullets);
+    return SingleShotWeapon::create(id, design.bullets);
 }
 
 void addChangeBurst(plume::Node* parent, Vec2 at) {

@@ -14,7 +14,7 @@ constexpr float kRadius = 256.f;
 constexpr float kRadiusWindowHeight = 768.f;
 constexpr float kFirstSeconds = 0.5f;
 constexpr float kSecondsApart = 0.05f;
-constexpr float kSpinDegrees = 720.f;
+constexpr float kTurnToDegrees = 720.f;
 
 } // namespace
 
@@ -31,13 +31,13 @@ float WeaponFan::flightSeconds(int index) {
 plume::FiniteTimeAction* WeaponFan::flightOut(plume::Vec2 cannon, int index) {
     const float seconds = flightSeconds(index);
     return plume::EaseBackOut::create(plume::Spawn::create(
-        plume::MoveTo::create(seconds, place(cannon, index)), plume::RotateTo::create(seconds, kSpinDegrees),
-        plume::ScaleTo::create(seconds, 1.f)));
+        plume::MoveTo::create(seconds, place(cannon, index)),
+        plume::RotateTo::create(seconds, kTurnToDegrees), plume::ScaleTo::create(seconds, 1.f)));
 }
 
 plume::FiniteTimeAction* WeaponFan::flightIn(plume::Vec2 cannon, int index) {
     const float seconds = flightSeconds(index);
     return plume::EaseBackIn::create(plume::Spawn::create(plume::MoveTo::create(seconds, cannon),
-                                                          plume::RotateTo::create(seconds, kSpinDegrees),
+                                                          plume::RotateTo::create(seconds, kTurnToDegrees),
                                                           plume::ScaleTo::create(seconds, 0.f)));
 }

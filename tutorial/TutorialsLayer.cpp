@@ -28,7 +28,6 @@
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialTags.h"
 
-
 namespace {
 
 using plume::Vec2;

@@ -141,9 +141,7 @@ TEST_F(WindowKeeperTest, ADragIsKeptOnceItSettlesAndOneStillSettlingAtQuit) {
 }
 
 TEST_F(WindowKeeperTest, AMaximizedWindowKeepsTheSizeItHadBeforeForWhenItIsRestored) {
-    {
-        std::ofstream(file()) << "size = 800x450\n";
-    }
+    { std::ofstream(file()) << "size = 800x450\n"; }
     WindowKeeper keeper(folder.string(), disk);
     keeper.load(kDisplays);
     keeper.observe(window(false, 800, 450), 0.0);
