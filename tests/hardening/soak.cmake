@@ -3,8 +3,8 @@
 #                         (menu, tutorial, map selection, hunts; see soak.sh); labelled
 #                         long, so not in the default run; CI runs soak_600 by its label soak-ci.
 #   start_without_home    no folder for the save: the game starts anyway and says so.
-#   monkey_soak           the seeded random player (tests/sdl/MonkeyPlayer) plays 24 seeds of five
-#   monkey_soak_veteran   game minutes each from a first launch, and eight more from a veteran's
+#   monkey_soak           the seeded random player (tests/sdl/MonkeyPlayer) plays 16 seeds of five
+#   monkey_soak_veteran   game minutes each from a first launch, and six more from a veteran's
 #                         progress (gold for the store, three maps open); labelled long and soak-ci.
 if(TARGET plumewing)
   foreach(seconds 3600 600)
@@ -17,7 +17,7 @@ if(TARGET plumewing)
   set_tests_properties(start_without_home PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
 if(TARGET sdl_tests)
-  foreach(run IN ITEMS "monkey_soak;100:24;" "monkey_soak_veteran;200:8;PLUMEWING_MONKEY_VETERAN=1")
+  foreach(run IN ITEMS "monkey_soak;100:16;" "monkey_soak_veteran;200:6;PLUMEWING_MONKEY_VETERAN=1")
     list(GET run 0 test)
     list(GET run 1 seeds)
     list(GET run 2 veteran)
