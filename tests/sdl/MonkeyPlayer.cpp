@@ -45,6 +45,7 @@ constexpr std::array kGestures = {
     std::pair{G::MovedOnly, 3},
     std::pair{G::FarOutside, 4},
     std::pair{G::Fingers, 6},
+    std::pair{G::TwoButtons, 5},
     std::pair{G::CancelMidDrag, 4},
     std::pair{G::ReusedId, 3},
     std::pair{G::BackBurst, 7},
@@ -359,6 +360,18 @@ void MonkeyPlayer::gesture(Gesture g) {
             const int id = first + (f + between(0, count - 1)) % count;
             push(chance(0.2) ? Kind::Cancelled : Kind::Ended, id, anywhere());
         }
+        break;
+    }
+    case Gesture::TwoButtons: {
+        const int first = between(0, kTouchIds - 2);
+        const Vec2 a = nearButton();
+        const Vec2 b = nearButton();
+        push(Kind::Began, first, a);
+        push(Kind::Began, first + 1, b);
+        push(Kind::Frames, between(0, 2));
+        const int lastUp = between(0, 1);
+        push(Kind::Ended, first + 1 - lastUp, lastUp == 0 ? b : a);
+        push(Kind::Ended, first + lastUp, lastUp == 0 ? a : b);
         break;
     }
     case Gesture::ReusedId: {

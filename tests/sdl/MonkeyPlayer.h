@@ -64,6 +64,7 @@ class MonkeyPlayer {
         MovedOnly,
         FarOutside,
         Fingers,
+        TwoButtons, // two buttons pressed and let go in the same frame
         CancelMidDrag,
         ReusedId,
         BackBurst,
