@@ -18,6 +18,7 @@
 #include "menus/MenuLayer.h"
 #include "menus/PromptLayer.h"
 #include "menus/SettingLayer.h"
+#include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
@@ -333,10 +334,7 @@ TEST(DesktopMuteKey, TheMenusOpenSettingsPanelShowsWhatItDid) {
     plumewing::test::GameHarness game;
     ASSERT_TRUE(game.launch());
     game.advanceSeconds(1.0);
-    MenuLayer* menu = nullptr;
-    for (const auto& child : plume::Director::getInstance()->getRunningScene()->getChildren()) {
-        menu = menu ? menu : dynamic_cast<MenuLayer*>(child.get());
-    }
+    MenuLayer* menu = plume::test::firstChildOf<MenuLayer>(plume::Director::getInstance()->getRunningScene());
     ASSERT_NE(menu, nullptr);
     menu->settingCallback(nullptr);
     game.advanceSeconds(0.6);

@@ -9,6 +9,7 @@
 #include "field/GameScene.h"
 #include "hud/GameTopLayer.h"
 #include "hud/SkillButton.h"
+#include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 
@@ -43,15 +44,6 @@ bool showOnly(plume::Node& node, const std::vector<const plume::Node*>& keep) {
     }
     node.setVisible(anyKept);
     return anyKept;
-}
-
-plume::Label* countLabelOf(const SkillButton& button) {
-    for (const auto& child : button.getChildren()) {
-        if (auto* label = dynamic_cast<plume::Label*>(child.get())) {
-            return label;
-        }
-    }
-    return nullptr;
 }
 
 bool isDrawn(plume::Color4B pixel) {
@@ -115,7 +107,7 @@ TEST_F(PropColumnPicture, EveryCountSitsInsideTheFrameWithAirAroundIt) {
     ASSERT_GT(middle.b, middle.r) << "the column's dark blue inside";
 
     for (int i = 0; i < SkillButton::kPropKinds; ++i) {
-        const plume::Label* count = countLabelOf(*top->getPropButton(i));
+        const plume::Label* count = plume::test::firstChildOf<plume::Label>(top->getPropButton(i));
         ASSERT_NE(count, nullptr) << "prop " << i;
         draw({count});
         int digitPixels = 0;

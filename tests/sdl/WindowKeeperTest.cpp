@@ -150,6 +150,22 @@ TEST_F(WindowKeeperTest, AMaximizedWindowKeepsTheSizeItHadBeforeForWhenItIsResto
     EXPECT_EQ(nextLaunch(), window(false, 800, 450, true));
 }
 
+TEST_F(WindowKeeperTest, ASizeTheNextLaunchWouldRefuseIsNotKept) {
+    { std::ofstream(file()) << "size = 800x450\n"; }
+    WindowKeeper keeper(folder.string(), disk);
+    keeper.load(kDisplays);
+    keeper.observe(window(false, 800, 450), 0.0);
+    // Dragged below the smallest side, then minimised on another display, reporting no size.
+    double t = 0.0;
+    for (const WindowSettings& tooSmall : {window(false, 120, 90), window(false, 0, 0, false, 0)}) {
+        keeper.observe(tooSmall, t += 1.0);
+        keeper.observe(tooSmall, t += 1.0);
+    }
+    keeper.finish();
+    EXPECT_EQ(nextLaunch(), window(false, 800, 450, false, 0)) << fileText();
+    EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
 TEST_F(WindowKeeperTest, AWriteThatFailsIsLoggedLeavesTheFileAsItWasAndIsTriedAgainAtQuit) {
     { std::ofstream(file()) << "fullscreen = no\nsize = 1000x600\n"; }
     WindowKeeper keeper(folder.string(), disk);
