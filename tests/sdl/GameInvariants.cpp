@@ -224,14 +224,14 @@ void GameInvariants::checkStep(bool background, int frames) {
              std::to_string(data->power) + ", eggs " + std::to_string(data->eggCount) + ", level " +
              std::to_string(data->level));
     }
-    // Nothing fires under the pause panel (held fire, a key, a second finger): shots are paid in
-    // experience.
+    // Nothing fires under the pause panel (held fire, a key, a second finger). The hunt goes on
+    // under it, so a task may still pay its experience; a shot is experience without a task done.
     const bool paused = screen::overlay<PauseLayer>() != nullptr;
-    if (paused && _pausedExp && data->exp > *_pausedExp) {
-        fail("experience rose from " + std::to_string(*_pausedExp) + " to " + std::to_string(data->exp) +
-             " under the pause panel");
+    if (paused && _paused && data->exp > _paused->first && data->tasksDone == _paused->second) {
+        fail("experience rose from " + std::to_string(_paused->first) + " to " + std::to_string(data->exp) +
+             " under the pause panel with no task done");
     }
-    _pausedExp = paused ? std::optional<int>(data->exp) : std::nullopt;
+    _paused = paused ? std::optional(std::pair{data->exp, data->tasksDone}) : std::nullopt;
     for (std::size_t i = 0; i < data->propCount.size(); ++i) {
         if (data->propCount[i] < 0) {
             fail("prop " + std::to_string(i) + " counts " + std::to_string(data->propCount[i]));
@@ -350,7 +350,7 @@ void GameInvariants::beforeRestart(bool background) {
 }
 
 void GameInvariants::afterRestart() {
-    _pausedExp.reset();
+    _paused.reset();
     if (!_game.isLaunched()) {
         fail("the game did not start again");
         return;

@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plumewing::test {
@@ -87,8 +88,8 @@ class GameInvariants {
     bool _failed = false;
     std::optional<SavedProgress> _expected;
     bool _background = false;
-    // The experience when the pause panel was seen up at the last step.
-    std::optional<int> _pausedExp;
+    // The experience and tasks done when the pause panel was seen up at the last step.
+    std::optional<std::pair<int, int>> _paused;
     // Frames the running menu has stood quiet (no panel, nothing pending).
     int _quietFrames = 0;
     std::optional<QuietMenu> _firstQuietMenu;
