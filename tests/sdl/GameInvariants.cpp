@@ -377,7 +377,12 @@ void GameInvariants::checkNotStuck(MonkeyPlayer& player) {
         player.frames(1);
     };
     for (int round = 0; round < kRoundsToTheMenu && !quietMenu(); ++round) {
-        if (screen::overlay<PauseLayer>() != nullptr) {
+        // A prompt lies above everything, the pause panel too, and takes the touches first.
+        if (auto* prompt = screen::overlay<PromptLayer>()) {
+            if (plume::MenuItem* close = screen::closeButton(*prompt)) {
+                tap(screen::placeOf(*close));
+            }
+        } else if (screen::overlay<PauseLayer>() != nullptr) {
             for (int frame = 0; frame < kSettleFrames * 2 && pause.play(player.gameSeconds(), true, tap);
                  ++frame) {
                 player.frames(1);
@@ -390,10 +395,6 @@ void GameInvariants::checkNotStuck(MonkeyPlayer& player) {
                 tap(egg->convertToWorldSpace({area.getMidX(), area.getMidY()}));
             } else {
                 tap({568.f, 320.f});
-            }
-        } else if (auto* prompt = screen::overlay<PromptLayer>()) {
-            if (plume::MenuItem* close = screen::closeButton(*prompt)) {
-                tap(screen::placeOf(*close));
             }
         } else {
             player.apply({MonkeyStep::Kind::Back});
