@@ -51,13 +51,7 @@ class FlakyDisk final : public plume::StorageFileSystem {
 
 WindowSettings window(bool fullscreen, int w, int h, bool maximized = false,
                       int display = WindowSettings::kAnyDisplay) {
-    WindowSettings s;
-    s.fullscreen = fullscreen;
-    s.maximized = maximized;
-    s.width = w;
-    s.height = h;
-    s.display = display;
-    return s;
+    return {fullscreen, maximized, w, h, display};
 }
 
 class WindowKeeperTest : public ::testing::Test {

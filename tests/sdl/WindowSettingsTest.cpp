@@ -33,13 +33,7 @@ class WindowSettingsTest : public ::testing::Test {
 };
 
 WindowSettings settings(bool fullscreen, bool maximized, int w, int h, int display) {
-    WindowSettings s;
-    s.fullscreen = fullscreen;
-    s.maximized = maximized;
-    s.width = w;
-    s.height = h;
-    s.display = display;
-    return s;
+    return {fullscreen, maximized, w, h, display};
 }
 
 TEST_F(WindowSettingsTest, WhatIsWrittenReadsBackTheSame) {
