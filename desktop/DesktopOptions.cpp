@@ -59,9 +59,7 @@ const std::array kOptions = {
                   int w = 0;
                   int h = 0;
                   if (x == std::string_view::npos || !parseInt(v.substr(0, x), w) ||
-                      !parseInt(v.substr(x + 1), h) || w < WindowSettings::kMinSide ||
-                      h < WindowSettings::kMinSide || w > WindowSettings::kMaxSide ||
-                      h > WindowSettings::kMaxSide) {
+                      !parseInt(v.substr(x + 1), h) || !WindowSettings::sizeAllowed(w, h)) {
                       error = "--windowed wants a size such as 1136x640 (each side 160 to 16384)";
                       return false;
                   }

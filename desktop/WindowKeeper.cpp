@@ -60,10 +60,8 @@ void WindowKeeper::settle() {
     _kept.display = _seenWindowed->display;
     // A size the next launch would refuse is not kept (a window dragged below the smallest side, or
     // one that reports no size while minimised): the one before it comes back instead.
-    const auto sane = [](int side) {
-        return side >= WindowSettings::kMinSide && side <= WindowSettings::kMaxSide;
-    };
-    if (!_seenWindowed->maximized && sane(_seenWindowed->width) && sane(_seenWindowed->height)) {
+    if (!_seenWindowed->maximized &&
+        WindowSettings::sizeAllowed(_seenWindowed->width, _seenWindowed->height)) {
         _kept.width = _seenWindowed->width;
         _kept.height = _seenWindowed->height;
     }

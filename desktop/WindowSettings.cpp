@@ -124,8 +124,7 @@ WindowSettings readWindowSettings(std::string_view text, const std::vector<plume
         // A new window without a kept display opens on the first one.
         const auto on =
             static_cast<std::size_t>(settings.display == WindowSettings::kAnyDisplay ? 0 : settings.display);
-        const bool sane = w >= WindowSettings::kMinSide && h >= WindowSettings::kMinSide &&
-                          w <= WindowSettings::kMaxSide && h <= WindowSettings::kMaxSide;
+        const bool sane = WindowSettings::sizeAllowed(w, h);
         const bool fits =
             on >= displays.size() || displays[on].width <= 0.f || displays[on].height <= 0.f ||
             (static_cast<float>(w) <= displays[on].width && static_cast<float>(h) <= displays[on].height);

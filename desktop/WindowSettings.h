@@ -30,6 +30,11 @@ struct WindowSettings {
     static constexpr int kMaxSide = 16384;
     static constexpr int kAnyDisplay = -1; // wherever the system puts a new window
 
+    // The one rule for a window's size, wherever a size comes from (command line, file, the window).
+    static constexpr bool sizeAllowed(int w, int h) {
+        return w >= kMinSide && h >= kMinSide && w <= kMaxSide && h <= kMaxSide;
+    }
+
     bool fullscreen = false;
     bool maximized = false;
     int width = 1136;
