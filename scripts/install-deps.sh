@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need. Safe to run again: it only
-# asks apt for what is missing, and uses sudo only when not already root.
+# asks apt for what is missing, and uses sudo only when not already root. One option adds more:
+# --assetgen the asset generator's, --screenshots the picture squeezers, --browser-tests Chromium,
+# node and npm for tests/web.
 set -euo pipefail
 
 packages=(
@@ -12,17 +14,26 @@ packages=(
   xvfb xauth xdotool libgl1-mesa-dri util-linux
   dpkg-dev lintian desktop-file-utils appstream man-db
 )
-if [[ "${1:-}" == "--assetgen" ]]; then
-  packages+=(libcairo2-dev lame)
-fi
-if [[ "${1:-}" == "--screenshots" ]]; then
-  packages+=(pngquant optipng)
-fi
+browser_tests=false
+case "${1:-}" in
+  --assetgen) packages+=(libcairo2-dev lame) ;;
+  --screenshots) packages+=(pngquant optipng) ;;
+  --browser-tests)
+    packages+=(chromium)
+    browser_tests=true
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The browser tests run on node and npm: Debian's, unless a newer node that brings its own npm is
+# already there.
+if $browser_tests; then
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 sudo=""

@@ -1,0 +1,198 @@
+// The save in the browser: kept across a reload and a browser restart, kept when the tab closes
+// right after a save, a damaged save put aside with the one before it loaded, and a browser that
+// refuses IndexedDB altogether.
+import { after, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { inBrowser } from './lib/browser.mjs';
+import { Game, SCENE, closeSite } from './lib/game.mjs';
+import { TEXT, huntFromMenu, openAsVeteran, storeWithFifthCannon } from './lib/journeys.mjs';
+import { kSaveName, originTab, saveRecords, writeSaveRecord } from './lib/storage.mjs';
+
+after(closeSite);
+
+const kept = (p) => ({ gold: p.gold, level: p.level, exp: p.exp, cannons: p.cannons });
+
+// Progress of every kind: gold spent on shots (experience), and the fifth cannon bought (gold).
+// Ends on the menu with nothing in flight.
+async function makeProgress(game) {
+  await huntFromMenu(game);
+  for (let i = 0; i < 5; ++i) {
+    await game.tap([568 + i * 40, 470]);
+    await game.frames(20);
+  }
+  await game.key('Escape');
+  await game.until('the pause panel', (p) => p.overlay === 'pause');
+  await game.key('Escape');
+  // The field's coins land within a few seconds; then back to the menu by the back key.
+  await game.seconds(6);
+  await game.until(
+    'the menu',
+    async (p) => {
+      if (p.scene === SCENE.menu && p.overlay === '') return true;
+      await game.key('Escape');
+      if (p.prompt || p.overlay === 'pause') {
+        const mainMenu = p.buttons.find((b) => /menu/i.test(b.text));
+        if (mainMenu) await game.tap([mainMenu.x, mainMenu.y]);
+      }
+      return false;
+    },
+    30,
+  );
+  const shown = await storeWithFifthCannon(game);
+  const card = shown.buttons.find((b) => b.text.includes(TEXT.fifthCannon));
+  await game.tap([card.x, card.y]);
+  await game.tapButton(TEXT.buy);
+  await game.until('the cannon bought', (p) => p.cannons[4] === 1);
+  // Closing the store saves.
+  await game.until(
+    'the store closed',
+    async (p) => {
+      if (p.overlay === '') return true;
+      await game.key('Escape');
+      return false;
+    },
+    20,
+  );
+  const progress = kept(await game.probe());
+  assert.notEqual(progress.exp, 0, 'the shots gave experience');
+  assert.equal(progress.cannons[4], 1);
+  return progress;
+}
+
+test('a reload and a browser restart both keep gold, level, experience and cannons', async (t) => {
+  await inBrowser(t, {}, async (browser) => {
+    let game = await openAsVeteran(browser, { lang: 'en' });
+    const progress = await makeProgress(game);
+
+    await game.reload();
+    assert.deepEqual(kept(await game.until('the menu', (p) => p.scene === SCENE.menu)), progress, 'after a reload');
+
+    await browser.restart();
+    game = await Game.open(browser, { lang: 'en' });
+    assert.deepEqual(kept(await game.until('the menu', (p) => p.scene === SCENE.menu)), progress, 'after a restart');
+    game.assertClean(assert);
+  });
+});
+
+test('a tab closed right after a save keeps that save', async (t) => {
+  await inBrowser(t, {}, async (browser) => {
+    const game = await openAsVeteran(browser, { lang: 'en' });
+    const shown = await storeWithFifthCannon(game);
+    const card = shown.buttons.find((b) => b.text.includes(TEXT.fifthCannon));
+    await game.tap([card.x, card.y]);
+    await game.tapButton(TEXT.buy);
+    await game.until('the cannon bought', (p) => p.cannons[4] === 1);
+    await game.key('Escape');
+    await game.key('Escape');
+    const saved = kept(await game.until('the store closed', (p) => p.overlay === ''));
+    // Closed at once, without the page's unload handlers: only what the save itself wrote is there.
+    await game.page.close({ runBeforeUnload: false });
+    const again = await Game.open(browser, { lang: 'en' });
+    assert.deepEqual(kept(await again.until('the menu', (p) => p.scene === SCENE.menu)), saved);
+    again.assertClean(assert);
+  });
+});
+
+// Buys the cannon named `name` in the open store and closes the store (which saves): what was saved.
+async function buyAndClose(game, name) {
+  await game.until(
+    `the card of ${name} in view`,
+    async (p) => {
+      const card = p.buttons.find((b) => b.text.includes(name));
+      if (card && card.x > 280 && card.x < 800) return true;
+      await game.drag(card && card.x <= 280 ? [360, 390] : [760, 390], card && card.x <= 280 ? [760, 390] : [360, 390], 8);
+      return false;
+    },
+    20,
+  );
+  const card = (await game.probe()).buttons.find((b) => b.text.includes(name));
+  const before = await game.probe();
+  await game.tap([card.x, card.y]);
+  await game.tapButton(TEXT.buy);
+  await game.until(`${name} bought`, (p) => p.gold < before.gold);
+  await game.until(
+    'the store closed',
+    async (p) => {
+      if (p.overlay === '') return true;
+      await game.key('Escape');
+      return false;
+    },
+    20,
+  );
+  return kept(await game.probe());
+}
+
+test('a damaged save is put aside and the one before it loads', async (t) => {
+  await inBrowser(t, {}, async (browser) => {
+    const game = await openAsVeteran(browser, { lang: 'en' });
+    // Two saves that differ: the store closed after each purchase.
+    await storeWithFifthCannon(game);
+    const first = await buyAndClose(game, TEXT.fifthCannon);
+    await storeWithFifthCannon(game);
+    const second = await buyAndClose(game, TEXT.fourthCannon);
+    assert.notDeepEqual(first, second);
+    await game.close();
+
+    const blank = await originTab(browser);
+    const garbage = Buffer.from('<?xml version="1.0"?><userDefault version="1" generation="9" crc32="0000dead"><entry');
+    await writeSaveRecord(blank, kSaveName, garbage);
+    await blank.close();
+
+    const again = await Game.open(browser, { lang: 'en' });
+    const loaded = kept(await again.until('the menu', (p) => p.scene === SCENE.menu));
+    // The save before the damaged one: the second again when closing the tab saved once more, the
+    // first when it did not.
+    assert.ok(
+      [first, second].some((save) => JSON.stringify(save) === JSON.stringify(loaded)),
+      `loaded ${JSON.stringify(loaded)}; the saves were ${JSON.stringify(first)} and ${JSON.stringify(second)}`,
+    );
+    await again.hide();
+    const check = await originTab(browser);
+    const records = await saveRecords(check);
+    const aside = records.filter((r) => r.key.includes(`${kSaveName}.broken-`));
+    assert.equal(aside.length, 1, `the damaged save kept aside (${records.map((r) => r.key).join(', ')})`);
+    assert.equal(aside[0].text, garbage.toString(), 'as it was');
+    again.assertClean(assert);
+  });
+});
+
+// A private window may refuse IndexedDB: opening it throws, or its request fails.
+const kRefusals = [
+  {
+    name: 'indexedDB.open throws',
+    before: () => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+      };
+    },
+  },
+  {
+    name: 'the open request fails',
+    before: () => {
+      IDBFactory.prototype.open = function () {
+        const request = { result: undefined, error: new DOMException('denied', 'InvalidStateError') };
+        setTimeout(() => request.onerror?.({ target: request, preventDefault() {} }), 0);
+        return request;
+      };
+    },
+  },
+];
+
+for (const refusal of kRefusals) {
+  test(`with IndexedDB refused (${refusal.name}) the game runs and says once that progress is not kept`, async (t) => {
+    await inBrowser(t, {}, async (browser) => {
+      const game = await Game.open(browser, { lang: 'en' }, { before: refusal.before });
+      await game.until('the menu', (p) => p.scene === SCENE.menu);
+      await huntFromMenu(game);
+      await game.tap([568, 470]);
+      await game.key('Escape');
+      await game.until('the pause panel', (p) => p.overlay === 'pause');
+      await game.hide();
+      await game.show();
+      await game.seconds(1);
+      const told = game.tab.console.filter((line) => line.includes(TEXT.saveUnavailable));
+      assert.equal(told.length, 1, `said once: ${JSON.stringify(game.tab.console.slice(-20))}`);
+      game.assertClean(assert);
+    });
+  });
+}
