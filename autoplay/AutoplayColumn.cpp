@@ -1,10 +1,10 @@
-#include "desktop/AutoplayColumn.h"
+#include "autoplay/AutoplayColumn.h"
 
-#include "desktop/AutoplayScreen.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/GameScene.h"
+#include "host/ScreenView.h"
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskLayer.h"

@@ -1,7 +1,7 @@
-#include "desktop/AutoplayMaps.h"
+#include "autoplay/AutoplayMaps.h"
 
-#include "desktop/AutoplayScreen.h"
 #include "engine/core/app/Director.h"
+#include "host/ScreenView.h"
 #include "menus/MapPanel.h"
 #include "menus/RoomSelectLayer.h"
 

@@ -1,8 +1,8 @@
-#include "desktop/AutoplayMenu.h"
+#include "autoplay/AutoplayMenu.h"
 
-#include "desktop/AutoplayScreen.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/MenuItem.h"
+#include "host/ScreenView.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/MenuLayer.h"
 

@@ -1,7 +1,7 @@
-#include "desktop/AutoplayPause.h"
+#include "autoplay/AutoplayPause.h"
 
-#include "desktop/AutoplayScreen.h"
 #include "engine/core/scene/MenuItem.h"
+#include "host/ScreenView.h"
 #include "hud/PauseLayer.h"
 
 namespace plumewing {

@@ -1,4 +1,4 @@
-#include "desktop/AutoplayProps.h"
+#include "autoplay/AutoplayProps.h"
 
 #include "engine/core/scene/MenuItem.h"
 #include "field/AnimalItem.h"

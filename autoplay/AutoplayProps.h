@@ -6,7 +6,7 @@
 // screen shows. A prompt or the bar sliding away makes it let go and start over later.
 #pragma once
 
-#include "desktop/InputDriver.h"
+#include "host/InputDriver.h"
 #include "hud/GameTopLayer.h"
 
 #include <array>

@@ -1,9 +1,9 @@
-#include "desktop/AutoplayTutorial.h"
+#include "autoplay/AutoplayTutorial.h"
 
-#include "desktop/AutoplayScreen.h"
 #include "engine/core/base/Log.h"
 #include "engine/core/scene/Label.h"
 #include "field/AnimalItem.h"
+#include "host/ScreenView.h"
 #include "hud/TipsLayer.h"
 #include "tutorial/TutorialTags.h"
 #include "tutorial/TutorialsLayer.h"

@@ -9,8 +9,8 @@
 // touches. It logs the words of each new picture, so a screenshot of a given step can be timed.
 #pragma once
 
-#include "desktop/InputDriver.h"
 #include "engine/core/base/Types.h"
+#include "host/InputDriver.h"
 
 #include <functional>
 #include <string>

@@ -1,11 +1,8 @@
-#include "desktop/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
-#include "desktop/AutoplayScreen.h"
-#include "desktop/BarPlaces.h"
-#include "desktop/ProgressReport.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Menu.h"
@@ -16,6 +13,9 @@
 #include "field/GameMainLayer.h"
 #include "field/GameScene.h"
 #include "field/Weapon.h"
+#include "host/ProgressReport.h"
+#include "host/ScreenView.h"
+#include "hud/BarPlaces.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/GameTopLayer.h"
 #include "hud/GoldenEggsLayer.h"
@@ -31,13 +31,13 @@ namespace plumewing {
 
 namespace {
 
-using barplaces::kBetDown;
-using barplaces::kBetUp;
-using barplaces::kCannon;
-using barplaces::kH;
-using barplaces::kW;
-constexpr plume::Vec2 kPauseButton = barplaces::kPause;
-constexpr plume::Vec2 kGoldButton = barplaces::kGold;
+constexpr float kW = barplaces::kDesignW;
+constexpr float kH = barplaces::kDesignH;
+constexpr plume::Vec2 kCannon = barplaces::inDesign(barplaces::kCannon);
+constexpr plume::Vec2 kBetUp = barplaces::inDesign(barplaces::kBetUp);
+constexpr plume::Vec2 kBetDown = barplaces::inDesign(barplaces::kBetDown);
+constexpr plume::Vec2 kPauseButton = barplaces::inDesign(barplaces::kPause);
+constexpr plume::Vec2 kGoldButton = barplaces::inDesign(barplaces::kGold);
 // How long a hunt lasts before the player goes back to the menu, and how often it pauses or shops
 // (game seconds). The first visit to the store waits a few minutes, until there is gold to spend.
 constexpr double kHuntSeconds[] = {480.0, 900.0};

@@ -13,15 +13,15 @@
 // (AutoplayLedger keeps what it saw, ProgressReport draws it).
 #pragma once
 
-#include "desktop/AutoplayColumn.h"
-#include "desktop/AutoplayLedger.h"
-#include "desktop/AutoplayMaps.h"
-#include "desktop/AutoplayMenu.h"
-#include "desktop/AutoplayPause.h"
-#include "desktop/AutoplayProps.h"
-#include "desktop/AutoplayStore.h"
-#include "desktop/AutoplayTutorial.h"
-#include "desktop/InputDriver.h"
+#include "autoplay/AutoplayColumn.h"
+#include "autoplay/AutoplayMaps.h"
+#include "autoplay/AutoplayMenu.h"
+#include "autoplay/AutoplayPause.h"
+#include "autoplay/AutoplayProps.h"
+#include "autoplay/AutoplayStore.h"
+#include "autoplay/AutoplayTutorial.h"
+#include "host/AutoplayLedger.h"
+#include "host/InputDriver.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "desktop/AutoplayLedger.h"
+#include "host/AutoplayLedger.h"
 
 namespace plumewing {
 

@@ -1,10 +1,10 @@
-#include "desktop/HoldToFire.h"
+#include "host/HoldToFire.h"
 
-#include "desktop/HuntingGround.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Clock.h"
 #include "engine/core/input/EventDispatcher.h"
-#include "engine/sdl/input/SdlEventSink.h"
+#include "engine/core/input/HostEventSink.h"
+#include "host/ScreenView.h"
 
 namespace plumewing {
 namespace {
@@ -20,12 +20,12 @@ bool reachedTheField(int id) {
 
 } // namespace
 
-HoldToFire::HoldToFire(plume::SdlEventSink& game) : _game(game) {}
+HoldToFire::HoldToFire(plume::HostEventSink& game) : _game(game) {}
 
 void HoldToFire::touchDelivered(plume::TouchPhase phase, int id, plume::Vec2 point) {
     switch (phase) {
     case plume::TouchPhase::Began:
-        if (!_holding && reachedTheField(id) && HuntingGround::isOpenSky(point)) {
+        if (!_holding && reachedTheField(id) && screen::isOpenSky(point)) {
             _holding = true;
             _id = id;
             _point = point;
@@ -50,14 +50,14 @@ void HoldToFire::frame() {
     if (!_holding) {
         return;
     }
-    if (!HuntingGround::openField() || !dispatcher().isTouchDown(_id)) {
+    if (!screen::openField() || !dispatcher().isTouchDown(_id)) {
         // Something opened over the field, or the game no longer has the touch (a desktop dialog
         // took it over): the player's next shot is a new press.
         _holding = false;
         return;
     }
     const std::int64_t now = plume::Clock::nowMillis();
-    if (now - _lastTap < kRepeatMillis || !HuntingGround::isOpenSky(_point)) {
+    if (now - _lastTap < kRepeatMillis || !screen::isOpenSky(_point)) {
         return;
     }
     _game.touch(plume::TouchPhase::Ended, _id, _point);

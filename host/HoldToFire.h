@@ -18,7 +18,7 @@
 #include <cstdint>
 
 namespace plume {
-class SdlEventSink;
+class HostEventSink;
 }
 
 namespace plumewing {
@@ -28,7 +28,7 @@ class HoldToFire {
     static constexpr std::int64_t kRepeatMillis = 300;
 
     // Taps go to `game`, the same road as the player's own touches.
-    explicit HoldToFire(plume::SdlEventSink& game);
+    explicit HoldToFire(plume::HostEventSink& game);
 
     // A touch that has just been handed to the game.
     void touchDelivered(plume::TouchPhase phase, int id, plume::Vec2 point);
@@ -38,7 +38,7 @@ class HoldToFire {
     bool isHolding() const { return _holding; }
 
   private:
-    plume::SdlEventSink& _game;
+    plume::HostEventSink& _game;
     bool _holding = false;
     int _id = 0;
     plume::Vec2 _point;

@@ -1,6 +1,6 @@
-#include "desktop/DesktopControls.h"
+#include "host/HostControls.h"
 
-#include "desktop/HuntingGround.h"
+#include "host/ScreenView.h"
 #include "toolkit/KTSoundEngine.h"
 
 namespace plumewing {
@@ -11,9 +11,9 @@ constexpr int kMouseTouchId = 0;
 
 } // namespace
 
-DesktopControls::DesktopControls(plume::SdlEventSink& game) : _game(game), _hold(game) {}
+HostControls::HostControls(plume::HostEventSink& game) : _game(game), _hold(game) {}
 
-void DesktopControls::touch(plume::TouchPhase phase, int id, plume::Vec2 designPoint) {
+void HostControls::touch(plume::TouchPhase phase, int id, plume::Vec2 designPoint) {
     _game.touch(phase, id, designPoint);
     _hold.touchDelivered(phase, id, designPoint);
     if (id == kMouseTouchId) {
@@ -21,62 +21,62 @@ void DesktopControls::touch(plume::TouchPhase phase, int id, plume::Vec2 designP
     }
 }
 
-void DesktopControls::backKey() {
+void HostControls::backKey() {
     _game.backKey();
 }
 
-void DesktopControls::enterBackground() {
+void HostControls::enterBackground() {
     _hold.stop();
     _queued.clear();
     liftPress();
     _game.enterBackground();
 }
 
-void DesktopControls::enterForeground() {
+void HostControls::enterForeground() {
     _game.enterForeground();
 }
 
-void DesktopControls::quitRequested() {
+void HostControls::quitRequested() {
     _game.quitRequested();
 }
 
-void DesktopControls::keyPressed(plume::SdlKey key) {
+void HostControls::keyPressed(plume::HostKey key) {
     switch (key) {
-    case plume::SdlKey::Plus:
+    case plume::HostKey::Plus:
         queue(Press::BetUp);
         break;
-    case plume::SdlKey::Minus:
+    case plume::HostKey::Minus:
         queue(Press::BetDown);
         break;
-    case plume::SdlKey::P:
-    case plume::SdlKey::Space:
+    case plume::HostKey::P:
+    case plume::HostKey::Space:
         queue(Press::Pause);
         break;
-    case plume::SdlKey::Tab:
+    case plume::HostKey::Tab:
         queue(Press::Cannon);
         break;
-    case plume::SdlKey::M:
+    case plume::HostKey::M:
         toggleSound();
         break;
     }
 }
 
-void DesktopControls::wheel(int notches) {
+void HostControls::wheel(int notches) {
     for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
         queue(notches > 0 ? Press::BetUp : Press::BetDown);
     }
 }
 
-void DesktopControls::pointerMoved(std::optional<plume::Vec2> designPoint) {
+void HostControls::pointerMoved(std::optional<plume::Vec2> designPoint) {
     _pointer = designPoint;
 }
 
-void DesktopControls::pointerLeft() {
+void HostControls::pointerLeft() {
     _pointer.reset();
     _hold.stop();
 }
 
-void DesktopControls::queue(Press press) {
+void HostControls::queue(Press press) {
     if (_queued.size() < kMaxQueuedPresses) {
         _queued.push_back(press);
     }
@@ -85,7 +85,7 @@ void DesktopControls::queue(Press press) {
     }
 }
 
-void DesktopControls::pressNext() {
+void HostControls::pressNext() {
     while (!_queued.empty() && !_pressedAt) {
         const Press press = _queued.front();
         _queued.pop_front();
@@ -98,25 +98,25 @@ void DesktopControls::pressNext() {
     }
 }
 
-std::optional<plume::Vec2> DesktopControls::placeOf(Press press) {
+std::optional<plume::Vec2> HostControls::placeOf(Press press) {
     switch (press) {
     case Press::BetUp:
-        return HuntingGround::barButton(HuntingGround::BarButton::BetUp);
+        return screen::barButton(screen::BarButton::BetUp);
     case Press::BetDown:
-        return HuntingGround::barButton(HuntingGround::BarButton::BetDown);
+        return screen::barButton(screen::BarButton::BetDown);
     case Press::Pause:
         // The key that paused resumes: over the open pause panel it is the continue button.
-        if (std::optional<plume::Vec2> resume = HuntingGround::pauseContinue()) {
+        if (std::optional<plume::Vec2> resume = screen::pauseContinue()) {
             return resume;
         }
-        return HuntingGround::barButton(HuntingGround::BarButton::Pause);
+        return screen::barButton(screen::BarButton::Pause);
     case Press::Cannon:
         break;
     }
-    return HuntingGround::cannon();
+    return screen::cannon();
 }
 
-void DesktopControls::liftPress() {
+void HostControls::liftPress() {
     if (_pressedAt) {
         const plume::Vec2 at = *_pressedAt;
         _pressedAt.reset();
@@ -124,7 +124,7 @@ void DesktopControls::liftPress() {
     }
 }
 
-void DesktopControls::frame() {
+void HostControls::frame() {
     // A press is lifted on the frame after one has drawn it pressed, as a quick click would be.
     if (_pressedAt && _pressDrawn) {
         liftPress();
@@ -135,12 +135,11 @@ void DesktopControls::frame() {
     _hold.frame();
 }
 
-plume::SdlCursor DesktopControls::cursor() const {
-    return _pointer && HuntingGround::isOpenSky(*_pointer) ? plume::SdlCursor::Crosshair
-                                                           : plume::SdlCursor::Arrow;
+plume::HostCursor HostControls::cursor() const {
+    return _pointer && screen::isOpenSky(*_pointer) ? plume::HostCursor::Crosshair : plume::HostCursor::Arrow;
 }
 
-void DesktopControls::toggleSound() {
+void HostControls::toggleSound() {
     KTSoundEngine* sound = KTSoundEngine::getInstance();
     const bool on = !sound->isBGMEnable() && !sound->isEffectEnable();
     // As a switch of the settings does: its click first, then the switch.

@@ -1,4 +1,4 @@
-#include "desktop/DesktopPlatform.h"
+#include "host/HostPlatform.h"
 
 #include "app/PlatformHandler.h"
 #include "data/KTTools.h"
@@ -112,22 +112,22 @@ Vec2 cancelOrigin() {
 
 } // namespace
 
-DesktopPlatform::DesktopPlatform(std::function<void()> quit,
-                                 std::function<bool(const std::string&)> copyToClipboard,
-                                 std::filesystem::path stateFolder)
+HostPlatform::HostPlatform(std::function<void()> quit,
+                           std::function<bool(const std::string&)> copyToClipboard,
+                           std::filesystem::path stateFolder)
     : _quit(std::move(quit)), _copy(std::move(copyToClipboard)), _root(plume::Node::create()),
       _fill(std::move(stateFolder)) {
     _root->setCascadeOpacityEnabled(true);
 }
 
-DesktopPlatform::~DesktopPlatform() {
+HostPlatform::~HostPlatform() {
     if (&plume::PlatformChannel::get() == this) {
         plume::PlatformChannel::install(nullptr);
     }
 }
 
-bool DesktopPlatform::call(std::string_view className, std::string_view method, std::string_view signature,
-                           const plume::PlatformArgument& argument) {
+bool HostPlatform::call(std::string_view className, std::string_view method, std::string_view signature,
+                        const plume::PlatformArgument& argument) {
     if (className != PlatformHandler::kPlatformClass) {
         return false;
     }
@@ -165,7 +165,7 @@ bool DesktopPlatform::call(std::string_view className, std::string_view method, 
     return true;
 }
 
-void DesktopPlatform::showToast(const std::string& text) {
+void HostPlatform::showToast(const std::string& text) {
     if (text.empty()) {
         return;
     }
@@ -195,7 +195,7 @@ void DesktopPlatform::showToast(const std::string& text) {
     _root->addChild(node, 2);
 }
 
-void DesktopPlatform::startNextToast() {
+void HostPlatform::startNextToast() {
     if (_toastNode) {
         _toastNode->removeFromParent();
         _toastNode = nullptr;
@@ -208,14 +208,14 @@ void DesktopPlatform::startNextToast() {
     }
 }
 
-void DesktopPlatform::share(const std::string& text) {
+void HostPlatform::share(const std::string& text) {
     if (text.empty()) {
         return;
     }
     showToast(words(_copy && _copy(text) ? kShareCopied : kShareFailed));
 }
 
-std::vector<std::string> DesktopPlatform::modalWords() const {
+std::vector<std::string> HostPlatform::modalWords() const {
     std::vector<std::string> shown;
     if (_modalNode) {
         for (const auto& child : _modalNode->getChildren()) {
@@ -227,7 +227,7 @@ std::vector<std::string> DesktopPlatform::modalWords() const {
     return shown;
 }
 
-void DesktopPlatform::openModal(Mode mode) {
+void HostPlatform::openModal(Mode mode) {
     _mode = mode;
     // A finger already down in the game would otherwise wait for an end that goes to the dialog.
     for (int id : _gameTouches) {
@@ -242,7 +242,7 @@ void DesktopPlatform::openModal(Mode mode) {
     _root->addChild(_modalNode.get(), 1);
 }
 
-void DesktopPlatform::closeModal() {
+void HostPlatform::closeModal() {
     if (_modalNode) {
         _modalNode->removeFromParent();
     }
@@ -254,7 +254,7 @@ void DesktopPlatform::closeModal() {
     _mode = Mode::None;
 }
 
-void DesktopPlatform::openExitDialog() {
+void HostPlatform::openExitDialog() {
     if (isModal()) {
         return;
     }
@@ -283,7 +283,7 @@ void DesktopPlatform::openExitDialog() {
     }
 }
 
-void DesktopPlatform::openReward() {
+void HostPlatform::openReward() {
     if (isModal()) {
         return;
     }
@@ -309,7 +309,7 @@ void DesktopPlatform::openReward() {
     }
 }
 
-void DesktopPlatform::finishReward(bool success) {
+void HostPlatform::finishReward(bool success) {
     closeModal();
     if (success) {
         _fill.watched();
@@ -318,7 +318,7 @@ void DesktopPlatform::finishReward(bool success) {
     Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(nullptr, nullptr, success ? 1 : 0);
 }
 
-void DesktopPlatform::refuseReward() {
+void HostPlatform::refuseReward() {
     // The game hears of it as a phone would tell it (and shows its own failure message); the wait is
     // the desktop's to tell, queued behind that message so the two read in order.
     Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(nullptr, nullptr, 0);
@@ -328,7 +328,7 @@ void DesktopPlatform::refuseReward() {
     plume::MainThreadQueue::getInstance().post([wait] { PlatformHandler::showToast(wait); });
 }
 
-DesktopPlatform::Button DesktopPlatform::buttonAt(Vec2 point) const {
+HostPlatform::Button HostPlatform::buttonAt(Vec2 point) const {
     if (_mode != Mode::ExitDialog) {
         return Button::None;
     }
@@ -341,7 +341,7 @@ DesktopPlatform::Button DesktopPlatform::buttonAt(Vec2 point) const {
     return Button::None;
 }
 
-void DesktopPlatform::pressButton(Button button) {
+void HostPlatform::pressButton(Button button) {
     if (button == Button::Quit) {
         closeModal();
         if (_quit) {
@@ -352,7 +352,7 @@ void DesktopPlatform::pressButton(Button button) {
     }
 }
 
-bool DesktopPlatform::route(TouchPhase phase, int id, Vec2 point) {
+bool HostPlatform::route(TouchPhase phase, int id, Vec2 point) {
     const bool ending = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     if (phase == TouchPhase::Began) {
         if (!isModal()) {
@@ -381,7 +381,7 @@ bool DesktopPlatform::route(TouchPhase phase, int id, Vec2 point) {
     return true;
 }
 
-bool DesktopPlatform::backKey() {
+bool HostPlatform::backKey() {
     if (_mode == Mode::ExitDialog) {
         closeModal();
         return true;
@@ -393,7 +393,7 @@ bool DesktopPlatform::backKey() {
     return false;
 }
 
-void DesktopPlatform::update(float dt) {
+void HostPlatform::update(float dt) {
     _fill.update(dt);
     if (_toastNode) {
         _toastAge += dt;
@@ -422,7 +422,7 @@ void DesktopPlatform::update(float dt) {
     }
 }
 
-const plume::DrawList& DesktopPlatform::draw() {
+const plume::DrawList& HostPlatform::draw() {
     _drawList.clear(plume::Size{kDesignW, kDesignH});
     if (!_root->getChildren().empty()) {
         _root->visit(_drawList, plume::AffineTransform::identity(), true);

@@ -1,4 +1,5 @@
-// DesktopPlatform.h -- the platform side of the game on a desktop: what a phone's Java side would do.
+// HostPlatform.h -- the platform side of the game on a computer (the desktop program and the
+// browser's): what a phone's Java side would do. It needs no window system; its program draws it.
 //
 // It answers the game's platform calls (PlatformHandler) by class, method name and signature:
 //  - showToast: a message near the bottom of the screen for a few seconds (one at a time, queued);
@@ -15,12 +16,12 @@
 // there when one opens.
 #pragma once
 
-#include "desktop/RewardVideoFill.h"
 #include "engine/core/app/PlatformChannel.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/input/Event.h"
 #include "engine/core/render/DrawList.h"
 #include "engine/core/scene/Node.h"
+#include "host/RewardVideoFill.h"
 
 #include <deque>
 #include <filesystem>
@@ -38,7 +39,7 @@ namespace plumewing {
 
 using plume::TouchPhase;
 
-class DesktopPlatform final : public plume::PlatformChannel {
+class HostPlatform final : public plume::PlatformChannel {
   public:
     static constexpr float kToastSeconds = 2.5f;
     static constexpr float kRewardSeconds = 3.f;
@@ -46,9 +47,9 @@ class DesktopPlatform final : public plume::PlatformChannel {
 
     // `quit` runs when the player confirms the exit dialog; `copyToClipboard` stores shared text;
     // `stateFolder` keeps the reward video's rest between runs (empty: kept for this run only).
-    DesktopPlatform(std::function<void()> quit, std::function<bool(const std::string&)> copyToClipboard,
-                    std::filesystem::path stateFolder = {});
-    ~DesktopPlatform() override;
+    HostPlatform(std::function<void()> quit, std::function<bool(const std::string&)> copyToClipboard,
+                 std::filesystem::path stateFolder = {});
+    ~HostPlatform() override;
 
     bool call(std::string_view className, std::string_view method, std::string_view signature,
               const plume::PlatformArgument& argument) override;

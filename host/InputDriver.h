@@ -1,7 +1,7 @@
-// InputDriver.h -- something that plays the game through its touch screen: the desktop program runs
-// it once per frame, and it injects touches and keys exactly as a player's fingers would.
+// InputDriver.h -- something that plays the game through its touch screen: the program runs it once
+// per frame, and it injects touches and keys exactly as a player's fingers would.
 //
-// Its touches take the same road as the mouse's (the desktop overlays first, then the engine's
+// Its touches take the same road as the mouse's (the platform side's overlays first, then the engine's
 // event dispatcher), so a driver can neither skip a prompt nor reach into game state. It may look at
 // the scene graph to choose where to tap. Ids from 100 up are the driver's; the mouse is 0 and
 // fingers 1 and up.

@@ -1,4 +1,4 @@
-#include "desktop/ProgressReport.h"
+#include "host/ProgressReport.h"
 
 #include <algorithm>
 #include <cstdio>

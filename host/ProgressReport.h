@@ -4,7 +4,7 @@
 // and purchases. Plain SVG, so any browser opens it.
 #pragma once
 
-#include "desktop/AutoplayLedger.h"
+#include "host/AutoplayLedger.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "desktop/RewardVideoFill.h"
+#include "host/RewardVideoFill.h"
 
 #include "engine/core/base/Log.h"
 #include "engine/core/storage/ReplaceFile.h"

@@ -1,16 +1,30 @@
-// AutoplayScreen.h -- how the autoplayer reads a screen: what is shown, where it stands on the
-// window, which buttons are lit and what they say. Only looks; never changes the scene graph.
+// ScreenView.h -- the screen as a player reads it, for everything that plays the game through its
+// touches: the controls of both programs (host/HostControls, host/HoldToFire), the autoplayer and
+// the random-input test player. What is shown, where it stands on the window, which buttons are lit
+// and what they say; and on the hunting field, whether it is open, where open sky is and where the
+// bar shows its buttons.
+//
+// The field is open when the running scene is the game scene with its bars in place and nothing laid
+// over it (a prompt, a panel, the waiting curtain, the golden eggs) and the weapon fan closed. Open
+// sky is a point of an open field above the cannon's top and off every lit button, where a tap is a
+// shot. The bar's buttons and the cannon are found where the bar shows them (hud/BarPlaces.h), so a
+// key can press them exactly where a click would, and so is the open pause panel's continue button.
+//
+// Does not: change anything, or read the player's data.
 #pragma once
 
 #include "engine/core/base/Types.h"
 #include "engine/core/scene/Scene.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace plume {
 class MenuItem;
 } // namespace plume
+
+class GameScene;
 
 namespace plumewing::screen {
 
@@ -43,5 +57,19 @@ template <typename T> T* overlay() {
     }
     return nullptr;
 }
+
+enum class BarButton { BetUp, BetDown, Pause };
+
+// The running game scene when the player can hunt on it now, else null.
+GameScene* openField();
+bool isOpenSky(plume::Vec2 point);
+// Where to press the bar's button, or nothing when the field is not open or the button is not lit.
+std::optional<plume::Vec2> barButton(BarButton which);
+// Where to press the cannon (it opens and closes the weapon fan), or nothing when the bar is not
+// in place or something lies over it.
+std::optional<plume::Vec2> cannon();
+// Where to press the continue button of the pause panel open over the game scene, or nothing
+// when no pause panel is open or it is already closing.
+std::optional<plume::Vec2> pauseContinue();
 
 } // namespace plumewing::screen

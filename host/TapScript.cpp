@@ -1,4 +1,4 @@
-#include "desktop/TapScript.h"
+#include "host/TapScript.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // tap brings up. "back@S" presses the back key instead.
 #pragma once
 
-#include "desktop/InputDriver.h"
+#include "host/InputDriver.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,8 +1,8 @@
 // The autoplay's ledger and its chart: stakes keep only the gold of shots, and the chart says what a
 // reader needs (each stake's return, when maps opened, the counts) and is never left half-written.
-#include "desktop/ProgressReport.h"
+#include "host/ProgressReport.h"
 
-#include "desktop/AutoplayLedger.h"
+#include "host/AutoplayLedger.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // The autoplayer on the task column: it reads the new task and plays the golden-egg bonus by taps,
 // as a player would, through to the payment. On the tutorial it follows the hand to the end. It
 // reaches the props through the prop column's touches.
-#include "desktop/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 
 #include "HarnessTouches.h"
 #include "app/GameLogic.h"

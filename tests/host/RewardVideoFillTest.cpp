@@ -1,6 +1,6 @@
 // The reward video's rest as the desktop keeps it between runs: a value the file holds comes back,
 // and a damaged one is logged and never makes the wait longer than one rest.
-#include "desktop/RewardVideoFill.h"
+#include "host/RewardVideoFill.h"
 
 #include "support/GameHarness.h"
 

@@ -2,7 +2,7 @@
 // fingers land where the engine harness puts touches, and its back key is the harness's.
 #pragma once
 
-#include "desktop/InputDriver.h"
+#include "host/InputDriver.h"
 #include "support/GameHarness.h"
 
 namespace plumewing::test {

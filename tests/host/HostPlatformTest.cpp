@@ -1,15 +1,15 @@
 // The desktop platform side: the game's platform calls, toasts, the exit dialog and the reward
 // countdown, driven by frames and taps as the desktop program drives them.
-#include "desktop/DesktopPlatform.h"
+#include "host/HostPlatform.h"
 
 #include "app/PlatformHandler.h"
 #include "data/GameData.h"
-#include "desktop/RewardVideoFill.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/MainThreadQueue.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/input/EventListenerTouch.h"
 #include "engine/core/scene/Scene.h"
+#include "host/RewardVideoFill.h"
 #include "support/EngineHarness.h"
 #include "support/GameHarness.h"
 
@@ -53,12 +53,12 @@ struct Fixture : ::testing::Test {
     plume::test::EngineHarness harness;
     int quits = 0;
     std::string clipboard;
-    DesktopPlatform platform;
+    HostPlatform platform;
 };
 
-using DesktopPlatformTest = Fixture;
+using HostPlatformTest = Fixture;
 
-TEST_F(DesktopPlatformTest, AnswersExactlyTheMethodsOfThePlatformClass) {
+TEST_F(HostPlatformTest, AnswersExactlyTheMethodsOfThePlatformClass) {
     struct Case {
         std::string className;
         std::string method;
@@ -88,17 +88,17 @@ TEST_F(DesktopPlatformTest, AnswersExactlyTheMethodsOfThePlatformClass) {
     }
 }
 
-TEST_F(DesktopPlatformTest, ToastsShowForAFewSecondsOneAfterAnother) {
+TEST_F(HostPlatformTest, ToastsShowForAFewSecondsOneAfterAnother) {
     PlatformHandler::showToast("first");
     PlatformHandler::showToast("second");
     EXPECT_TRUE(platform.isToastShown());
     EXPECT_EQ(platform.currentToast(), "first");
     EXPECT_FALSE(platform.draw().batches().empty());
-    advance(DesktopPlatform::kToastSeconds - 0.1f);
+    advance(HostPlatform::kToastSeconds - 0.1f);
     EXPECT_EQ(platform.currentToast(), "first");
     advance(0.2f);
     EXPECT_EQ(platform.currentToast(), "second");
-    advance(DesktopPlatform::kToastSeconds);
+    advance(HostPlatform::kToastSeconds);
     EXPECT_FALSE(platform.isToastShown());
     EXPECT_TRUE(platform.draw().batches().empty());
     // A toast never takes a touch from the game.
@@ -106,7 +106,7 @@ TEST_F(DesktopPlatformTest, ToastsShowForAFewSecondsOneAfterAnother) {
     EXPECT_FALSE(platform.route(TouchPhase::Began, 0, {568.f, 96.f}));
 }
 
-TEST_F(DesktopPlatformTest, SharingCopiesTheLinkAndSaysSo) {
+TEST_F(HostPlatformTest, SharingCopiesTheLinkAndSaysSo) {
     PlatformHandler::simpleShareGame("https://example.org/plumewing");
     EXPECT_EQ(clipboard, "https://example.org/plumewing");
     EXPECT_EQ(platform.currentToast(), "Link copied to the clipboard");
@@ -114,7 +114,7 @@ TEST_F(DesktopPlatformTest, SharingCopiesTheLinkAndSaysSo) {
     EXPECT_EQ(clipboard, "https://example.org/plumewing");
 }
 
-TEST_F(DesktopPlatformTest, ExitDialogIsModalAndItsButtonsQuitOrCancel) {
+TEST_F(HostPlatformTest, ExitDialogIsModalAndItsButtonsQuitOrCancel) {
     PlatformHandler::showExitView();
     ASSERT_TRUE(platform.isExitDialogShown());
     EXPECT_TRUE(platform.route(TouchPhase::Began, 0, kElsewhere));
@@ -143,7 +143,7 @@ TEST_F(DesktopPlatformTest, ExitDialogIsModalAndItsButtonsQuitOrCancel) {
     EXPECT_FALSE(platform.backKey()); // nothing of the platform's is open: the game's back key
 }
 
-TEST_F(DesktopPlatformTest, AFingerDownInTheGameIsCancelledThereWhenADialogOpens) {
+TEST_F(HostPlatformTest, AFingerDownInTheGameIsCancelledThereWhenADialogOpens) {
     auto* listener = plume::EventListenerTouchOneByOne::create();
     int cancelled = 0;
     int ended = 0;
@@ -164,21 +164,21 @@ TEST_F(DesktopPlatformTest, AFingerDownInTheGameIsCancelledThereWhenADialogOpens
 }
 
 // The whole game runs, so that the reward reaches the gold the way a phone's answer does.
-struct DesktopRewardTest : ::testing::Test {
-    DesktopRewardTest() : platform([] {}, [](const std::string&) { return true; }) {
+struct HostRewardTest : ::testing::Test {
+    HostRewardTest() : platform([] {}, [](const std::string&) { return true; }) {
         launched = game.launch();
         plume::PlatformChannel::install(&platform);
         goldBefore = GameData::shareData()->gold;
     }
-    ~DesktopRewardTest() override { plume::PlatformChannel::install(nullptr); }
+    ~HostRewardTest() override { plume::PlatformChannel::install(nullptr); }
 
     test::GameHarness game;
     bool launched = false;
-    DesktopPlatform platform;
+    HostPlatform platform;
     unsigned goldBefore = 0;
 };
 
-TEST_F(DesktopRewardTest, TheCountdownSwallowsTouchesThenPaysThroughThePhoneEntryPoint) {
+TEST_F(HostRewardTest, TheCountdownSwallowsTouchesThenPaysThroughThePhoneEntryPoint) {
     ASSERT_TRUE(launched);
     PlatformHandler::showRewardAd();
     ASSERT_TRUE(platform.isRewardShown());
@@ -198,7 +198,7 @@ TEST_F(DesktopRewardTest, TheCountdownSwallowsTouchesThenPaysThroughThePhoneEntr
     EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore + 100u);
 }
 
-TEST_F(DesktopRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
+TEST_F(HostRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
     ASSERT_TRUE(launched);
     PlatformHandler::showRewardAd();
     platform.update(1.f);
@@ -212,31 +212,31 @@ TEST_F(DesktopRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
 
 // A phone has only so many videos to show: after one watched to its end the next is ready only after
 // a rest of play; asking sooner fails as a phone's would, and the player is told how long to wait.
-struct DesktopRewardFillTest : DesktopRewardTest {
+struct DesktopRewardFillTest : HostRewardTest {
     // Frames of the game and of the platform side, as the desktop program steps them.
-    void play(DesktopPlatform& side, float seconds) {
+    void play(HostPlatform& side, float seconds) {
         for (float t = 0.f; t < seconds; t += kFrame) {
             side.update(kFrame);
             game.stepFrames(1);
         }
     }
-    void watchAVideo(DesktopPlatform& side) {
+    void watchAVideo(HostPlatform& side) {
         PlatformHandler::showRewardAd();
         ASSERT_TRUE(side.isRewardShown());
-        play(side, DesktopPlatform::kRewardSeconds + 0.1f);
+        play(side, HostPlatform::kRewardSeconds + 0.1f);
         ASSERT_FALSE(side.isRewardShown());
     }
     // Asks for a video while none is ready: no countdown, no gold, and the two toasts in order.
-    void expectRefused(DesktopPlatform& side, const std::string& wait) {
+    void expectRefused(HostPlatform& side, const std::string& wait) {
         const unsigned gold = GameData::shareData()->gold;
         PlatformHandler::showRewardAd();
         EXPECT_FALSE(side.isRewardShown());
         game.stepFrames(2);
         EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), gold);
         EXPECT_EQ(side.currentToast(), "The video could not be played. Please try again later.");
-        side.update(DesktopPlatform::kToastSeconds);
+        side.update(HostPlatform::kToastSeconds);
         EXPECT_EQ(side.currentToast(), "The next video is ready in " + wait + ".");
-        side.update(DesktopPlatform::kToastSeconds);
+        side.update(HostPlatform::kToastSeconds);
     }
     static constexpr float rest = RewardVideoFill::kRestSeconds;
 };
@@ -266,12 +266,12 @@ TEST_F(DesktopRewardFillTest, ASkippedVideoCostsNoRest) {
 TEST_F(DesktopRewardFillTest, TheRestLeftIsKeptAcrossARestartOfTheProgram) {
     ASSERT_TRUE(launched);
     {
-        DesktopPlatform first([] {}, [](const std::string&) { return true; }, game.dataFolder());
+        HostPlatform first([] {}, [](const std::string&) { return true; }, game.dataFolder());
         plume::PlatformChannel::install(&first);
         watchAVideo(first);
         first.update(100.f);
     }
-    DesktopPlatform again([] {}, [](const std::string&) { return true; }, game.dataFolder());
+    HostPlatform again([] {}, [](const std::string&) { return true; }, game.dataFolder());
     plume::PlatformChannel::install(&again);
     expectRefused(again, "2:20");
     again.update(rest - 100.f);
@@ -280,7 +280,7 @@ TEST_F(DesktopRewardFillTest, TheRestLeftIsKeptAcrossARestartOfTheProgram) {
 
 // The platform side speaks the player's language from the game's text tables, and falls back to
 // English words, with a log line, where a table lacks one of its texts.
-TEST(DesktopPlatformLanguageTest, DialogCountdownAndShareToastAreInThePlayersLanguage) {
+TEST(HostPlatformLanguageTest, DialogCountdownAndShareToastAreInThePlayersLanguage) {
     struct Case {
         plume::LanguageType language;
         const char* name;
@@ -325,7 +325,7 @@ TEST(DesktopPlatformLanguageTest, DialogCountdownAndShareToastAreInThePlayersLan
         test::GameHarness game;
         game.setLanguage(c.language);
         ASSERT_TRUE(game.launch());
-        DesktopPlatform platform([] {}, [](const std::string&) { return true; });
+        HostPlatform platform([] {}, [](const std::string&) { return true; });
         plume::PlatformChannel::install(&platform);
         PlatformHandler::showExitView();
         EXPECT_EQ(platform.modalWords(), c.exitDialog);
@@ -343,12 +343,12 @@ TEST(DesktopPlatformLanguageTest, DialogCountdownAndShareToastAreInThePlayersLan
     }
 }
 
-TEST(DesktopPlatformLanguageTest, ATableWithoutThePlatformTextsFallsBackToEnglishWords) {
+TEST(HostPlatformLanguageTest, ATableWithoutThePlatformTextsFallsBackToEnglishWords) {
     test::GameHarness game;
     game.setLanguage(plume::LanguageType::FRENCH);
     game.writeTextFile("ktgameinfo_fr.plist", {{"btn_start_str", "Jouer"}});
     ASSERT_TRUE(game.launch());
-    DesktopPlatform platform([] {}, [](const std::string&) { return true; });
+    HostPlatform platform([] {}, [](const std::string&) { return true; });
     plume::PlatformChannel::install(&platform);
     PlatformHandler::showExitView();
     EXPECT_EQ(platform.modalWords(),

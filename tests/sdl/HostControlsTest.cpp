@@ -1,10 +1,9 @@
 // The desktop's comfort controls driven by made-up SDL events through the event pump, on a headless
 // hunting field with the manual clock: hold to fire, keys and the wheel on the bar, the pointer's look.
-#include "desktop/DesktopControls.h"
+#include "host/HostControls.h"
 
 #include "app/GameLogic.h"
 #include "data/GameData.h"
-#include "desktop/HuntingGround.h"
 #include "engine/core/base/Clock.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/scene/MenuItemToggle.h"
@@ -13,6 +12,7 @@
 #include "field/GameMainLayer.h"
 #include "field/GameScene.h"
 #include "field/Weapon.h"
+#include "host/ScreenView.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/PauseLayer.h"
 #include "menus/MenuLayer.h"
@@ -35,7 +35,7 @@ namespace {
 using plume::SdlSyntheticEvent;
 using plume::TouchPhase;
 using plume::Vec2;
-using plumewing::DesktopControls;
+using plumewing::HostControls;
 using Kind = SdlSyntheticEvent::Kind;
 
 constexpr Vec2 kSky{568.f, 450.f};
@@ -45,7 +45,7 @@ constexpr const char* kButtonSound = "sound/effect_button_in.mp3";
 constexpr const char* kCloseSound = "sound/effect_button_out.wav";
 
 // The game's side of the road, as the desktop program has it: every touch goes to the dispatcher.
-struct GameRoad final : plume::SdlEventSink {
+struct GameRoad final : plume::HostEventSink {
     struct Began {
         int id;
         std::int64_t at;
@@ -92,7 +92,7 @@ class BusyClock final : public plume::Clock {
     mutable std::int64_t _work = 0;
 };
 
-class DesktopControlsTest : public ::testing::Test {
+class HostControlsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(game.launch());
@@ -139,10 +139,10 @@ class DesktopControlsTest : public ::testing::Test {
     GameBottomLayer* bar = nullptr;
     plume::SdlEventPump pump{plume::SdlOutputSize{{1136.f, 640.f}, {1136.f, 640.f}}, {1136.f, 640.f}};
     GameRoad road;
-    DesktopControls controls{road};
+    HostControls controls{road};
 };
 
-TEST_F(DesktopControlsTest, HoldingTheButtonOnTheSkyFiresAPaidShotEvery300Milliseconds) {
+TEST_F(HostControlsTest, HoldingTheButtonOnTheSkyFiresAPaidShotEvery300Milliseconds) {
     const int expBefore = exp();
     feed(Kind::MouseDown, kSky);
     frames(60);
@@ -160,7 +160,7 @@ TEST_F(DesktopControlsTest, HoldingTheButtonOnTheSkyFiresAPaidShotEvery300Millis
     EXPECT_FALSE(controls.isHoldingFire());
 }
 
-TEST_F(DesktopControlsTest, TimeSpentHandlingATapNeverMakesTheCannonRefuseTheNext) {
+TEST_F(HostControlsTest, TimeSpentHandlingATapNeverMakesTheCannonRefuseTheNext) {
     BusyClock busy(game.engine().clock());
     plume::Clock::install(&busy);
     const int expBefore = exp();
@@ -174,7 +174,7 @@ TEST_F(DesktopControlsTest, TimeSpentHandlingATapNeverMakesTheCannonRefuseTheNex
     EXPECT_EQ(paidShots(expBefore), static_cast<int>(taps)) << "a repeat came too soon and was refused";
 }
 
-TEST_F(DesktopControlsTest, TheRepeatFollowsThePointerAndWaitsWhileItIsOverTheBar) {
+TEST_F(HostControlsTest, TheRepeatFollowsThePointerAndWaitsWhileItIsOverTheBar) {
     feed(Kind::MouseDown, kSky);
     frames(5);
     feed(Kind::MouseMotion, kBarBackground);
@@ -186,7 +186,7 @@ TEST_F(DesktopControlsTest, TheRepeatFollowsThePointerAndWaitsWhileItIsOverTheBa
     feed(Kind::MouseUp, kHigherSky);
 }
 
-TEST_F(DesktopControlsTest, HoldingWithNoGoldOpensOnePromptAndStops) {
+TEST_F(HostControlsTest, HoldingWithNoGoldOpensOnePromptAndStops) {
     setGold(0);
     feed(Kind::MouseDown, kSky);
     frames(60);
@@ -196,13 +196,12 @@ TEST_F(DesktopControlsTest, HoldingWithNoGoldOpensOnePromptAndStops) {
     feed(Kind::MouseUp, kSky);
 }
 
-TEST_F(DesktopControlsTest, HoldingOverTheBarIsOneTap) {
+TEST_F(HostControlsTest, HoldingOverTheBarIsOneTap) {
     struct Case {
         const char* what;
         Vec2 at;
     };
-    const std::optional<Vec2> plus =
-        plumewing::HuntingGround::barButton(plumewing::HuntingGround::BarButton::BetUp);
+    const std::optional<Vec2> plus = plumewing::screen::barButton(plumewing::screen::BarButton::BetUp);
     ASSERT_TRUE(plus);
     // The cannon last: it leaves the fan open.
     for (const Case& c : {Case{"the bar's background", kBarBackground}, Case{"the plus button", *plus},
@@ -218,7 +217,7 @@ TEST_F(DesktopControlsTest, HoldingOverTheBarIsOneTap) {
     EXPECT_TRUE(bar->isPickerOpen()) << "the cannon was pressed once";
 }
 
-TEST_F(DesktopControlsTest, LosingFocusOrThePointerStopsTheRepeat) {
+TEST_F(HostControlsTest, LosingFocusOrThePointerStopsTheRepeat) {
     for (const Kind stop : {Kind::FocusLost, Kind::PointerLeft}) {
         road.began.clear();
         feed(Kind::MouseDown, kSky);
@@ -234,7 +233,7 @@ TEST_F(DesktopControlsTest, LosingFocusOrThePointerStopsTheRepeat) {
     }
 }
 
-TEST_F(DesktopControlsTest, BetKeysAndTheWheelPressTheBetButtons) {
+TEST_F(HostControlsTest, BetKeysAndTheWheelPressTheBetButtons) {
     struct Step {
         const char* what;
         Kind key; // Kind::Wheel: `notches` of the wheel instead
@@ -274,7 +273,7 @@ TEST_F(DesktopControlsTest, BetKeysAndTheWheelPressTheBetButtons) {
     EXPECT_EQ(betLevel(), 0);
 }
 
-TEST_F(DesktopControlsTest, TabPressesTheCannonToOpenAndCloseTheFan) {
+TEST_F(HostControlsTest, TabPressesTheCannonToOpenAndCloseTheFan) {
     feedKey(Kind::TabKey);
     frames(60);
     EXPECT_TRUE(bar->isPickerOpen());
@@ -284,7 +283,7 @@ TEST_F(DesktopControlsTest, TabPressesTheCannonToOpenAndCloseTheFan) {
     EXPECT_FALSE(bar->isPickerMoving());
 }
 
-TEST_F(DesktopControlsTest, MSwitchesAllSoundOffAndOnThroughTheSettingsSwitchesAndKeepsThem) {
+TEST_F(HostControlsTest, MSwitchesAllSoundOffAndOnThroughTheSettingsSwitchesAndKeepsThem) {
     KTSoundEngine* sound = KTSoundEngine::getInstance();
     sound->setEffectEnable(false); // one switch already off: M turns the other off too
     feedKey(Kind::MKey);
@@ -307,7 +306,7 @@ std::pair<bool, bool> shownSwitches(const SoundSwitchPanel& panel) {
             panel.getSoundSwitch()->getSelectedIndex() == 0u};
 }
 
-TEST_F(DesktopControlsTest, MUnderTheOpenPausePanelTurnsItsSwitchesToo) {
+TEST_F(HostControlsTest, MUnderTheOpenPausePanelTurnsItsSwitchesToo) {
     KTSoundEngine* sound = KTSoundEngine::getInstance();
     sound->setEffectEnable(false);
     feedKey(Kind::PKey);
@@ -343,51 +342,50 @@ TEST(DesktopMuteKey, TheMenusOpenSettingsPanelShowsWhatItDid) {
 
     plume::SdlEventPump pump{plume::SdlOutputSize{{1136.f, 640.f}, {1136.f, 640.f}}, {1136.f, 640.f}};
     GameRoad road;
-    DesktopControls controls{road};
+    HostControls controls{road};
     SdlSyntheticEvent{Kind::MKey}.feed(pump, controls);
     EXPECT_EQ(shownSwitches(*panel), std::make_pair(false, false));
     SdlSyntheticEvent{Kind::MKey}.feed(pump, controls);
     EXPECT_EQ(shownSwitches(*panel), std::make_pair(true, true));
 }
 
-TEST_F(DesktopControlsTest, ThePointerIsACrosshairOverOpenSkyOnly) {
-    const std::optional<Vec2> plus =
-        plumewing::HuntingGround::barButton(plumewing::HuntingGround::BarButton::BetUp);
+TEST_F(HostControlsTest, ThePointerIsACrosshairOverOpenSkyOnly) {
+    const std::optional<Vec2> plus = plumewing::screen::barButton(plumewing::screen::BarButton::BetUp);
     ASSERT_TRUE(plus);
     struct Case {
         const char* what;
         std::optional<Vec2> at; // nothing: over a bar beside the picture
-        plume::SdlCursor cursor;
+        plume::HostCursor cursor;
     };
     const Case cases[] = {
-        {"the sky", kSky, plume::SdlCursor::Crosshair},
-        {"the bar", kBarBackground, plume::SdlCursor::Arrow},
-        {"a bet button", plus, plume::SdlCursor::Arrow},
-        {"the cannon", onCannon(), plume::SdlCursor::Arrow},
+        {"the sky", kSky, plume::HostCursor::Crosshair},
+        {"the bar", kBarBackground, plume::HostCursor::Arrow},
+        {"a bet button", plus, plume::HostCursor::Arrow},
+        {"the cannon", onCannon(), plume::HostCursor::Arrow},
     };
     for (const Case& c : cases) {
         controls.pointerMoved(c.at);
         EXPECT_EQ(controls.cursor(), c.cursor) << c.what;
     }
     controls.pointerMoved(std::nullopt);
-    EXPECT_EQ(controls.cursor(), plume::SdlCursor::Arrow) << "a bar beside the picture";
+    EXPECT_EQ(controls.cursor(), plume::HostCursor::Arrow) << "a bar beside the picture";
     feed(Kind::MouseMotion, kSky);
-    EXPECT_EQ(controls.cursor(), plume::SdlCursor::Crosshair) << "through the pump";
+    EXPECT_EQ(controls.cursor(), plume::HostCursor::Crosshair) << "through the pump";
     feedKey(Kind::PointerLeft);
-    EXPECT_EQ(controls.cursor(), plume::SdlCursor::Arrow) << "out of the window";
+    EXPECT_EQ(controls.cursor(), plume::HostCursor::Arrow) << "out of the window";
 
     setGold(0);
     feed(Kind::MouseDown, kSky);
     feed(Kind::MouseUp, kSky);
     ASSERT_EQ(openPrompts(), 1);
     controls.pointerMoved(kSky);
-    EXPECT_EQ(controls.cursor(), plume::SdlCursor::Arrow) << "a prompt over the sky";
+    EXPECT_EQ(controls.cursor(), plume::HostCursor::Arrow) << "a prompt over the sky";
 }
 
 // P and Space each reach the pause button (one fixture each: the panel it opens covers the bar).
-class DesktopPauseKeyTest : public DesktopControlsTest, public ::testing::WithParamInterface<Kind> {};
+class HostPauseKeyTest : public HostControlsTest, public ::testing::WithParamInterface<Kind> {};
 
-TEST_P(DesktopPauseKeyTest, OpensThePausePanelThroughTheButtonAndStopsAHeldFire) {
+TEST_P(HostPauseKeyTest, OpensThePausePanelThroughTheButtonAndStopsAHeldFire) {
     feed(Kind::MouseDown, kSky);
     frames(5);
     ASSERT_TRUE(controls.isHoldingFire());
@@ -402,7 +400,7 @@ TEST_P(DesktopPauseKeyTest, OpensThePausePanelThroughTheButtonAndStopsAHeldFire)
     feed(Kind::MouseUp, kSky);
 }
 
-TEST_P(DesktopPauseKeyTest, OverThePausePanelTheKeyPressesContinueAndTheHuntResumes) {
+TEST_P(HostPauseKeyTest, OverThePausePanelTheKeyPressesContinueAndTheHuntResumes) {
     feedKey(GetParam());
     frames(10);
     PauseLayer* panel = plumewing::test::openPanel<PauseLayer>();
@@ -433,6 +431,6 @@ TEST_P(DesktopPauseKeyTest, OverThePausePanelTheKeyPressesContinueAndTheHuntResu
     EXPECT_NE(plumewing::test::openPanel<PauseLayer>(), nullptr) << "and the key pauses again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DesktopPauseKeyTest, ::testing::Values(Kind::PKey, Kind::SpaceKey));
+INSTANTIATE_TEST_SUITE_P(Keys, HostPauseKeyTest, ::testing::Values(Kind::PKey, Kind::SpaceKey));
 
 } // namespace
