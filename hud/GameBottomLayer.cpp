@@ -590,13 +590,6 @@ void GameBottomLayer::onKeyReleasedHandle(plume::EventKeyboard::KeyCode keyCode,
     if (keyCode != plume::EventKeyboard::KEY_BACK) {
         return;
     }
-    plume::Scene* running = plume::Director::getInstance()->getRunningScene();
-    if (running) {
-        if (auto* panel =
-                dynamic_cast<KTExitableLayer*>(running->getChildByTag(KTExitableLayer::kOverlayTag))) {
-            panel->onQuit();
-            return;
-        }
-    }
+    // An open panel or message box above the bar takes the key before it gets here.
     pauseCallback(nullptr);
 }

@@ -14,7 +14,7 @@
 
 #include "engine/core/base/Types.h"
 #include "engine/core/input/HostEventSink.h"
-#include "engine/sdl/video/Letterbox.h"
+#include "engine/core/render/Letterbox.h"
 
 #include <cstdint>
 #include <unordered_map>
