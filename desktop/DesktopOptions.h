@@ -6,8 +6,8 @@
 // the program then prints the usage text and exits with code 2.
 #pragma once
 
-#include "desktop/TapScript.h"
 #include "engine/core/render/RenderScale.h"
+#include "host/TapScript.h"
 
 #include <cstdint>
 #include <optional>
