@@ -6,11 +6,12 @@
 #include "app/SceneId.h"
 #include "app/TutorialsScene.h"
 #include "data/GameData.h"
-#include "desktop/AutoplayScreen.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItem.h"
 #include "field/GameScene.h"
+#include "host/HostPlatform.h"
+#include "host/ScreenView.h"
 #include "hud/PauseLayer.h"
 #include "menus/AchieveListLayer.h"
 #include "menus/KTExitableLayer.h"
@@ -26,6 +27,8 @@
 namespace plumewing {
 
 namespace {
+
+const HostPlatform* probedPlatform = nullptr;
 
 void quote(std::ostringstream& out, const std::string& text) {
     out << '"';
@@ -90,6 +93,10 @@ void captionsOf(const plume::Node& node, std::string& text) {
 
 } // namespace
 
+void probePlatform(const HostPlatform* platform) {
+    probedPlatform = platform;
+}
+
 std::string gameProbe() {
     plume::Director* director = plume::Director::getInstance();
     plume::Scene* scene = director->getRunningScene();
@@ -110,8 +117,8 @@ std::string gameProbe() {
     // probe leaves it alone.
     if (scene) {
         const GameData* data = GameData::shareData();
-        out << ",\"gold\":" << data->gold.getValue() << ",\"level\":" << data->level << ",\"exp\":" << data->exp
-            << ",\"cannons\":[";
+        out << ",\"gold\":" << data->gold.getValue() << ",\"level\":" << data->level
+            << ",\"exp\":" << data->exp << ",\"cannons\":[";
         for (std::size_t i = 0; i < data->weaponOwned.size(); ++i) {
             out << (i ? "," : "") << data->weaponOwned[i];
         }
@@ -120,6 +127,10 @@ std::string gameProbe() {
         out << ",\"music\":" << (sound->isBGMEnable() ? "true" : "false")
             << ",\"effects\":" << (sound->isEffectEnable() ? "true" : "false")
             << ",\"sounds\":" << (sound->isSoundEnable() ? "true" : "false");
+    }
+    if (probedPlatform) {
+        out << ",\"toast\":";
+        quote(out, probedPlatform->isToastShown() ? probedPlatform->currentToast() : std::string());
     }
     out << ",\"buttons\":[";
     if (scene) {

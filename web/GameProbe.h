@@ -6,6 +6,7 @@
 //   "overlay": "store" | "pause" | "settings" | "achievements" | "" (the panel over the scene),
 //   "prompt": a prompt is up, "gold", "level", "exp", "cannons": [owned per cannon],
 //   "music", "effects": the sound switches, "sounds": the sound engine's master switch,
+//   "toast": the message the platform side shows now ("" when none),
 //   "buttons": [{"x", "y", "text"}] the lit buttons' middles in design points and every label
 //   they show, joined by " | " }
 //
@@ -17,6 +18,10 @@
 
 namespace plumewing {
 
+class HostPlatform;
+
 std::string gameProbe();
+// The platform side whose messages the probe reports (the program's own); none: no "toast".
+void probePlatform(const HostPlatform* platform);
 
 } // namespace plumewing

@@ -1,6 +1,6 @@
 // The browser draws the picture the desktop draws. Both start from an empty save with one seed and
 // step fixed 1/60 s frames; the page's frames are let go one at a time until the game has stepped as
-// many as the desktop's `--screenshot --after` does, taps land on the same frames as its `--tap`,
+// many as the desktop's `--screenshot --after` does, taps are the same script (`?tap=` and `--tap`),
 // and the canvas is compared with the desktop's offscreen PNG channel by channel.
 //
 // The tolerance: a pixel matches when no channel differs by more than kChannelTolerance, and a
@@ -23,28 +23,21 @@ export const kChannelTolerance = 24;
 export const kShareTolerance = 0.01;
 const kSeed = 7;
 
-// The frame on which the desktop's TapScript presses a tap given for `seconds`: the first whose
-// summed single-precision steps reach it.
-function tapFrame(seconds) {
-  const step = Math.fround(1 / 60);
-  let frame = 0;
-  let sum = 0;
-  while (sum < seconds) {
-    frame += 1;
-    sum += step;
-  }
-  return frame;
-}
-
-const kPause = { point: [1050, 42], seconds: 1.5 };
+// The pause button on the field's bottom bar, the store button on the menu.
+const kPause = '1050,42@1.5';
+const kStore = '135,100@1.5';
 
 const kCases = [
   { name: 'the menu in English', lang: 'en', seconds: 2 },
   { name: 'the menu in Chinese', lang: 'zh', seconds: 2 },
   { name: 'the hunting field in English', lang: 'en', scene: 2, seconds: 3 },
   { name: 'the pause panel over the field in Chinese', lang: 'zh', scene: 2, seconds: 2.5, taps: [kPause] },
+  // The store's cards scroll in a window of their own: a clipped list.
+  { name: 'the store over the menu in English', lang: 'en', seconds: 2.5, taps: [kStore] },
   // A window taller than the picture: bars above and below, in the desktop's bar colour.
   { name: 'the menu letterboxed in a taller window', lang: 'en', seconds: 2, size: { width: 1136, height: 800 } },
+  // Wider: bars left and right, where birds fly in from; nothing of them may show on the bars.
+  { name: 'the field letterboxed in a wider window', lang: 'en', scene: 2, seconds: 3, size: { width: 1300, height: 640 } },
 ];
 
 for (const c of kCases) {
@@ -57,20 +50,13 @@ for (const c of kCases) {
       scene: c.scene,
       seconds: c.seconds,
       size: c.size,
-      taps: taps.map((tap) => `${tap.point[0]},${tap.point[1]}@${tap.seconds}`),
+      taps,
     });
     await inBrowser(t, { viewport: { ...size, deviceScaleFactor: 1 } }, async (browser) => {
-      const params = { lang: c.lang, seed: kSeed, ...FIXED_STEP };
-      if (c.scene) params.scene = c.scene;
+      const params = [['lang', c.lang], ['seed', kSeed], ...Object.entries(FIXED_STEP)];
+      if (c.scene) params.push(['scene', c.scene]);
+      for (const tap of taps) params.push(['tap', tap]);
       const game = await Game.open(browser, params, { gate: true });
-      for (const tap of taps) {
-        const frame = tapFrame(tap.seconds);
-        await game.advanceTo(frame - 1);
-        const at = await game.at(tap.point);
-        await game.page.touchscreen.touchStart(at.x, at.y);
-        await game.advanceTo(frame);
-        await game.page.touchscreen.touchEnd();
-      }
       await game.advanceTo(Math.round(c.seconds * 60));
       const actual = readPng(await game.canvasPng());
       const result = compare(expected, actual, kChannelTolerance);

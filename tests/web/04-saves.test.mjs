@@ -183,15 +183,18 @@ for (const refusal of kRefusals) {
     await inBrowser(t, {}, async (browser) => {
       const game = await Game.open(browser, { lang: 'en' }, { before: refusal.before });
       await game.until('the menu', (p) => p.scene === SCENE.menu);
+      // Saves come at the pause panel, at a trip away, on the menu: none of them says it again.
       await huntFromMenu(game);
       await game.tap([568, 470]);
       await game.key('Escape');
       await game.until('the pause panel', (p) => p.overlay === 'pause');
       await game.hide();
       await game.show();
-      await game.seconds(1);
-      const told = game.tab.console.filter((line) => line.includes(TEXT.saveUnavailable));
-      assert.equal(told.length, 1, `said once: ${JSON.stringify(game.tab.console.slice(-20))}`);
+      for (let i = 0; i < 20; ++i) {
+        await game.frames(15);
+        await game.probe();
+      }
+      assert.deepEqual(game.toasts.filter((text) => text === TEXT.saveUnavailable), [TEXT.saveUnavailable], `the messages shown: ${JSON.stringify(game.toasts)}`);
       game.assertClean(assert);
     });
   });

@@ -94,6 +94,7 @@ export class Browser {
 
   async newPage() {
     const page = new Page(await this.browser.newPage());
+    await page.watchNetwork();
     this.pages.push(page);
     return page;
   }
@@ -127,11 +128,7 @@ export class Page {
     });
     page.on('pageerror', (error) => this.errors.push(`uncaught: ${error.message}`));
     page.on('request', (request) => this.remember(`-> ${request.method()} ${request.url()}`));
-    page.on('requestfailed', (request) => {
-      const line = `failed: ${request.method()} ${request.url()} (${request.failure()?.errorText})`;
-      this.failedRequests.push(line);
-      this.remember(line);
-    });
+
     page.on('response', (response) => {
       const line = `${response.status()} ${response.request().method()} ${response.url()}`;
       this.remember(line);
@@ -139,6 +136,36 @@ export class Page {
         this.failedRequests.push(line);
       }
     });
+  }
+
+  // Failed requests as the network saw them. A request the page cancels once its whole body has
+  // arrived (Chromium does so when a fully read stream's response is let go before the network
+  // reports the end) lost nothing and is noted, not counted.
+  async watchNetwork() {
+    const session = await this.page.createCDPSession();
+    const seen = new Map();
+    session.on('Network.requestWillBeSent', (e) => seen.set(e.requestId, { url: e.request.url, method: e.request.method, bytes: 0 }));
+    session.on('Network.responseReceived', (e) => {
+      const request = seen.get(e.requestId);
+      const length = Number(e.response.headers['Content-Length'] ?? e.response.headers['content-length']);
+      if (request) request.length = Number.isFinite(length) ? length : -1;
+    });
+    session.on('Network.dataReceived', (e) => {
+      const request = seen.get(e.requestId);
+      if (request) request.bytes += e.dataLength;
+    });
+    session.on('Network.loadingFinished', (e) => seen.delete(e.requestId));
+    session.on('Network.loadingFailed', (e) => {
+      const request = seen.get(e.requestId) ?? { url: '?', method: '?', bytes: 0 };
+      seen.delete(e.requestId);
+      const complete = e.canceled && request.length > 0 && request.bytes >= request.length;
+      const line = `failed: ${request.method} ${request.url} (${e.errorText}${e.canceled ? ', cancelled' : ''}, ${request.bytes} of ${request.length ?? '?'} bytes)`;
+      this.remember(complete ? `${line}: complete, not counted` : line);
+      if (!complete) {
+        this.failedRequests.push(line);
+      }
+    });
+    await session.send('Network.enable');
   }
 
   remember(line) {

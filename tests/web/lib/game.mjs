@@ -126,6 +126,8 @@ export class Game {
   constructor(tab) {
     this.tab = tab;
     this.page = tab.page;
+    this.toasts = [];
+    this.lastToast = '';
   }
 
   async goto(params = {}) {
@@ -170,16 +172,26 @@ export class Game {
       });
       return;
     }
-    await this.page.waitForFunction(() => typeof window.plumewingProbe === 'function' && window.plumewingProbe().frame > 0, {
-      timeout: kHangMs,
-      polling: 100,
-    });
+    // The page says "running" once the first picture is drawn.
+    await this.page.waitForFunction(
+      () => document.documentElement.dataset.state === 'running' && window.plumewingProbe().frame > 0,
+      { timeout: kHangMs, polling: 100 },
+    );
   }
 
-  // What the game shows and holds now: { frame, scene, overlay, prompt, gold, level, exp, music,
-  // effects, buttons: [[x, y], ...] }.
+  // What the game shows and holds now (web/GameProbe.h): { frame, scene, overlay, prompt, gold,
+  // level, exp, cannons, music, effects, sounds, toast, buttons: [{ x, y, text }] }.
+  // Every look also notes each message the platform side begins to show (toasts), in order.
   async probe() {
-    return this.page.evaluate(() => window.plumewingProbe());
+    const p = await this.page.evaluate(() => window.plumewingProbe());
+    if (p.toast && p.toast !== this.lastToast) this.toasts.push(p.toast);
+    this.lastToast = p.toast;
+    return p;
+  }
+
+  // What the game told the page (first-frame, saved, webgl-lost, ...), in order.
+  async events() {
+    return this.page.evaluate(() => (window.plumewing?.events ?? []).map((e) => ({ name: e.name, detail: e.detail })));
   }
 
   // Waits until `test(probe)` (which may act, as a player trying again) holds, looking every
@@ -200,7 +212,8 @@ export class Game {
   // Waits until `n` more game frames have been stepped.
   async frames(n) {
     const { frame } = await this.probe();
-    await this.page.waitForFunction((target) => window.plumewingProbe().frame >= target, { timeout: kHangMs, polling: 'raf' }, frame + n);
+    // Polled by the clock, not by animation frames (the frame gate may hold those).
+    await this.page.waitForFunction((target) => window.plumewingProbe().frame >= target, { timeout: kHangMs, polling: 20 }, frame + n);
   }
 
   async seconds(s) {
@@ -290,10 +303,27 @@ export class Game {
     await this.page.keyboard.press(name);
   }
 
-  // The canvas as the page shows it, as a PNG buffer, in device pixels.
+  // The canvas as the page shows it, as a PNG buffer, in device pixels; the page's own controls
+  // over it (the fullscreen button, a notice) are hidden for the shot.
   async canvasPng() {
     const { canvas } = await this.picture();
-    return this.page.screenshot({ clip: canvas, type: 'png', captureBeyondViewport: false });
+    await this.page.evaluate(() => {
+      for (const element of document.body.children) {
+        if (element.id !== 'stage' && element.style) {
+          element.dataset.shotVisibility = element.style.visibility;
+          element.style.visibility = 'hidden';
+        }
+      }
+    });
+    try {
+      return await this.page.screenshot({ clip: canvas, type: 'png', captureBeyondViewport: false });
+    } finally {
+      await this.page.evaluate(() => {
+        for (const element of document.body.children) {
+          if (element.id !== 'stage' && element.style) element.style.visibility = element.dataset.shotVisibility ?? '';
+        }
+      });
+    }
   }
 
   async audio() {

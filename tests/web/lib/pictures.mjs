@@ -17,10 +17,13 @@ export function writePng(file, picture) {
   writeFileSync(file, PNG.sync.write(picture));
 }
 
-// How far `actual` is from `expected`: the share of pixels whose largest channel difference is above
-// `tolerance`, the largest difference seen and where the differing pixels lie. Both pictures must be
-// of one size. Alpha is left out: the canvas is opaque on the page whatever its buffer holds.
-export function compare(expected, actual, tolerance) {
+// How far `actual` is from `expected`: the share of pixels that differ by more than `tolerance` in
+// some channel from every pixel within `reach` pixels of the same place in the other picture, the
+// largest such difference and the box of those pixels. `reach` 1 forgives what two renderers may
+// both rightly do to an edge (half a pixel of placement, another rasteriser's glyph rim); anything
+// drawn wrong over an area stays. Both pictures must be of one size. Alpha is left out: the canvas
+// is opaque on the page whatever its buffer holds.
+export function compare(expected, actual, tolerance, reach = 1) {
   if (expected.width !== actual.width || expected.height !== actual.height) {
     throw new Error(
       `the pictures differ in size: ${expected.width}x${expected.height} and ${actual.width}x${actual.height}`,
@@ -28,28 +31,37 @@ export function compare(expected, actual, tolerance) {
   }
   const { width, height } = expected;
   const diff = new PNG({ width, height });
+  const e = expected.data;
+  const a = actual.data;
   let over = 0;
   let largest = 0;
   let box = null;
-  for (let i = 0; i < width * height; ++i) {
-    const o = i * 4;
-    let d = 0;
-    for (let c = 0; c < 3; ++c) {
-      d = Math.max(d, Math.abs(expected.data[o + c] - actual.data[o + c]));
-    }
-    largest = Math.max(largest, d);
-    const grey = expected.data[o] * 0.3 + expected.data[o + 1] * 0.59 + expected.data[o + 2] * 0.11;
-    if (d > tolerance) {
-      ++over;
-      const x = i % width;
-      const y = Math.floor(i / width);
-      box = box
-        ? { x0: Math.min(box.x0, x), y0: Math.min(box.y0, y), x1: Math.max(box.x1, x), y1: Math.max(box.y1, y) }
-        : { x0: x, y0: y, x1: x, y1: y };
-      diff.data.set([255, 0, 255, 255], o);
-    } else {
-      const g = Math.round(grey * 0.35);
-      diff.data.set([g, g, g, 255], o);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const o = (y * width + x) * 4;
+      let nearest = 255;
+      for (let dy = -reach; dy <= reach && nearest > tolerance; ++dy) {
+        const yy = y + dy;
+        if (yy < 0 || yy >= height) continue;
+        for (let dx = -reach; dx <= reach && nearest > tolerance; ++dx) {
+          const xx = x + dx;
+          if (xx < 0 || xx >= width) continue;
+          const p = (yy * width + xx) * 4;
+          const d = Math.max(Math.abs(e[o] - a[p]), Math.abs(e[o + 1] - a[p + 1]), Math.abs(e[o + 2] - a[p + 2]));
+          nearest = Math.min(nearest, d);
+        }
+      }
+      if (nearest > tolerance) {
+        ++over;
+        largest = Math.max(largest, nearest);
+        box = box
+          ? { x0: Math.min(box.x0, x), y0: Math.min(box.y0, y), x1: Math.max(box.x1, x), y1: Math.max(box.y1, y) }
+          : { x0: x, y0: y, x1: x, y1: y };
+        diff.data.set([255, 0, 255, 255], o);
+      } else {
+        const g = Math.round((e[o] * 0.3 + e[o + 1] * 0.59 + e[o + 2] * 0.11) * 0.35);
+        diff.data.set([g, g, g, 255], o);
+      }
     }
   }
   return { share: over / (width * height), pixels: over, largest, box, diff };
