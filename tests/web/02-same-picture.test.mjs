@@ -3,13 +3,16 @@
 // many as the desktop's `--screenshot --after` does, taps are the same script (`?tap=` and `--tap`),
 // and the canvas is compared with the desktop's offscreen PNG channel by channel.
 //
-// The tolerance: a pixel matches when no channel differs by more than kChannelTolerance, and a
-// picture matches when no more than kShareTolerance of its pixels do not. The two renderers sample
-// scaled and rotated images with their own rounding (one or two steps per channel over whole
-// areas), and the two font rasterisers shade glyph edges their own way (large differences, but only
-// on the rim of the letters). A wrong blend (an additive glow drawn as plain alpha), a lost clip (a
-// scrolled list spilling out of its window) or a wrong letterbox (the picture stretched, or the bars
-// another colour) changes whole areas, far above both bounds.
+// The tolerance. A pixel differs when, against every pixel within one pixel of the same place in the
+// other picture, some channel is more than kChannelTolerance (24 of 255) away; a picture matches
+// when no more than kShareTolerance (1.5 %) of its pixels differ, and no more than kSolidTolerance
+// (400) differing pixels have only differing neighbours. Why that is enough, and not too much: the
+// two renderers place some edges half a pixel apart and sample scaled images with their own rounding
+// (one or two steps per channel; the one-pixel reach absorbs the edges), and the two font
+// rasterisers shade glyph rims their own way (large differences, in lines one or two pixels wide).
+// Measured on the cases below, 0.6 to 0.9 % of pixels differ and 30 to 130 of them lie in areas. A
+// wrong blend (the net's sparks, drawn additively, drawn as plain alpha), a stretched or shifted
+// picture, bars of another colour or birds drawn over the bars change areas: thousands of pixels.
 import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -19,18 +22,22 @@ import { compare, desktopPicture, readPng, writePng } from './lib/pictures.mjs';
 
 after(closeSite);
 
-export const kChannelTolerance = 24;
-export const kShareTolerance = 0.01;
+const kChannelTolerance = 24;
+const kShareTolerance = 0.015;
+const kSolidTolerance = 400;
 const kSeed = 7;
 
 // The pause button on the field's bottom bar, the store button on the menu.
 const kPause = '1050,42@1.5';
 const kStore = '135,100@1.5';
+// Taps on the sky, faster than the cannon fires: two shots.
+const kShots = ['420,420@1.5', '700,380@1.6', '560,470@1.7', '300,330@1.8', '850,450@1.9'];
 
 const kCases = [
   { name: 'the menu in English', lang: 'en', seconds: 2 },
   { name: 'the menu in Chinese', lang: 'zh', seconds: 2 },
-  { name: 'the hunting field in English', lang: 'en', scene: 2, seconds: 3 },
+  // Shots in flight, nets open and their sparks (drawn additively).
+  { name: 'the hunting field with shots in English', lang: 'en', scene: 2, seconds: 2.2, taps: kShots },
   { name: 'the pause panel over the field in Chinese', lang: 'zh', scene: 2, seconds: 2.5, taps: [kPause] },
   // The store's cards scroll in a window of their own: a clipped list.
   { name: 'the store over the menu in English', lang: 'en', seconds: 2.5, taps: [kStore] },
@@ -61,18 +68,20 @@ for (const c of kCases) {
       const actual = readPng(await game.canvasPng());
       const result = compare(expected, actual, kChannelTolerance);
       const stem = join(outputFolder(), `same-picture-${c.name.replace(/\W+/g, '-')}`);
-      if (result.share > kShareTolerance) {
+      const matches = result.share <= kShareTolerance && result.solid <= kSolidTolerance;
+      if (!matches) {
         writePng(`${stem}-desktop.png`, expected);
         writePng(`${stem}-browser.png`, actual);
         writePng(`${stem}-diff.png`, result.diff);
       }
       t.diagnostic(
-        `${(result.share * 100).toFixed(3)} % of pixels differ by more than ${kChannelTolerance} (largest ${result.largest})`,
+        `${(result.share * 100).toFixed(3)} % of pixels differ by more than ${kChannelTolerance} (largest ${result.largest}), ${result.solid} in areas`,
       );
       assert.ok(
-        result.share <= kShareTolerance,
+        matches,
         `${(result.share * 100).toFixed(2)} % of the pixels differ by more than ${kChannelTolerance} per channel ` +
-          `(at most ${kShareTolerance * 100} % may), within ${JSON.stringify(result.box)}; pictures at ${stem}-*.png`,
+          `(at most ${kShareTolerance * 100} % may), ${result.solid} of them in areas (at most ${kSolidTolerance}), ` +
+          `within ${JSON.stringify(result.box)}; pictures at ${stem}-*.png`,
       );
       game.assertClean(assert);
     });

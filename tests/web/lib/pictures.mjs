@@ -64,7 +64,20 @@ export function compare(expected, actual, tolerance, reach = 1) {
       }
     }
   }
-  return { share: over / (width * height), pixels: over, largest, box, diff };
+  // Differing pixels whose eight neighbours all differ too: what is left of an area drawn wrong once
+  // its rim is taken away, and nothing of a misplaced edge or a glyph's rim.
+  let solid = 0;
+  const differs = (x, y) => diff.data[(y * width + x) * 4 + 1] === 0 && diff.data[(y * width + x) * 4] === 255;
+  for (let y = 1; y < height - 1; ++y) {
+    for (let x = 1; x < width - 1; ++x) {
+      let all = true;
+      for (let dy = -1; dy <= 1 && all; ++dy) {
+        for (let dx = -1; dx <= 1 && all; ++dx) all = differs(x + dx, y + dy);
+      }
+      if (all) ++solid;
+    }
+  }
+  return { share: over / (width * height), pixels: over, solid, largest, box, diff };
 }
 
 // The desktop program's `--screenshot` of the same start: the seed, the language, the scene, the
