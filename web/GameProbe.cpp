@@ -11,18 +11,19 @@
 #include "engine/core/scene/MenuItem.h"
 #include "field/GameScene.h"
 #include "host/HostPlatform.h"
-#include "host/ScreenView.h"
 #include "hud/PauseLayer.h"
 #include "menus/AchieveListLayer.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/PromptLayer.h"
 #include "menus/SettingLayer.h"
 #include "menus/StoreLayer.h"
+#include "menus/ToggleItem.h"
 #include "toolkit/KTSoundEngine.h"
 
 #include <cstdio>
 #include <emscripten/emscripten.h>
 #include <sstream>
+#include <vector>
 
 namespace plumewing {
 
@@ -91,6 +92,22 @@ void captionsOf(const plume::Node& node, std::string& text) {
     }
 }
 
+// What a player can press: the shown, enabled buttons and the store's cards, in the order of the
+// scene graph.
+void touchables(plume::Node& node, std::vector<plume::Node*>& found) {
+    if (!node.isVisible() || node.getScale() <= 0.f) {
+        return;
+    }
+    if (auto* item = dynamic_cast<plume::MenuItem*>(&node); item && item->isEnabled()) {
+        found.push_back(item);
+    } else if (dynamic_cast<ToggleItem*>(&node)) {
+        found.push_back(&node);
+    }
+    for (const auto& child : node.getChildren()) {
+        touchables(*child, found);
+    }
+}
+
 } // namespace
 
 void probePlatform(const HostPlatform* platform) {
@@ -135,7 +152,9 @@ std::string gameProbe() {
     out << ",\"buttons\":[";
     if (scene) {
         bool first = true;
-        for (plume::MenuItem* item : screen::litButtons(*scene)) {
+        std::vector<plume::Node*> found;
+        touchables(*scene, found);
+        for (plume::Node* item : found) {
             const plume::Size size = item->getContentSize();
             const plume::Vec2 middle = item->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
             out << (first ? "" : ",") << "{\"x\":" << middle.x << ",\"y\":" << middle.y << ",\"text\":";

@@ -7,8 +7,8 @@
 //   "prompt": a prompt is up, "gold", "level", "exp", "cannons": [owned per cannon],
 //   "music", "effects": the sound switches, "sounds": the sound engine's master switch,
 //   "toast": the message the platform side shows now ("" when none),
-//   "buttons": [{"x", "y", "text"}] the lit buttons' middles in design points and every label
-//   they show, joined by " | " }
+//   "buttons": [{"x", "y", "text"}] the lit buttons and the store's cards: their middles in design
+//   points and every label they show, joined by " | " }
 //
 // Only reads; never changes the scene graph or the player's data, and leaves the player's data
 // alone until a scene runs (the first screen loads it).

@@ -5,7 +5,7 @@ import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { inBrowser } from './lib/browser.mjs';
 import { FIXED_STEP, Game, SCENE, closeSite } from './lib/game.mjs';
-import { TEXT, huntFromMenu, kVeteran, openAsVeteran, storeWithFifthCannon } from './lib/journeys.mjs';
+import { TEXT, buyCard, kVeteran, openAsVeteran, storeWithFifthCannon } from './lib/journeys.mjs';
 
 after(closeSite);
 
@@ -26,7 +26,12 @@ test('a first start leads from Play through the tutorial and the map selection t
       },
       30,
     );
-    // The tutorial is seen once: after a reload, Play goes straight to the maps.
+    // The tutorial is seen once: the pause panel saves, and after a reload Play goes straight to the
+    // maps.
+    const mark = (await game.events()).length;
+    await game.key('Escape');
+    await game.until('the pause panel', (p) => p.overlay === 'pause');
+    await game.savedSince(mark);
     await game.reload();
     await game.until('the menu', (p) => p.scene === SCENE.menu);
     await game.tapButton(TEXT.play);
@@ -37,8 +42,9 @@ test('a first start leads from Play through the tutorial and the map selection t
 });
 
 // Stepped frame by frame, so the price and the count of shots are exact: a tap is one shot; a finger
-// held on the sky for 100 frames (1.67 s) fires at once and again every 300 ms, six shots. Gold pays
-// each shot and experience grows by the same amount; no caught bird's coin lands this soon.
+// held on the sky for 100 frames (1.67 s), well after it, fires at once and again every 300 ms, six
+// shots. Gold pays each shot and experience grows by the same amount; no caught bird's coin lands
+// this soon.
 test('a shot costs gold, and a finger held on the sky fires again every 300 ms', async (t) => {
   await inBrowser(t, {}, async (browser) => {
     const game = await Game.open(browser, { lang: 'en', seed: 3, scene: SCENE.field, ...FIXED_STEP }, { gate: true });
@@ -56,10 +62,13 @@ test('a shot costs gold, and a finger held on the sky fires again every 300 ms',
     assert.ok(price > 0, `a tap costs gold (${before.gold} -> ${tapped.gold})`);
     assert.equal(tapped.exp - before.exp, price, 'the gold spent becomes experience');
 
+    await game.advanceTo(100);
+    const ready = await game.probe();
+    assert.equal(ready.gold, tapped.gold, 'no coin has landed yet');
     await game.page.touchscreen.touchStart(sky.x, sky.y);
-    await game.advanceTo(164);
+    await game.advanceTo(200);
     await game.page.touchscreen.touchEnd();
-    await game.advanceTo(166);
+    await game.advanceTo(202);
     const held = await game.probe();
     assert.equal((tapped.gold - held.gold) / price, 6, `six shots in 100 frames (${tapped.gold} -> ${held.gold}, ${price} each)`);
     assert.equal(held.exp - tapped.exp, 6 * price);
@@ -86,10 +95,12 @@ test('the store lists the fifth cannon at 100000 and charges that much for it', 
     const card = shown.buttons.find((b) => b.text.includes(TEXT.fifthCannon));
     assert.match(card.text, /\b100000\b/, 'the card shows its price');
     assert.equal(shown.cannons[4], 0);
-    await game.tap([card.x, card.y]);
-    await game.tapButton(TEXT.buy);
-    const bought = await game.until('the cannon bought', (p) => p.cannons[4] === 1);
-    assert.equal(bought.gold, kVeteran.gold - 100000);
+    const bought = await buyCard(game, TEXT.fifthCannon);
+    assert.equal(bought.gold, kVeteran.gold - 100000, 'charged 100000');
+    assert.equal(bought.cannons[4], 1, 'owned');
+    // Charged once: nothing more goes however long the panel stays.
+    await game.frames(60);
+    assert.equal((await game.probe()).gold, kVeteran.gold - 100000);
     game.assertClean(assert);
   });
 });
@@ -99,8 +110,10 @@ test('M turns all sound off and it stays off after a reload; M again turns it on
     const game = await Game.open(browser, { lang: 'en' });
     const menu = await game.until('the menu', (p) => p.scene === SCENE.menu);
     assert.deepEqual([menu.music, menu.effects], [true, true]);
+    const mark = (await game.events()).length;
     await game.key('KeyM');
     await game.until('all sound off', (p) => !p.music && !p.effects);
+    await game.savedSince(mark);
     await game.reload();
     const reloaded = await game.until('the menu', (p) => p.scene === SCENE.menu);
     assert.deepEqual([reloaded.music, reloaded.effects], [false, false], 'the switches were kept');

@@ -5,7 +5,7 @@ import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { inBrowser } from './lib/browser.mjs';
 import { Game, SCENE, closeSite } from './lib/game.mjs';
-import { TEXT, huntFromMenu, openAsVeteran, storeWithFifthCannon } from './lib/journeys.mjs';
+import { TEXT, backToMenu, buyCard, huntFromMenu, openAsVeteran, storeWithFifthCannon } from './lib/journeys.mjs';
 import { kSaveName, originTab, saveRecords, writeSaveRecord } from './lib/storage.mjs';
 
 after(closeSite);
@@ -20,30 +20,13 @@ async function makeProgress(game) {
     await game.tap([568 + i * 40, 470]);
     await game.frames(20);
   }
-  await game.key('Escape');
-  await game.until('the pause panel', (p) => p.overlay === 'pause');
-  await game.key('Escape');
-  // The field's coins land within a few seconds; then back to the menu by the back key.
+  // The field's coins land within a few seconds; then back to the menu.
   await game.seconds(6);
-  await game.until(
-    'the menu',
-    async (p) => {
-      if (p.scene === SCENE.menu && p.overlay === '') return true;
-      await game.key('Escape');
-      if (p.prompt || p.overlay === 'pause') {
-        const mainMenu = p.buttons.find((b) => /menu/i.test(b.text));
-        if (mainMenu) await game.tap([mainMenu.x, mainMenu.y]);
-      }
-      return false;
-    },
-    30,
-  );
-  const shown = await storeWithFifthCannon(game);
-  const card = shown.buttons.find((b) => b.text.includes(TEXT.fifthCannon));
-  await game.tap([card.x, card.y]);
-  await game.tapButton(TEXT.buy);
-  await game.until('the cannon bought', (p) => p.cannons[4] === 1);
-  // Closing the store saves.
+  await backToMenu(game);
+  await storeWithFifthCannon(game);
+  await buyCard(game, TEXT.fifthCannon);
+  // Closing the store saves; the progress is what that save holds once the page hears it landed.
+  const mark = (await game.events()).length;
   await game.until(
     'the store closed',
     async (p) => {
@@ -53,6 +36,7 @@ async function makeProgress(game) {
     },
     20,
   );
+  await game.savedSince(mark);
   const progress = kept(await game.probe());
   assert.notEqual(progress.exp, 0, 'the shots gave experience');
   assert.equal(progress.cannons[4], 1);
@@ -74,18 +58,43 @@ test('a reload and a browser restart both keep gold, level, experience and canno
   });
 });
 
+// What the player did since the game last saved is saved on the way out: the page is hidden before
+// it unloads, and that sends the game to the background.
+test('a reload right after a hunt keeps what the hunt changed', async (t) => {
+  await inBrowser(t, {}, async (browser) => {
+    const game = await openAsVeteran(browser, { lang: 'en' });
+    await huntFromMenu(game);
+    for (let i = 0; i < 5; ++i) {
+      await game.tap([568 + i * 40, 470]);
+      await game.frames(20);
+    }
+    const before = await game.until('the shots paid', (p) => p.exp > 0);
+    await game.reload();
+    const after = await game.until('the game again', (p) => p.scene > 0);
+    assert.equal(after.exp, before.exp, 'experience kept');
+    assert.ok(after.gold >= before.gold && after.gold < 5_000_000, `gold kept (${before.gold} -> ${after.gold})`);
+    game.assertClean(assert);
+  });
+});
+
 test('a tab closed right after a save keeps that save', async (t) => {
   await inBrowser(t, {}, async (browser) => {
     const game = await openAsVeteran(browser, { lang: 'en' });
-    const shown = await storeWithFifthCannon(game);
-    const card = shown.buttons.find((b) => b.text.includes(TEXT.fifthCannon));
-    await game.tap([card.x, card.y]);
-    await game.tapButton(TEXT.buy);
-    await game.until('the cannon bought', (p) => p.cannons[4] === 1);
-    await game.key('Escape');
-    await game.key('Escape');
-    const saved = kept(await game.until('the store closed', (p) => p.overlay === ''));
-    // Closed at once, without the page's unload handlers: only what the save itself wrote is there.
+    await storeWithFifthCannon(game);
+    await buyCard(game, TEXT.fifthCannon);
+    const mark = (await game.events()).length;
+    await game.until(
+      'the store closed',
+      async (p) => {
+        if (p.overlay === '') return true;
+        await game.key('Escape');
+        return false;
+      },
+      20,
+    );
+    const saved = kept(await game.probe());
+    // Closing the store saved; the tab is closed the moment the page hears the save has returned.
+    await game.savedSince(mark);
     await game.page.close({ runBeforeUnload: false });
     const again = await Game.open(browser, { lang: 'en' });
     assert.deepEqual(kept(await again.until('the menu', (p) => p.scene === SCENE.menu)), saved);
@@ -100,16 +109,12 @@ async function buyAndClose(game, name) {
     async (p) => {
       const card = p.buttons.find((b) => b.text.includes(name));
       if (card && card.x > 280 && card.x < 800) return true;
-      await game.drag(card && card.x <= 280 ? [360, 390] : [760, 390], card && card.x <= 280 ? [760, 390] : [360, 390], 8);
+      await game.drag(card && card.x <= 280 ? [360, 250] : [760, 250], card && card.x <= 280 ? [760, 250] : [360, 250], 8);
       return false;
     },
     20,
   );
-  const card = (await game.probe()).buttons.find((b) => b.text.includes(name));
-  const before = await game.probe();
-  await game.tap([card.x, card.y]);
-  await game.tapButton(TEXT.buy);
-  await game.until(`${name} bought`, (p) => p.gold < before.gold);
+  await buyCard(game, name);
   await game.until(
     'the store closed',
     async (p) => {

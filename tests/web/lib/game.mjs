@@ -189,6 +189,15 @@ export class Game {
     return p;
   }
 
+  // Waits until the page hears that a save reached IndexedDB after the first `since` events.
+  async savedSince(since) {
+    await this.page.waitForFunction(
+      (since) => (window.plumewing?.events ?? []).slice(since).some((e) => e.name === 'saved' && e.detail === 'ok'),
+      { timeout: kHangMs, polling: 50 },
+      since,
+    );
+  }
+
   // What the game told the page (first-frame, saved, webgl-lost, ...), in order.
   async events() {
     return this.page.evaluate(() => (window.plumewing?.events ?? []).map((e) => ({ name: e.name, detail: e.detail })));
