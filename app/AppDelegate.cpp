@@ -2,7 +2,6 @@
 
 #include "app/GameLogic.h"
 #include "app/MenuScene.h"
-#include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "data/GameDataNotices.h"
 #include "engine/core/app/Director.h"
@@ -11,6 +10,7 @@
 #include "engine/core/base/Log.h"
 #include "engine/core/storage/UserDefault.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/PlatformHandler.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "field/FieldTags.h"
 #include "field/SuperWeapon.h"
 #include "field/Weapon.h"
-#include "menus/KTExitableLayer.h"
+#include "toolkit/KTExitableLayer.h"
 
 #include <gtest/gtest.h>
 
