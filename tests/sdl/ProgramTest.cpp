@@ -332,12 +332,12 @@ TEST_F(ProgramTest, SpecialFilesInTheDataFolderAreNamedAndPassedBy) {
         // stands in for a player who gives up on a start that never comes.
         const bool windowed = plumewing::test::hasVirtualDisplayTools();
         const fs::path log = folder / (std::string(c.name) + ".log");
-        const int status =
-            std::system(("timeout -k 5 60 " + std::string(windowed ? "xvfb-run -a " : "") +
-                         "env SDL_AUDIODRIVER=dummy " + (windowed ? "" : "SDL_VIDEODRIVER=dummy ") +
-                         std::string(PLUMEWING_PROGRAM) + (windowed ? "" : " --headless") +
-                         " --seconds 1 --fast --data-dir " + data.string() + " >" + log.string() + " 2>&1")
-                            .c_str());
+        const int status = std::system(
+            ("timeout -k 5 60 " + std::string(windowed ? "xvfb-run -a " : "") +
+             (windowed ? "env -u SDL_VIDEODRIVER " : "env SDL_VIDEODRIVER=dummy ") +
+             "SDL_AUDIODRIVER=dummy " + std::string(PLUMEWING_PROGRAM) + (windowed ? "" : " --headless") +
+             " --seconds 1 --fast --data-dir " + data.string() + " >" + log.string() + " 2>&1")
+                .c_str());
         const std::string output = readFile(log);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
         std::vector<std::string> read = {"UserDefault.xml", "reward_video_rest.txt"};
