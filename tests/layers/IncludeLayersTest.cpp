@@ -115,6 +115,7 @@ constexpr SystemHeaders kSystemHeaders[] = {
     {"engine/core/storage", "fcntl.h", "the crash-safe save syncs its file and folder"},
     {"engine/core/storage", "sys/stat.h", "the crash-safe save syncs its file and folder"},
     {"engine/core/storage", "unistd.h", "the crash-safe save syncs its file and folder"},
+    {"engine/core/storage", "sys/file.h", "one copy of the game per data folder: the folder's lock"},
     {"engine/sdl", "SDL", "the SDL backend is the only code that sees SDL"},
     {"engine/sdl", "dlfcn.h", "ALSA's error handler is found at run time, when the library is there"},
     {"engine/sdl", "sanitizer/", "the leak checker pauses over SDL's own lasting allocations"},
