@@ -23,6 +23,7 @@
 #include "field/SuperWeapon.h"
 #include "field/WeaponTable.h"
 #include "hud/PauseLayer.h"
+#include "hud/ShotPriceTag.h"
 #include "hud/WeaponFan.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/StoreLayer.h"
@@ -71,6 +72,8 @@ constexpr BarButton kBarButtons[] = {
 };
 
 constexpr Vec2 kGoldCounterPlace{0.32421875f, 0.0390625f};
+// Under the cannon, on the foot of its dome.
+constexpr Vec2 kShotPricePlace{0.5f, 0.03f};
 constexpr Vec2 kPowerBarPlace{0.76171875f, 0.0390625f};
 
 plume::Size winSize() {
@@ -165,6 +168,11 @@ bool GameBottomLayer::init() {
     }
     buildButtons();
     buildWeaponFan();
+    if ((_priceTag = ShotPriceTag::create())) {
+        const plume::Size win = winSize();
+        _priceTag->setPosition(kShotPricePlace.x * win.width, kShotPricePlace.y * win.height);
+        addChild(_priceTag, kCannonZ + 1);
+    }
     setWeapon(_currentWeaponId, 0);
     buildGoldCounter();
     buildPowerBar();
@@ -308,6 +316,13 @@ void GameBottomLayer::mountCannon(int weaponId, int level) {
     _cannonRect =
         plume::Rect(place.x - size.width / 2.f, place.y - size.height / 2.f, size.width, size.height);
     addChangeBurst(this, place);
+    showShotPrice();
+}
+
+void GameBottomLayer::showShotPrice() {
+    if (_priceTag && _cannon) {
+        _priceTag->showPrice(shotPrice(_cannon->getWeaponId(), _cannon->getLevel()));
+    }
 }
 
 std::string GameBottomLayer::getGoldDigit(int place) const {
@@ -346,6 +361,7 @@ void GameBottomLayer::grantWhenPowerFull() {
 
 void GameBottomLayer::redraw() {
     resetGoldNums();
+    showShotPrice();
     if (_weaponMenu) {
         for (int i = 0; i < kFanButtons; ++i) {
             auto* button = dynamic_cast<plume::MenuItem*>(_weaponMenu->getChildByTag(i));
@@ -384,6 +400,7 @@ void GameBottomLayer::mountFreeLightning() {
     setWeapon(kLightningWeaponId, 0);
     if (auto* lightning = dynamic_cast<SuperWeapon*>(_cannon)) {
         lightning->setChangeable(true);
+        showShotPrice();
     }
 }
 
@@ -489,6 +506,7 @@ void GameBottomLayer::btnPluseCallback(plume::Ref*) {
         return;
     }
     _cannon->levelUp();
+    showShotPrice();
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
 }
 
@@ -497,6 +515,7 @@ void GameBottomLayer::btnReduceCallback(plume::Ref*) {
         return;
     }
     _cannon->levelDow();
+    showShotPrice();
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
 }
 
