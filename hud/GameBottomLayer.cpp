@@ -22,6 +22,7 @@
 #include "field/SpreadShotWeapon.h"
 #include "field/SuperWeapon.h"
 #include "field/WeaponTable.h"
+#include "hud/BarPlaces.h"
 #include "hud/PauseLayer.h"
 #include "hud/ShotPriceTag.h"
 #include "hud/WeaponFan.h"
@@ -48,9 +49,6 @@ constexpr int kPanelZ = 1;
 constexpr float kBarSlideSeconds = 0.5f;
 constexpr float kWayBackSeconds = 2.f;
 
-// The cannon's place on the bar, as fractions of the window.
-constexpr Vec2 kCannonPlace{0.5f, 0.1f};
-
 struct BarButton {
     const char* normal;
     const char* pressed;
@@ -59,22 +57,11 @@ struct BarButton {
 };
 
 constexpr BarButton kBarButtons[] = {
-    {"btn_gold_nor.png", "btn_gold_dow.png", {0.0732421875f, 0.078125f}, &GameBottomLayer::goldCallback},
-    {"btn_pause_nor.png",
-     "btn_pause_dow.png",
-     {0.9248046875f, 0.065104164f},
-     &GameBottomLayer::pauseCallback},
-    {"btn_plus_nor.png", "btn_plus_dow.png", {0.6171875f, 0.0390625f}, &GameBottomLayer::btnPluseCallback},
-    {"btn_reduce_nor.png",
-     "btn_reduce_dow.png",
-     {0.3828125f, 0.0390625f},
-     &GameBottomLayer::btnReduceCallback},
+    {"btn_gold_nor.png", "btn_gold_dow.png", barplaces::kGold, &GameBottomLayer::goldCallback},
+    {"btn_pause_nor.png", "btn_pause_dow.png", barplaces::kPause, &GameBottomLayer::pauseCallback},
+    {"btn_plus_nor.png", "btn_plus_dow.png", barplaces::kBetUp, &GameBottomLayer::btnPluseCallback},
+    {"btn_reduce_nor.png", "btn_reduce_dow.png", barplaces::kBetDown, &GameBottomLayer::btnReduceCallback},
 };
-
-constexpr Vec2 kGoldCounterPlace{0.32421875f, 0.0390625f};
-// Under the cannon, on the foot of its dome.
-constexpr Vec2 kShotPricePlace{0.5f, 0.03f};
-constexpr Vec2 kPowerBarPlace{0.76171875f, 0.0390625f};
 
 plume::Size winSize() {
     return plume::Director::getInstance()->getWinSize();
@@ -159,7 +146,7 @@ GameBottomLayer::~GameBottomLayer() = default;
 
 Vec2 GameBottomLayer::cannonPlace() const {
     const plume::Size win = winSize();
-    return {kCannonPlace.x * win.width, kCannonPlace.y * win.height};
+    return {barplaces::kCannon.x * win.width, barplaces::kCannon.y * win.height};
 }
 
 bool GameBottomLayer::init() {
@@ -170,7 +157,7 @@ bool GameBottomLayer::init() {
     buildWeaponFan();
     if ((_priceTag = ShotPriceTag::create())) {
         const plume::Size win = winSize();
-        _priceTag->setPosition(kShotPricePlace.x * win.width, kShotPricePlace.y * win.height);
+        _priceTag->setPosition(barplaces::kShotPrice.x * win.width, barplaces::kShotPrice.y * win.height);
         addChild(_priceTag, kCannonZ + 1);
     }
     setWeapon(_currentWeaponId, 0);
@@ -243,8 +230,8 @@ void GameBottomLayer::buildGoldCounter() {
     for (int i = 0; i < kGoldDigits; ++i) {
         plume::Sprite* background = plume::Sprite::createWithSpriteFrameName("gold_num_bg.png");
         const float step = background ? background->getContentSize().width : 0.f;
-        const Vec2 place{kGoldCounterPlace.x * win.width - static_cast<float>(i) * step,
-                         kGoldCounterPlace.y * win.height};
+        const Vec2 place{barplaces::kGoldCounter.x * win.width - static_cast<float>(i) * step,
+                         barplaces::kGoldCounter.y * win.height};
         if (background) {
             background->setPosition(place);
             addChild(background);
@@ -265,7 +252,7 @@ void GameBottomLayer::buildGoldCounter() {
 
 void GameBottomLayer::buildPowerBar() {
     const plume::Size win = winSize();
-    const Vec2 place{kPowerBarPlace.x * win.width, kPowerBarPlace.y * win.height};
+    const Vec2 place{barplaces::kPowerBar.x * win.width, barplaces::kPowerBar.y * win.height};
     if (plume::Sprite* background = plume::Sprite::createWithSpriteFrameName("power_bar_bg.png")) {
         background->setPosition(place);
         addChild(background);
