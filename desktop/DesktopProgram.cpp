@@ -21,6 +21,7 @@
 #include "engine/sdl/video/SdlOffscreen.h"
 #include "engine/sdl/video/SdlWindow.h"
 #include "field/FieldRandom.h"
+#include "host/LetterboxBars.h"
 #include "host/TapScript.h"
 
 #include <algorithm>
@@ -39,9 +40,6 @@ constexpr int kMaxCatchUpSteps = 4;
 constexpr const char* kSaveFolderApp = "plumewing";
 constexpr plume::Size kDesignSize{1136.f, 640.f};
 constexpr float kMaxTextScale = 3.f;
-// Beside the picture when the window's shape is not the game's: the deep blue of the evening sky
-// and of the panels' outlines, so the bars read as a frame and not as a hole.
-constexpr plume::Color4B kBarColor{9, 18, 40, 255};
 
 // Pixels per point for text images in a picture of `pixels`: finer on larger windows, in quarter
 // steps, so a window dragged through many sizes does not open each font at each of them.
@@ -193,7 +191,7 @@ bool DesktopProgram::openWindow() {
     if (!_window) {
         return fail(kExitFailure, error);
     }
-    _window->renderer().setBarColor(kBarColor);
+    _window->renderer().setBarColor(kLetterboxBarColor);
     // The window as it opened is where watching starts, before any key can change it.
     watchWindow();
     return true;
@@ -397,7 +395,7 @@ bool DesktopProgram::takeScreenshot() {
     }
     plume::Director* director = plume::Director::getInstance();
     const plume::Size design = director->getWinSize();
-    target->renderer().setBarColor(kBarColor);
+    target->renderer().setBarColor(kLetterboxBarColor);
     target->renderer().drawFrame(director->getDrawList(), design);
     target->renderer().drawList(_platform->draw(), design);
     if (!target->savePng(_options.screenshotPath)) {

@@ -17,9 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Folders of the tree as the rules name them; a file belongs to the longest that holds it.
-constexpr std::array<std::string_view, 16> kFolders{
-    "app",        "data", "field",    "hud",     "menus", "tutorial", "toolkit", "engine/core",
-    "engine/sdl", "host", "autoplay", "desktop", "bench", "fuzz",     "tests",   "tools/assetgen"};
+constexpr std::array<std::string_view, 18> kFolders{
+    "app",     "data",        "field",      "hud",        "menus", "tutorial",
+    "toolkit", "engine/core", "engine/sdl", "engine/web", "host",  "autoplay",
+    "desktop", "web",         "bench",      "fuzz",       "tests", "tools/assetgen"};
 
 constexpr std::array<std::string_view, 7> kGameFolders{"app",   "data",     "field",  "hud",
                                                        "menus", "tutorial", "toolkit"};
@@ -46,7 +47,7 @@ bool mayInclude(std::string_view from, std::string_view to) {
     if (isGame(from)) {
         return isGame(to);
     }
-    if (from == "engine/sdl") {
+    if (from == "engine/sdl" || from == "engine/web") {
         return false;
     }
     if (from == "host") {
@@ -57,6 +58,9 @@ bool mayInclude(std::string_view from, std::string_view to) {
     }
     if (from == "desktop") {
         return isGame(to) || to == "host" || to == "autoplay" || to == "engine/sdl";
+    }
+    if (from == "web") {
+        return isGame(to) || to == "host" || to == "autoplay" || to == "engine/web";
     }
     if (from == "fuzz") {
         return isGame(to);
@@ -71,6 +75,15 @@ bool mayInclude(std::string_view from, std::string_view to) {
 
 bool mayIncludeSdl(std::string_view from) {
     return from == "engine/sdl" || from == "desktop" || from == "bench";
+}
+
+// The browser's headers (emscripten's, and WebGL's through GLES) stay behind engine/web and the
+// browser program.
+bool isBrowserHeader(std::string_view include) {
+    return include.starts_with("emscripten") || include.starts_with("GLES");
+}
+bool mayIncludeBrowser(std::string_view from) {
+    return from == "engine/web" || from == "web";
 }
 
 // System headers engine/core may use besides the C++ standard library (headers without a suffix):
@@ -99,6 +112,9 @@ std::string check(std::string_view file, std::string_view include, bool angled) 
     if (angled) {
         if (include.starts_with("SDL")) {
             return mayIncludeSdl(*from) ? std::string{} : "SDL is included only behind engine/sdl";
+        }
+        if (isBrowserHeader(include)) {
+            return mayIncludeBrowser(*from) ? std::string{} : "the browser's headers stay behind engine/web";
         }
         const bool standard =
             include.find('.') == std::string_view::npos && include.find('/') == std::string_view::npos;
@@ -157,6 +173,15 @@ TEST(IncludeLayers, TheRulesTellAllowedArrowsFromForbiddenOnes) {
         {"fuzz/save_store.cpp", "FuzzSupport.h", false, true},
         {"tools/assetgen/ui/TutorialArt.cpp", "field/AnimalKindTable.h", false, true},
         {"tools/assetgen/ui/TutorialArt.cpp", "app/GameLogic.h", false, false},
+        {"engine/web/render/WebRenderer.cpp", "GLES3/gl3.h", true, true},
+        {"engine/web/text/StbTrueType.cpp", "stb/stb_truetype.h", true, true},
+        {"engine/web/input/WebInput.cpp", "app/GameLogic.h", false, false},
+        {"field/GameScene.cpp", "emscripten/html5.h", true, false},
+        {"host/HostPlatform.cpp", "engine/web/system/WebPage.h", false, false},
+        {"web/WebProgram.cpp", "engine/web/video/WebCanvas.h", false, true},
+        {"web/WebProgram.cpp", "autoplay/Autoplayer.h", false, true},
+        {"web/main.cpp", "emscripten.h", true, true},
+        {"web/WebProgram.cpp", "engine/sdl/video/SdlWindow.h", false, false},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(check(c.file, c.include, c.angled).empty(), c.allowed) << c.file << " -> " << c.include;

@@ -33,11 +33,13 @@ int WebAudioEngine::play2d(const std::string& filePath, bool loop, float volume)
     if (fullPath.empty()) {
         static std::set<std::string> reported;
         if (reported.insert(filePath).second) {
-            log("sound %s is missing (no such file in the asset folders); it will not be heard", filePath.c_str());
+            log("sound %s is missing (no such file in the asset folders); it will not be heard",
+                filePath.c_str());
         }
         return INVALID_AUDIO_ID;
     }
-    const int id = plume_web_audio_play(fullPath.c_str(), loop ? 1 : 0, volume, isMusicFile(filePath) ? 1 : 0);
+    const int id =
+        plume_web_audio_play(fullPath.c_str(), loop ? 1 : 0, volume, isMusicFile(filePath) ? 1 : 0);
     return id > 0 ? id : INVALID_AUDIO_ID;
 }
 

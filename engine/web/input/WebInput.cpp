@@ -28,10 +28,17 @@ struct KeyRow {
 };
 
 constexpr KeyRow kKeys[] = {
-    {"+", HostKey::Plus}, {"=", HostKey::Plus},   {"NumpadAdd", HostKey::Plus},
-    {"-", HostKey::Minus}, {"NumpadSubtract", HostKey::Minus}, {"p", HostKey::P},
-    {"P", HostKey::P},    {" ", HostKey::Space},  {"Tab", HostKey::Tab},
-    {"m", HostKey::M},    {"M", HostKey::M},
+    {"+", HostKey::Plus},
+    {"=", HostKey::Plus},
+    {"NumpadAdd", HostKey::Plus},
+    {"-", HostKey::Minus},
+    {"NumpadSubtract", HostKey::Minus},
+    {"p", HostKey::P},
+    {"P", HostKey::P},
+    {" ", HostKey::Space},
+    {"Tab", HostKey::Tab},
+    {"m", HostKey::M},
+    {"M", HostKey::M},
 };
 
 enum TouchPhaseCode { kTouchStart = 0, kTouchMove = 1, kTouchEnd = 2, kTouchCancel = 3 };
@@ -59,8 +66,8 @@ Vec2 WebInput::toPixels(double clientX, double clientY) const {
     if (rect[2] <= 0.0 || rect[3] <= 0.0) {
         return {};
     }
-    return {static_cast<float>((clientX - rect[0]) * pixels.width / rect[2]),
-            static_cast<float>((clientY - rect[1]) * pixels.height / rect[3])};
+    return {static_cast<float>((clientX - rect[0]) * static_cast<double>(pixels.width) / rect[2]),
+            static_cast<float>((clientY - rect[1]) * static_cast<double>(pixels.height) / rect[3])};
 }
 
 int WebInput::fingerId(long identifier, bool create) {
@@ -246,7 +253,8 @@ EMSCRIPTEN_KEEPALIVE void plume_web_on_mouse(void* input, int kind, int button, 
 EMSCRIPTEN_KEEPALIVE void plume_web_on_wheel(void* input, double deltaY, int deltaMode) {
     static_cast<plume::WebInput*>(input)->wheel(deltaY, deltaMode);
 }
-EMSCRIPTEN_KEEPALIVE int plume_web_on_key(void* input, const char* key, const char* code, int repeat, int modified) {
+EMSCRIPTEN_KEEPALIVE int plume_web_on_key(void* input, const char* key, const char* code, int repeat,
+                                          int modified) {
     return static_cast<plume::WebInput*>(input)->keyDown(key, code, repeat != 0, modified != 0) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void plume_web_on_focus_lost(void* input) {

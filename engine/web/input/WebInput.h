@@ -66,8 +66,8 @@ class WebInput {
     std::string _selector = "#canvas";
     bool _mouseDown = false;
     Vec2 _mousePoint;
-    std::map<long, int> _fingers;   // browser identifier -> touch id
-    std::map<int, Vec2> _fingerAt;  // touch id -> last point
+    std::map<long, int> _fingers;  // browser identifier -> touch id
+    std::map<int, Vec2> _fingerAt; // touch id -> last point
     double _wheelRest = 0.0;
     bool _inBackground = false;
     HostCursor _cursor = HostCursor::Arrow;

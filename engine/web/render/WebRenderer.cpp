@@ -119,7 +119,8 @@ bool WebRenderer::build() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(DrawVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
@@ -188,8 +189,8 @@ void WebRenderer::drawList(const DrawList& list, Size designSize, Size output) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STREAM_DRAW);
     glEnable(GL_BLEND);
@@ -203,8 +204,8 @@ void WebRenderer::drawList(const DrawList& list, Size designSize, Size output) {
         // A run: consecutive batches of one texture and blend mode whose indices follow each other.
         std::uint32_t count = head.indexCount;
         std::size_t next = b + 1;
-        while (next < batches.size() && batches[next].texture == head.texture && batches[next].blend == head.blend &&
-               batches[next].firstIndex == head.firstIndex + count) {
+        while (next < batches.size() && batches[next].texture == head.texture &&
+               batches[next].blend == head.blend && batches[next].firstIndex == head.firstIndex + count) {
             count += batches[next].indexCount;
             ++next;
         }

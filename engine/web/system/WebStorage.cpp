@@ -1,8 +1,14 @@
 #include "engine/web/system/WebStorage.h"
 
+#include <emscripten.h>
+
 extern "C" int plume_web_storage_sync();
 
 namespace plume {
+
+bool WebStorage::isAvailable() {
+    return EM_ASM_INT({ return Module['plumeSaveRefused'] ? 0 : 1; }) != 0;
+}
 
 bool WebStorage::writeFile(const std::string& path, std::string_view data) {
     return _files.writeFile(path, data);

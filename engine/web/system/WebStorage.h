@@ -26,6 +26,8 @@ class WebStorage final : public StorageFileSystem {
   public:
     // Where js/plume_pre.js mounts the database.
     static constexpr const char* kFolder = "/save";
+    // False when the browser refused IndexedDB (the page then keeps no save).
+    static bool isAvailable();
 
     bool writeFile(const std::string& path, std::string_view data) override;
     bool syncFile(const std::string& path) override;

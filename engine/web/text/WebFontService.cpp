@@ -42,7 +42,8 @@ void blendOver(std::uint8_t* dst, Color4B color, std::uint8_t coverage) {
 
 // The glyphs grown by `radius` pixels in every direction, with a soft edge: what a stroke around
 // the outside of each glyph covers. Only edge pixels spread; the inside is covered by the glyph.
-std::vector<std::uint8_t> grown(const std::vector<std::uint8_t>& coverage, int width, int height, float radius) {
+std::vector<std::uint8_t> grown(const std::vector<std::uint8_t>& coverage, int width, int height,
+                                float radius) {
     std::vector<std::uint8_t> out(coverage);
     const int reach = static_cast<int>(std::ceil(radius));
     struct Offset {
@@ -60,7 +61,9 @@ std::vector<std::uint8_t> grown(const std::vector<std::uint8_t>& coverage, int w
         }
     }
     const auto at = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= width || y >= height ? 0 : coverage[static_cast<std::size_t>(y) * width + x];
+        return x < 0 || y < 0 || x >= width || y >= height
+                   ? 0
+                   : coverage[static_cast<std::size_t>(y) * width + x];
     };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -138,8 +141,8 @@ float WebFontService::runWidth(const Sized& font, std::string_view run) const {
         int bearing = 0;
         stbtt_GetCodepointHMetrics(&font.face->info, static_cast<int>(c), &advance, &bearing);
         if (previous != 0) {
-            width += static_cast<float>(stbtt_GetCodepointKernAdvance(&font.face->info, static_cast<int>(previous),
-                                                                      static_cast<int>(c))) *
+            width += static_cast<float>(stbtt_GetCodepointKernAdvance(
+                         &font.face->info, static_cast<int>(previous), static_cast<int>(c))) *
                      font.scale;
         }
         width += std::round(static_cast<float>(advance) * font.scale);
@@ -150,8 +153,8 @@ float WebFontService::runWidth(const Sized& font, std::string_view run) const {
 
 void WebFontService::layout(std::string_view text, const FontStyle& style, const Sized& font) {
     layoutTextLines(
-        text, style.wrapWidth, [this, &font](std::string_view run) { return run.empty() ? 0.f : runWidth(font, run); },
-        _lines);
+        text, style.wrapWidth,
+        [this, &font](std::string_view run) { return run.empty() ? 0.f : runWidth(font, run); }, _lines);
 }
 
 Size WebFontService::measure(std::string_view text, const FontStyle& style) {
@@ -171,8 +174,8 @@ Size WebFontService::measure(std::string_view text, const FontStyle& style) {
     return {width + 2.f * outline, height + 2.f * outline};
 }
 
-void WebFontService::stampRun(const Sized& font, std::string_view run, int x, int baseline, int width, int height,
-                              std::vector<std::uint8_t>& coverage) {
+void WebFontService::stampRun(const Sized& font, std::string_view run, int x, int baseline, int width,
+                              int height, std::vector<std::uint8_t>& coverage) {
     float pen = static_cast<float>(x);
     char32_t previous = 0;
     std::vector<std::uint8_t>& glyph = _glyph;
@@ -180,7 +183,8 @@ void WebFontService::stampRun(const Sized& font, std::string_view run, int x, in
         const char32_t c = decodeUtf8(run, pos);
         const int code = static_cast<int>(c);
         if (previous != 0) {
-            pen += static_cast<float>(stbtt_GetCodepointKernAdvance(&font.face->info, static_cast<int>(previous), code)) *
+            pen += static_cast<float>(
+                       stbtt_GetCodepointKernAdvance(&font.face->info, static_cast<int>(previous), code)) *
                    font.scale;
         }
         int advance = 0;
@@ -191,14 +195,14 @@ void WebFontService::stampRun(const Sized& font, std::string_view run, int x, in
         int y0 = 0;
         int x1 = 0;
         int y1 = 0;
-        stbtt_GetCodepointBitmapBoxSubpixel(&font.face->info, code, font.scale, font.scale, shift, 0.f, &x0, &y0, &x1,
-                                            &y1);
+        stbtt_GetCodepointBitmapBoxSubpixel(&font.face->info, code, font.scale, font.scale, shift, 0.f, &x0,
+                                            &y0, &x1, &y1);
         const int w = x1 - x0;
         const int h = y1 - y0;
         if (w > 0 && h > 0) {
             glyph.assign(static_cast<std::size_t>(w) * h, 0);
-            stbtt_MakeCodepointBitmapSubpixel(&font.face->info, glyph.data(), w, h, w, font.scale, font.scale, shift,
-                                              0.f, code);
+            stbtt_MakeCodepointBitmapSubpixel(&font.face->info, glyph.data(), w, h, w, font.scale, font.scale,
+                                              shift, 0.f, code);
             const int left = static_cast<int>(std::floor(pen)) + x0;
             const int top = baseline + y0;
             for (int row = 0; row < h; ++row) {
@@ -252,11 +256,10 @@ bool WebFontService::render(std::string_view text, const FontStyle& style, TextI
             x = innerWidth - line.width;
         }
         const int px = static_cast<int>(std::lround((x + outlinePoints) * scale));
-        const int top =
-            static_cast<int>(std::lround((static_cast<float>(i) * static_cast<float>(points.lineStep) + outlinePoints) *
-                                         scale));
-        stampRun(pixels, text.substr(line.begin, line.end - line.begin), px, top + pixels.ascent, out.pixelsWide,
-                 out.pixelsHigh, fill);
+        const int top = static_cast<int>(std::lround(
+            (static_cast<float>(i) * static_cast<float>(points.lineStep) + outlinePoints) * scale));
+        stampRun(pixels, text.substr(line.begin, line.end - line.begin), px, top + pixels.ascent,
+                 out.pixelsWide, out.pixelsHigh, fill);
     }
 
     out.rgba.assign(static_cast<std::size_t>(out.pixelsWide) * out.pixelsHigh * 4, 0);

@@ -21,7 +21,8 @@ std::unique_ptr<WebCanvas> WebCanvas::open(const std::string& selector, std::str
     attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector.c_str(), &attributes);
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context(selector.c_str(), &attributes);
     if (context <= 0) {
         error = "this browser gives no WebGL 2 context";
         return nullptr;
@@ -35,7 +36,8 @@ std::unique_ptr<WebCanvas> WebCanvas::open(const std::string& selector, std::str
         error = "the browser's WebGL 2 cannot build the game's shaders";
         return nullptr;
     }
-    emscripten_set_webglcontextlost_callback(selector.c_str(), canvas.get(), EM_TRUE, &WebCanvas::lostCallback);
+    emscripten_set_webglcontextlost_callback(selector.c_str(), canvas.get(), EM_TRUE,
+                                             &WebCanvas::lostCallback);
     emscripten_set_webglcontextrestored_callback(selector.c_str(), canvas.get(), EM_TRUE,
                                                  &WebCanvas::restoredCallback);
     canvas->updateSize();
