@@ -15,6 +15,7 @@
 #include "desktop/DesktopOptions.h"
 #include "engine/core/base/Clock.h"
 #include "engine/core/input/HostEventSink.h"
+#include "engine/core/render/RenderScale.h"
 #include "host/HostControls.h"
 #include "host/HostPlatform.h"
 #include "host/InputDriver.h"
@@ -27,7 +28,9 @@
 namespace plume {
 class SdlAudioEngine;
 class SdlEventPump;
+class DataFolderLock;
 class SdlFontService;
+class SdlScaledFrame;
 class SdlSystem;
 class SdlWindow;
 } // namespace plume
@@ -41,6 +44,8 @@ class DesktopProgram final : public plume::HostEventSink, public TouchInput {
     static constexpr int kExitOk = 0;
     static constexpr int kExitFailure = 1;
     static constexpr int kExitUsage = 2;
+    // Another copy of the game is running on the same data folder.
+    static constexpr int kExitFolderInUse = 3;
 
     DesktopProgram(const DesktopOptions& options, std::string programName);
     ~DesktopProgram() override;
@@ -76,6 +81,11 @@ class DesktopProgram final : public plume::HostEventSink, public TouchInput {
     void loop();
     void step();
     void render();
+    // The scene's frame into the window: at the render scale, or straight when that is the whole
+    // picture.
+    void drawScene(const plume::DrawList& list, plume::Size design);
+    // Tells the render scale what the frame begun at `workStart` (steady seconds) cost.
+    void frameCost(double workStart);
     void applyLifecycle();
     bool takeScreenshot();
     bool finishedAfterStep();
@@ -89,8 +99,12 @@ class DesktopProgram final : public plume::HostEventSink, public TouchInput {
 
     std::unique_ptr<plume::SdlSystem> _system;
     std::string _saveFolder; // empty: nothing is saved
+    // Held from before the save is read until the program ends, after its last save.
+    std::unique_ptr<plume::DataFolderLock> _folderLock;
     std::unique_ptr<WindowKeeper> _windowKeeper;
     std::unique_ptr<plume::SdlWindow> _window;
+    plume::RenderScaleGovernor _renderScale;
+    std::unique_ptr<plume::SdlScaledFrame> _scaledFrame;
     std::unique_ptr<plume::SdlEventPump> _pump;
     std::unique_ptr<HostControls> _controls;
     std::unique_ptr<plume::SdlFontService> _fonts;

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -45,14 +44,17 @@ void RewardVideoFill::update(float dt) {
 }
 
 void RewardVideoFill::load() {
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) {
+    if (!_files.exists(_file.string())) {
         return; // no video watched yet on this machine
     }
-    std::array<char, kMostFileBytes + 1> text{};
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    const auto length = static_cast<std::size_t>(in.gcount());
-    const char* end = text.data() + length;
+    std::string text;
+    // A file that is larger, not a regular file (a FIFO would hold the start) or closed to the game
+    // is damaged as far as the rest goes.
+    if (!_files.readFile(_file.string(), text, kMostFileBytes)) {
+        plume::log("%s cannot be read; the next reward video is ready now", _file.c_str());
+        return;
+    }
+    const char* end = text.data() + text.size();
     while (end > text.data() && (end[-1] == '\n' || end[-1] == '\r' || end[-1] == ' ')) {
         --end;
     }
@@ -62,8 +64,7 @@ void RewardVideoFill::load() {
     char* stop = nullptr;
     float seconds = std::strtof(number.c_str(), &stop);
     const bool plain = !number.empty() && number.find_first_not_of("0123456789.-eE") == std::string::npos;
-    if (length > kMostFileBytes || !plain || stop != number.c_str() + number.size() ||
-        !std::isfinite(seconds) || seconds < 0.f) {
+    if (!plain || stop != number.c_str() + number.size() || !std::isfinite(seconds) || seconds < 0.f) {
         plume::log("%s does not hold a rest in seconds; the next reward video is ready now", _file.c_str());
         return;
     }

@@ -25,8 +25,11 @@ bool WebStorage::link(const std::string& existing, const std::string& to) {
 bool WebStorage::syncDirectory(const std::string& directory) {
     return _files.syncDirectory(directory) && plume_web_storage_sync() == 0;
 }
-bool WebStorage::readFile(const std::string& path, std::string& out) {
-    return _files.readFile(path, out);
+bool WebStorage::readFile(const std::string& path, std::string& out, std::size_t mostBytes) {
+    return _files.readFile(path, out, mostBytes);
+}
+std::vector<std::string> WebStorage::filesStartingWith(const std::string& pathPrefix) {
+    return _files.filesStartingWith(pathPrefix);
 }
 bool WebStorage::removeFile(const std::string& path) {
     return _files.removeFile(path);

@@ -11,6 +11,10 @@
 // The browser's file system has no hard links (link gives EMLINK): the save's ".bak" takes the copy
 // path there, as on a desktop folder without links.
 //
+// One tab owns the folder: the page takes the Web Lock "plumewing-save" before it loads the game at
+// all (web/plumewing-page.js), so a second tab never reads the save; it says the game is already
+// running and starts when the first tab is closed. This is the browser's form of DataFolderLock.
+//
 // When IndexedDB is refused (a private window, storage switched off), the page starts the game with
 // no save folder: it runs, and says once that progress will not be kept.
 #pragma once
@@ -19,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plume {
 
@@ -34,7 +39,8 @@ class WebStorage final : public StorageFileSystem {
     bool rename(const std::string& from, const std::string& to) override;
     bool link(const std::string& existing, const std::string& to) override;
     bool syncDirectory(const std::string& directory) override;
-    bool readFile(const std::string& path, std::string& out) override;
+    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override;
+    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override;
     bool removeFile(const std::string& path) override;
     bool exists(const std::string& path) override;
     bool createDirectories(const std::string& directory) override;
