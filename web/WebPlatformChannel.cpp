@@ -1,6 +1,6 @@
 #include "web/WebPlatformChannel.h"
 
-#include "app/PlatformHandler.h"
+#include "toolkit/PlatformHandler.h"
 #include "host/HostPlatform.h"
 
 namespace plumewing {
