@@ -10,6 +10,8 @@
 #include "app/SceneId.h"
 #include "data/GameDataNotices.h"
 
+class KTBaseScene;
+
 class GameLogic : public GameDataNotices {
   public:
     static GameLogic* getInstance();
@@ -23,6 +25,11 @@ class GameLogic : public GameDataNotices {
     void backToOriginScene();
     SCENE_ID getCurrentSceneId() const { return _currentSceneId; }
     SCENE_ID getOriginSceneId() const { return _originSceneId; }
+    // Makes the scene of a known id, null when it cannot. The game's own scenes never fail short of
+    // memory, so a test puts a maker of its own here to see what a failed switch leaves behind;
+    // null restores the game's.
+    using SceneMaker = KTBaseScene* (*)(SCENE_ID id);
+    void setSceneMaker(SceneMaker maker) { _sceneMaker = maker; }
 
     // The toast for a newly earned achievement: rises from below, rests, fades.
     void showAchievement(int index) override;
@@ -39,4 +46,5 @@ class GameLogic : public GameDataNotices {
     GameLogic() = default;
     SCENE_ID _originSceneId = SCENE_NONE;
     SCENE_ID _currentSceneId = SCENE_NONE;
+    SceneMaker _sceneMaker = nullptr;
 };

@@ -495,9 +495,21 @@ void MenuLayer::startGameCallback(plume::Ref*) {
         logic->gotoSceneById(SCENE_TUTORIALS);
         logic->setOriginSceneId(SCENE_ROOM_SELECT);
         logic->gotoSceneById(SCENE_TUTORIALS);
-        data->firstPlay = false;
+        // Only a tutorial that is on its way counts as seen: a failed switch leaves it to come.
+        if (logic->getCurrentSceneId() == SCENE_TUTORIALS) {
+            data->firstPlay = false;
+        }
+        stayIfNotLeft(SCENE_TUTORIALS);
     } else {
         logic->gotoSceneById(SCENE_ROOM_SELECT);
+        stayIfNotLeft(SCENE_ROOM_SELECT);
+    }
+}
+
+void MenuLayer::stayIfNotLeft(SCENE_ID target) {
+    // The switch failed and this menu stays on the screen: it must go on answering.
+    if (GameLogic::getInstance()->getCurrentSceneId() != target) {
+        _leaving = false;
     }
 }
 
@@ -563,6 +575,7 @@ void MenuLayer::helpCallback(plume::Ref*) {
     playClick();
     GameLogic::getInstance()->setOriginSceneId(SCENE_MENU);
     GameLogic::getInstance()->gotoSceneById(SCENE_TUTORIALS);
+    stayIfNotLeft(SCENE_TUTORIALS);
 }
 
 void MenuLayer::onKeyReleasedHandler(plume::EventKeyboard::KeyCode keyCode, plume::Event*) {

@@ -10,6 +10,7 @@
 // no other way out.
 #pragma once
 
+#include "app/SceneId.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/input/Event.h"
 #include "engine/core/scene/Layer.h"
@@ -72,6 +73,8 @@ class MenuLayer : public plume::Layer {
     void buildPictureTitle();
     void buildButtons();
     static bool overlayIsOpen();
+    // After a switch to `target`: when it did not happen, the menu takes buttons and keys again.
+    void stayIfNotLeft(SCENE_ID target);
     // Hides the menu under a panel that brings it back when it closes.
     void openOverlay(KTExitableLayer* panel);
 
