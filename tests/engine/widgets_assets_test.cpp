@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace plume::test {
 namespace {
@@ -77,6 +78,45 @@ TEST_F(AssetsTest, TextReadAsAWholeNumberIsClampedIntoRange) {
     for (const Case& c : cases) {
         EXPECT_EQ(Value(std::string(c.text)).asInt(), c.expected) << '"' << c.text << '"';
     }
+}
+
+TEST_F(AssetsTest, NumbersBecomeTheShortestTextThatReadsBackTheSame) {
+    struct Case {
+        double number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {100.0, "100"},
+        {0.25, "0.25"},
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {-2.5e-7, "-2.5e-07"},
+        {1e20, "1e+20"},
+        {123456789012.0, "123456789012"},
+        {static_cast<double>(0.1f), "0.10000000149011612"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Value(c.number).asString(), c.text) << c.text;
+    }
+    // Whatever the number, its text reads back as the very same double.
+    const double awkward[] = {std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::min(),
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::epsilon(),
+                              5e-324 * 3,
+                              9007199254740993.0,
+                              0.30000000000000004,
+                              1e23,
+                              -987.654321e-100};
+    for (const double d : awkward) {
+        EXPECT_EQ(Value(Value(d).asString()).asDouble(), d) << Value(d).asString();
+    }
+    EXPECT_EQ(Value(2.5f).asString(), "2.5");
 }
 
 TEST_F(AssetsTest, MalformedPlistsGiveAnEmptyMapAndOneLogLineNamingTheFile) {

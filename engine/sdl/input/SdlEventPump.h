@@ -13,8 +13,8 @@
 #pragma once
 
 #include "engine/core/base/Types.h"
+#include "engine/core/render/Letterbox.h"
 #include "engine/sdl/input/SdlEventSink.h"
-#include "engine/sdl/video/Letterbox.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "engine/sdl/video/Letterbox.h"
+#include "engine/core/render/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>
