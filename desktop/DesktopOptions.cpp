@@ -156,7 +156,7 @@ struct KeyRow {
     std::string_view help;
 };
 
-// What the mouse and keys do (the desktop's controls, DesktopControls.h), for --help and the manual.
+// What the mouse and keys do (the desktop's controls, HostControls.h), for --help and the manual.
 constexpr KeyRow kKeys[] = {
     {"left button", "fire at the pointer; held on the sky, fires again every 300 ms"},
     {"wheel, + (or =), -", "the bet's plus and minus buttons"},

@@ -6,7 +6,7 @@
 // the program then prints the usage text and exits with code 2.
 #pragma once
 
-#include "desktop/TapScript.h"
+#include "host/TapScript.h"
 
 #include <cstdint>
 #include <optional>

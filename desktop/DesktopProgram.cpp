@@ -1,8 +1,7 @@
 #include "desktop/DesktopProgram.h"
 
+#include "autoplay/Autoplayer.h"
 #include "desktop/AssetLocator.h"
-#include "desktop/Autoplayer.h"
-#include "desktop/TapScript.h"
 #include "desktop/WindowKeeper.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
@@ -22,6 +21,7 @@
 #include "engine/sdl/video/SdlOffscreen.h"
 #include "engine/sdl/video/SdlWindow.h"
 #include "field/FieldRandom.h"
+#include "host/TapScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,7 +232,7 @@ void DesktopProgram::setUpServices() {
         plume::Clock::install(_gameClock.get());
     }
     FieldRandom::setRunSeed(_runSeed);
-    _platform = std::make_unique<DesktopPlatform>(
+    _platform = std::make_unique<HostPlatform>(
         [this] { _quit = true; },
         [](const std::string& text) { return plume::SdlSystem::setClipboardText(text); },
         plume::UserDefault::getStorageDirectory());
@@ -264,7 +264,7 @@ bool DesktopProgram::launch() {
     }
     _launched = true;
     _pump = std::make_unique<plume::SdlEventPump>(_window.get(), director->getWinSize());
-    _controls = std::make_unique<DesktopControls>(*this);
+    _controls = std::make_unique<HostControls>(*this);
     return true;
 }
 
@@ -383,7 +383,7 @@ void DesktopProgram::render() {
     renderer.drawList(_platform->draw(), design);
     watchWindow();
     // A pointer over a game that plays itself only hides what is being watched.
-    _window->setCursor(_options.autoplay ? plume::SdlCursor::Hidden : _controls->cursor());
+    _window->setCursor(_options.autoplay ? plume::HostCursor::Hidden : _controls->cursor());
     _window->present();
 }
 

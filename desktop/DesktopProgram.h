@@ -12,12 +12,12 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "desktop/DesktopControls.h"
 #include "desktop/DesktopOptions.h"
-#include "desktop/DesktopPlatform.h"
-#include "desktop/InputDriver.h"
 #include "engine/core/base/Clock.h"
-#include "engine/sdl/input/SdlEventSink.h"
+#include "engine/core/input/HostEventSink.h"
+#include "host/HostControls.h"
+#include "host/HostPlatform.h"
+#include "host/InputDriver.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +36,7 @@ namespace plumewing {
 
 class WindowKeeper;
 
-class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
+class DesktopProgram final : public plume::HostEventSink, public TouchInput {
   public:
     static constexpr int kExitOk = 0;
     static constexpr int kExitFailure = 1;
@@ -50,7 +50,7 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     // Runs to the end and returns the exit code.
     int run();
 
-    // SdlEventSink
+    // HostEventSink
     void touch(plume::TouchPhase phase, int id, plume::Vec2 designPoint) override;
     void backKey() override;
     void enterBackground() override;
@@ -92,12 +92,12 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     std::unique_ptr<WindowKeeper> _windowKeeper;
     std::unique_ptr<plume::SdlWindow> _window;
     std::unique_ptr<plume::SdlEventPump> _pump;
-    std::unique_ptr<DesktopControls> _controls;
+    std::unique_ptr<HostControls> _controls;
     std::unique_ptr<plume::SdlFontService> _fonts;
     std::unique_ptr<plume::SdlAudioEngine> _audio;
     std::unique_ptr<plume::ManualClock> _gameClock;
     std::int64_t _gameClockStart = 0;
-    std::unique_ptr<DesktopPlatform> _platform;
+    std::unique_ptr<HostPlatform> _platform;
     std::unique_ptr<AppDelegate> _app;
     std::unique_ptr<InputDriver> _driver;
     std::optional<std::uint32_t> _runSeed; // --seed, or the one an autoplay picked

@@ -22,6 +22,7 @@
 #include "field/SpreadShotWeapon.h"
 #include "field/SuperWeapon.h"
 #include "field/WeaponTable.h"
+#include "hud/BarPlaces.h"
 #include "hud/PauseLayer.h"
 #include "hud/WeaponFan.h"
 #include "menus/KTExitableLayer.h"
@@ -47,9 +48,6 @@ constexpr int kPanelZ = 1;
 constexpr float kBarSlideSeconds = 0.5f;
 constexpr float kWayBackSeconds = 2.f;
 
-// The cannon's place on the bar, as fractions of the window.
-constexpr Vec2 kCannonPlace{0.5f, 0.1f};
-
 struct BarButton {
     const char* normal;
     const char* pressed;
@@ -58,20 +56,11 @@ struct BarButton {
 };
 
 constexpr BarButton kBarButtons[] = {
-    {"btn_gold_nor.png", "btn_gold_dow.png", {0.0732421875f, 0.078125f}, &GameBottomLayer::goldCallback},
-    {"btn_pause_nor.png",
-     "btn_pause_dow.png",
-     {0.9248046875f, 0.065104164f},
-     &GameBottomLayer::pauseCallback},
-    {"btn_plus_nor.png", "btn_plus_dow.png", {0.6171875f, 0.0390625f}, &GameBottomLayer::btnPluseCallback},
-    {"btn_reduce_nor.png",
-     "btn_reduce_dow.png",
-     {0.3828125f, 0.0390625f},
-     &GameBottomLayer::btnReduceCallback},
+    {"btn_gold_nor.png", "btn_gold_dow.png", barplaces::kGold, &GameBottomLayer::goldCallback},
+    {"btn_pause_nor.png", "btn_pause_dow.png", barplaces::kPause, &GameBottomLayer::pauseCallback},
+    {"btn_plus_nor.png", "btn_plus_dow.png", barplaces::kBetUp, &GameBottomLayer::btnPluseCallback},
+    {"btn_reduce_nor.png", "btn_reduce_dow.png", barplaces::kBetDown, &GameBottomLayer::btnReduceCallback},
 };
-
-constexpr Vec2 kGoldCounterPlace{0.32421875f, 0.0390625f};
-constexpr Vec2 kPowerBarPlace{0.76171875f, 0.0390625f};
 
 plume::Size winSize() {
     return plume::Director::getInstance()->getWinSize();
@@ -156,7 +145,7 @@ GameBottomLayer::~GameBottomLayer() = default;
 
 Vec2 GameBottomLayer::cannonPlace() const {
     const plume::Size win = winSize();
-    return {kCannonPlace.x * win.width, kCannonPlace.y * win.height};
+    return {barplaces::kCannon.x * win.width, barplaces::kCannon.y * win.height};
 }
 
 bool GameBottomLayer::init() {
@@ -235,8 +224,8 @@ void GameBottomLayer::buildGoldCounter() {
     for (int i = 0; i < kGoldDigits; ++i) {
         plume::Sprite* background = plume::Sprite::createWithSpriteFrameName("gold_num_bg.png");
         const float step = background ? background->getContentSize().width : 0.f;
-        const Vec2 place{kGoldCounterPlace.x * win.width - static_cast<float>(i) * step,
-                         kGoldCounterPlace.y * win.height};
+        const Vec2 place{barplaces::kGoldCounter.x * win.width - static_cast<float>(i) * step,
+                         barplaces::kGoldCounter.y * win.height};
         if (background) {
             background->setPosition(place);
             addChild(background);
@@ -257,7 +246,7 @@ void GameBottomLayer::buildGoldCounter() {
 
 void GameBottomLayer::buildPowerBar() {
     const plume::Size win = winSize();
-    const Vec2 place{kPowerBarPlace.x * win.width, kPowerBarPlace.y * win.height};
+    const Vec2 place{barplaces::kPowerBar.x * win.width, barplaces::kPowerBar.y * win.height};
     if (plume::Sprite* background = plume::Sprite::createWithSpriteFrameName("power_bar_bg.png")) {
         background->setPosition(place);
         addChild(background);
@@ -601,13 +590,6 @@ void GameBottomLayer::onKeyReleasedHandle(plume::EventKeyboard::KeyCode keyCode,
     if (keyCode != plume::EventKeyboard::KEY_BACK) {
         return;
     }
-    plume::Scene* running = plume::Director::getInstance()->getRunningScene();
-    if (running) {
-        if (auto* panel =
-                dynamic_cast<KTExitableLayer*>(running->getChildByTag(KTExitableLayer::kOverlayTag))) {
-            panel->onQuit();
-            return;
-        }
-    }
+    // An open panel or message box above the bar takes the key before it gets here.
     pauseCallback(nullptr);
 }

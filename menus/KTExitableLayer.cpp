@@ -19,7 +19,8 @@ bool KTExitableLayer::init() {
         return false;
     }
     KTPanelListener::attach(
-        this, [this](plume::Touch* touch, plume::Event* event) { return onTouchBeganHandler(touch, event); });
+        this, [this](plume::Touch* touch, plume::Event* event) { return onTouchBeganHandler(touch, event); },
+        [this] { onQuit(); });
     return true;
 }
 

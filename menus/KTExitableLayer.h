@@ -2,8 +2,8 @@
 //
 // It claims the touches that its began handler accepts (all, unless a subclass says otherwise) so
 // the screen below does not see them, and it closes with a shrinking animation. The opener is told
-// at the start of closing, so its screen comes back while the overlay shrinks. The back key of the
-// screen below closes an open overlay (tag kOverlayTag in the running scene) through onQuit().
+// at the start of closing, so its screen comes back while the overlay shrinks. The back key closes
+// the overlay through onQuit() when it is the topmost panel, and never reaches the screen below.
 // The opener is held (counted) from setExitCallback until the layer is cleaned up.
 #pragma once
 

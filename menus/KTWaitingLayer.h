@@ -1,5 +1,6 @@
-// KTWaitingLayer.h -- a dark curtain that blocks every touch, with a message and a seconds counter,
-// shown while a purchase is in progress. Its owner removes it; the counter runs only on stage.
+// KTWaitingLayer.h -- a dark curtain that blocks every touch and keeps the back key, with a message
+// and a seconds counter, shown while a purchase is in progress: the purchase ends it, not the player.
+// Its owner removes it; the counter runs only on stage.
 #pragma once
 
 #include "engine/core/scene/Layer.h"

@@ -582,14 +582,7 @@ void MenuLayer::onKeyReleasedHandler(plume::EventKeyboard::KeyCode keyCode, plum
     if (keyCode != plume::EventKeyboard::KEY_BACK || _leaving) {
         return;
     }
-    plume::Scene* scene = plume::Director::getInstance()->getRunningScene();
-    if (scene != nullptr) {
-        if (auto* panel =
-                dynamic_cast<KTExitableLayer*>(scene->getChildByTag(KTExitableLayer::kOverlayTag))) {
-            panel->onQuit();
-            return;
-        }
-    }
+    // An open panel or message box above the menu takes the key before it gets here.
     GameData::shareData()->saveNecessaryData();
     PlatformHandler::showExitView();
 }

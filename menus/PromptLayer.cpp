@@ -95,8 +95,10 @@ bool PromptLayer::initWithData(PROMPT_TYPE type, const std::string& content, con
         }
     }
 
+    // The back key closes the box as its close button does, whatever the kind.
     KTPanelListener::attach(
-        this, [this](plume::Touch* touch, plume::Event* event) { return onTouchBeganHandler(touch, event); });
+        this, [this](plume::Touch* touch, plume::Event* event) { return onTouchBeganHandler(touch, event); },
+        [this] { closeCallback(); });
     return true;
 }
 

@@ -1,8 +1,9 @@
 // PromptLayer.h -- a message box over the running scene, with an optional title and action button.
 //
 // Kind 0 pops in, stays 3 s and closes by itself; kind 1 closes on a tap anywhere; kind 2 closes
-// only by its close button or its action button. It swallows every touch while shown, so nothing
-// below it reacts. The action runs at once when its button is pressed, while the box shrinks away.
+// only by its close button or its action button. The back key closes every kind as the close button
+// does. It swallows every touch and the back key while shown, so nothing below it reacts. The action runs at
+// once when its button is pressed, while the box shrinks away.
 #pragma once
 
 #include "engine/core/scene/Layer.h"

@@ -17,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Folders of the tree as the rules name them; a file belongs to the longest that holds it.
-constexpr std::array<std::string_view, 14> kFolders{
-    "app",         "data",       "field",   "hud",   "menus", "tutorial", "toolkit",
-    "engine/core", "engine/sdl", "desktop", "bench", "fuzz",  "tests",    "tools/assetgen"};
+constexpr std::array<std::string_view, 16> kFolders{
+    "app",        "data", "field",    "hud",     "menus", "tutorial", "toolkit", "engine/core",
+    "engine/sdl", "host", "autoplay", "desktop", "bench", "fuzz",     "tests",   "tools/assetgen"};
 
 constexpr std::array<std::string_view, 7> kGameFolders{"app",   "data",     "field",  "hud",
                                                        "menus", "tutorial", "toolkit"};
@@ -49,8 +49,14 @@ bool mayInclude(std::string_view from, std::string_view to) {
     if (from == "engine/sdl") {
         return false;
     }
+    if (from == "host") {
+        return isGame(to);
+    }
+    if (from == "autoplay") {
+        return isGame(to) || to == "host";
+    }
     if (from == "desktop") {
-        return isGame(to) || to == "engine/sdl";
+        return isGame(to) || to == "host" || to == "autoplay" || to == "engine/sdl";
     }
     if (from == "fuzz") {
         return isGame(to);
@@ -125,7 +131,7 @@ TEST(IncludeLayers, TheRulesTellAllowedArrowsFromForbiddenOnes) {
         {"field/GameScene.cpp", "hud/GameBottomLayer.h", false, true},
         {"hud/GameBottomLayer.cpp", "menus/KTExitableLayer.h", false, true},
         {"field/GameScene.cpp", "engine/sdl/video/Window.h", false, false},
-        {"menus/MenuLayer.cpp", "desktop/DesktopPlatform.h", false, false},
+        {"menus/MenuLayer.cpp", "host/HostPlatform.h", false, false},
         {"app/AppDelegate.cpp", "SDL.h", true, false},
         {"data/GameData.cpp", "app/GameLogic.h", false, false},
         {"toolkit/KTSoundEngine.cpp", "app/KTBaseScene.h", false, false},
@@ -139,7 +145,12 @@ TEST(IncludeLayers, TheRulesTellAllowedArrowsFromForbiddenOnes) {
         {"engine/sdl/video/Window.cpp", "SDL.h", true, true},
         {"engine/sdl/video/Window.cpp", "app/GameLogic.h", false, false},
         {"desktop/main.cpp", "engine/sdl/video/Window.h", false, true},
-        {"desktop/Autoplayer.cpp", "hud/GameBottomLayer.h", false, true},
+        {"autoplay/Autoplayer.cpp", "hud/GameBottomLayer.h", false, true},
+        {"autoplay/Autoplayer.cpp", "host/ScreenView.h", false, true},
+        {"host/HostControls.cpp", "engine/sdl/video/SdlWindow.h", false, false},
+        {"host/HostControls.cpp", "autoplay/Autoplayer.h", false, false},
+        {"autoplay/Autoplayer.cpp", "SDL.h", true, false},
+        {"desktop/DesktopProgram.cpp", "autoplay/Autoplayer.h", false, true},
         {"bench/sdl_sprites_bench.cpp", "SDL.h", true, true},
         {"tests/sdl/RendererTest.cpp", "SDL.h", true, false},
         {"tests/field/GameSceneTest.cpp", "support/GameHarness.h", false, true},

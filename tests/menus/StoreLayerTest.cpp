@@ -328,6 +328,9 @@ TEST_F(Store, EveryWayOfClosingKeepsThePurchasesOnDisk) {
         {"back key",
          [](GameHarness& g, StoreLayer*, ItemPanel* p) {
              p->onBuyCallback(nullptr);
+             // The card's panel lies on top and closes first, then the store.
+             g.pressBack();
+             g.advanceSeconds(0.6);
              g.pressBack();
          },
          1},

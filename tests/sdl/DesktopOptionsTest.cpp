@@ -1,7 +1,7 @@
 // The desktop program's command line: what each option sets, and what is refused.
 #include "desktop/DesktopOptions.h"
 
-#include "desktop/TapScript.h"
+#include "host/TapScript.h"
 
 #include <gtest/gtest.h>
 #include <string>
