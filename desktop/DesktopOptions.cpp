@@ -70,6 +70,17 @@ const std::array kOptions = {
               }},
     OptionRow{"--fullscreen", "", "start in fullscreen (default: as last left; F11 or Alt+Enter switches)",
               flag(&DesktopOptions::fullscreen)},
+    OptionRow{"--render-scale", "auto|1|0.75|0.5",
+              "share of the picture's pixels a frame is drawn with; auto lowers it while frames run late "
+              "(default: as last chosen, or auto)",
+              [](DesktopOptions& o, std::string_view v, std::string& error) {
+                  o.renderScale = plume::RenderScaleSetting::parse(v);
+                  if (!o.renderScale) {
+                      error = "--render-scale wants " + plume::RenderScaleSetting::choices();
+                      return false;
+                  }
+                  return true;
+              }},
     OptionRow{"--data-dir", "DIR", "keep the save in DIR (default: ~/.local/share/plumewing)",
               text(&DesktopOptions::dataDir, "--data-dir")},
     OptionRow{"--lang", "CODE", "en, zh, fr, ru, ja or ko; others get English (default: from the locale)",

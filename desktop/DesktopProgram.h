@@ -15,6 +15,7 @@
 #include "desktop/DesktopOptions.h"
 #include "engine/core/base/Clock.h"
 #include "engine/core/input/HostEventSink.h"
+#include "engine/core/render/RenderScale.h"
 #include "host/HostControls.h"
 #include "host/HostPlatform.h"
 #include "host/InputDriver.h"
@@ -28,6 +29,7 @@ namespace plume {
 class SdlAudioEngine;
 class SdlEventPump;
 class SdlFontService;
+class SdlScaledFrame;
 class SdlSystem;
 class SdlWindow;
 } // namespace plume
@@ -76,6 +78,11 @@ class DesktopProgram final : public plume::HostEventSink, public TouchInput {
     void loop();
     void step();
     void render();
+    // The scene's frame into the window: at the render scale, or straight when that is the whole
+    // picture.
+    void drawScene(const plume::DrawList& list, plume::Size design);
+    // Tells the render scale what the frame begun at `workStart` (steady seconds) cost.
+    void frameCost(double workStart);
     void applyLifecycle();
     bool takeScreenshot();
     bool finishedAfterStep();
@@ -91,6 +98,8 @@ class DesktopProgram final : public plume::HostEventSink, public TouchInput {
     std::string _saveFolder; // empty: nothing is saved
     std::unique_ptr<WindowKeeper> _windowKeeper;
     std::unique_ptr<plume::SdlWindow> _window;
+    plume::RenderScaleGovernor _renderScale;
+    std::unique_ptr<plume::SdlScaledFrame> _scaledFrame;
     std::unique_ptr<plume::SdlEventPump> _pump;
     std::unique_ptr<HostControls> _controls;
     std::unique_ptr<plume::SdlFontService> _fonts;

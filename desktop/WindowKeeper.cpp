@@ -46,6 +46,11 @@ void WindowKeeper::observe(const WindowSettings& window, double seconds) {
     }
 }
 
+void WindowKeeper::keepRenderScale(const plume::RenderScaleSetting& setting) {
+    _kept.renderScale = setting;
+    write();
+}
+
 void WindowKeeper::finish() {
     settle();
     write();

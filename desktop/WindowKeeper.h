@@ -34,6 +34,8 @@ class WindowKeeper {
     // The window as it is now, at `seconds` of a steady clock. While fullscreen, or maximized, its
     // size is the screen's and is not the one kept.
     void observe(const WindowSettings& window, double seconds);
+    // The render scale the player chose on the command line: kept from now on, written at once.
+    void keepRenderScale(const plume::RenderScaleSetting& setting);
     // At quit: a change still settling, or one whose write failed, is written.
     void finish();
 

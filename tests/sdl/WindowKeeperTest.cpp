@@ -51,7 +51,7 @@ class FlakyDisk final : public plume::StorageFileSystem {
 
 WindowSettings window(bool fullscreen, int w, int h, bool maximized = false,
                       int display = WindowSettings::kAnyDisplay) {
-    return {fullscreen, maximized, w, h, display};
+    return {fullscreen, maximized, w, h, display, {}};
 }
 
 class WindowKeeperTest : public ::testing::Test {
@@ -112,6 +112,28 @@ TEST_F(WindowKeeperTest, AFullscreenSwitchIsWrittenAtOnceAndTheWindowedSizeStays
     keeper.observe(window(false, 1136, 640), 9.0);
     EXPECT_EQ(nextLaunch(), window(false, 1136, 640));
     EXPECT_FALSE(fs::exists(file() + ".tmp"));
+}
+
+TEST_F(WindowKeeperTest, ARenderScaleFromTheCommandLineIsKeptAtOnceBesideTheWindow) {
+    {
+        WindowKeeper keeper(folder.string(), disk);
+        keeper.load(kDisplays);
+        keeper.observe(window(false, 800, 450), 0.0);
+        keeper.keepRenderScale(*plume::RenderScaleSetting::parse("0.75"));
+        EXPECT_EQ(nextLaunch().renderScale.text(), "0.75");
+        keeper.observe(window(true, 1920, 1080), 1.0);
+        keeper.finish();
+    }
+    WindowSettings expected = window(true, 1136, 640);
+    expected.renderScale = *plume::RenderScaleSetting::parse("0.75");
+    EXPECT_EQ(nextLaunch(), expected);
+    // The same choice again writes nothing (the file removed behind the keeper's back stays gone).
+    WindowKeeper again(folder.string(), disk);
+    again.load(kDisplays);
+    fs::remove(file());
+    again.keepRenderScale(*plume::RenderScaleSetting::parse("0.75"));
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(WindowKeeperTest, ADragIsKeptOnceItSettlesAndOneStillSettlingAtQuit) {

@@ -5,6 +5,7 @@
 // any table leaves the previous assets untouched.
 #include "tools/assetgen/core/Art.h"
 #include "tools/assetgen/core/Picture.h"
+#include "tools/assetgen/core/VisibleOutline.h"
 #include "tools/assetgen/field/FieldArt.h"
 #include "tools/assetgen/pack/ContactSheet.h"
 #include "tools/assetgen/pack/Placement.h"
@@ -13,8 +14,6 @@
 #include "tools/assetgen/sound/Sounds.h"
 #include "tools/assetgen/text/TextTables.h"
 #include "tools/assetgen/ui/UiArt.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +24,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -225,6 +225,11 @@ void run(const Options& opt) {
         const auto& images = registeredImages();
         for (size_t i = 0; i < images.size(); ++i) {
             writePng(imagePictures[i], scratch / images[i].name);
+            // Particles are drawn as squares of their picture: the outline lets the engine leave
+            // out the transparent corners.
+            if (images[i].name.rfind("particles/", 0) == 0) {
+                addVisibleOutline(scratch / images[i].name, visibleOutline(imagePictures[i]));
+            }
         }
         for (const auto& f : registeredFiles()) {
             writeText(scratch / f.path, f.contents);
