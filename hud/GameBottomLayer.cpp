@@ -24,6 +24,7 @@
 #include "field/WeaponTable.h"
 #include "hud/BarPlaces.h"
 #include "hud/PauseLayer.h"
+#include "hud/ShotPriceTag.h"
 #include "hud/WeaponFan.h"
 #include "menus/KTExitableLayer.h"
 #include "menus/StoreLayer.h"
@@ -154,6 +155,11 @@ bool GameBottomLayer::init() {
     }
     buildButtons();
     buildWeaponFan();
+    if ((_priceTag = ShotPriceTag::create())) {
+        const plume::Size win = winSize();
+        _priceTag->setPosition(barplaces::kShotPrice.x * win.width, barplaces::kShotPrice.y * win.height);
+        addChild(_priceTag, kCannonZ + 1);
+    }
     setWeapon(_currentWeaponId, 0);
     buildGoldCounter();
     buildPowerBar();
@@ -297,6 +303,13 @@ void GameBottomLayer::mountCannon(int weaponId, int level) {
     _cannonRect =
         plume::Rect(place.x - size.width / 2.f, place.y - size.height / 2.f, size.width, size.height);
     addChangeBurst(this, place);
+    showShotPrice();
+}
+
+void GameBottomLayer::showShotPrice() {
+    if (_priceTag && _cannon) {
+        _priceTag->showPrice(shotPrice(_cannon->getWeaponId(), _cannon->getLevel()));
+    }
 }
 
 std::string GameBottomLayer::getGoldDigit(int place) const {
@@ -335,6 +348,7 @@ void GameBottomLayer::grantWhenPowerFull() {
 
 void GameBottomLayer::redraw() {
     resetGoldNums();
+    showShotPrice();
     if (_weaponMenu) {
         for (int i = 0; i < kFanButtons; ++i) {
             auto* button = dynamic_cast<plume::MenuItem*>(_weaponMenu->getChildByTag(i));
@@ -373,6 +387,7 @@ void GameBottomLayer::mountFreeLightning() {
     setWeapon(kLightningWeaponId, 0);
     if (auto* lightning = dynamic_cast<SuperWeapon*>(_cannon)) {
         lightning->setChangeable(true);
+        showShotPrice();
     }
 }
 
@@ -478,6 +493,7 @@ void GameBottomLayer::btnPluseCallback(plume::Ref*) {
         return;
     }
     _cannon->levelUp();
+    showShotPrice();
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
 }
 
@@ -486,6 +502,7 @@ void GameBottomLayer::btnReduceCallback(plume::Ref*) {
         return;
     }
     _cannon->levelDow();
+    showShotPrice();
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
 }
 

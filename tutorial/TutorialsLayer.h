@@ -101,6 +101,9 @@ class TutorialsLayer : public plume::Layer {
     void listen();
     void pointHandForStep();
     void hideHand();
+    // The bubble's box on screen (far away while no bubble shows), and the hand's around its fingertip.
+    plume::Rect bubbleBox() const;
+    plume::Rect handBox() const;
     void setTipsVisible(bool visible);
     void showChart();
     bool isOnElement(const plume::Node& element, plume::Vec2 point) const;
