@@ -1,11 +1,11 @@
 #include "app/GameLogic.h"
 
+#include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
-#include "field/GameScene.h"
 
 namespace {
 
@@ -32,6 +32,7 @@ KTBaseScene* makeScene(SCENE_ID id) {
 GameLogic* GameLogic::getInstance() {
     if (gInstance == nullptr) {
         gInstance = new GameLogic();
+        GameFlow::install(gInstance);
     }
     return gInstance;
 }
@@ -39,6 +40,9 @@ GameLogic* GameLogic::getInstance() {
 void GameLogic::releaseInstance() {
     if (gInstance != nullptr && &GameDataNotices::get() == gInstance) {
         GameDataNotices::install(nullptr);
+    }
+    if (gInstance != nullptr && &GameFlow::get() == gInstance) {
+        GameFlow::install(nullptr);
     }
     delete gInstance;
     gInstance = nullptr;

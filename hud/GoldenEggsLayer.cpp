@@ -7,7 +7,7 @@
 #include "engine/core/scene/LayerColor.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
+#include "field/FieldServices.h"
 #include "hud/GoldenEgg.h"
 #include "toolkit/KTPanelListener.h"
 #include "toolkit/KTSoundEngine.h"
@@ -191,7 +191,7 @@ void GoldenEggsLayer::pay() {
     _stage = Stage::Paid;
     GameData* data = GameData::shareData();
     const plume::Size win = plume::Director::getInstance()->getWinSize();
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         // The coins carry the gold from here (doubled while the double-gold prop runs).
         scene->addFlyCoin(_bonusGold, {win.width / 2.f, win.height / 2.f});
         data->goldHandedOn(_bonusGold);

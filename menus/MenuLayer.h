@@ -10,10 +10,10 @@
 // no other way out.
 #pragma once
 
-#include "app/SceneId.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/input/Event.h"
 #include "engine/core/scene/Layer.h"
+#include "toolkit/SceneId.h"
 
 #include <vector>
 
