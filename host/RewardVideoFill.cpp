@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace plumewing {
@@ -44,21 +44,27 @@ void RewardVideoFill::update(float dt) {
 }
 
 void RewardVideoFill::load() {
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) {
+    if (!_files.exists(_file.string())) {
         return; // no video watched yet on this machine
     }
-    std::array<char, kMostFileBytes + 1> text{};
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    const auto length = static_cast<std::size_t>(in.gcount());
-    const char* end = text.data() + length;
+    std::string text;
+    // A file that is larger, not a regular file (a FIFO would hold the start) or closed to the game
+    // is damaged as far as the rest goes.
+    if (!_files.readFile(_file.string(), text, kMostFileBytes)) {
+        plume::log("%s cannot be read; the next reward video is ready now", _file.c_str());
+        return;
+    }
+    const char* end = text.data() + text.size();
     while (end > text.data() && (end[-1] == '\n' || end[-1] == '\r' || end[-1] == ' ')) {
         --end;
     }
-    float seconds = 0.f;
-    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-    if (length > kMostFileBytes || error != std::errc{} || stop != end || !std::isfinite(seconds) ||
-        seconds < 0.f) {
+    // Read with strtof, which every standard library we build with has (not all have the
+    // floating-point from_chars), held to the plain decimal form this file is written in.
+    const std::string number(text.data(), static_cast<std::size_t>(end - text.data()));
+    char* stop = nullptr;
+    float seconds = std::strtof(number.c_str(), &stop);
+    const bool plain = !number.empty() && number.find_first_not_of("0123456789.-eE") == std::string::npos;
+    if (!plain || stop != number.c_str() + number.size() || !std::isfinite(seconds) || seconds < 0.f) {
         plume::log("%s does not hold a rest in seconds; the next reward video is ready now", _file.c_str());
         return;
     }

@@ -1,5 +1,7 @@
 // The tutorial's own little field: its cannon, shots, nets, beams, bursts and coins, and the tick
-// that lets them catch. Every catch is sure and pays nothing; the coins only fly and sound.
+// that lets them catch. Every catch is sure and pays nothing; the coins only fly and sound. Its
+// cannon turns and recoils as the bar's does (field/CannonMotion.h) but charges nothing and fires one
+// bullet from its pivot, whatever the cannon.
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
@@ -7,6 +9,7 @@
 #include "field/AnimalItem.h"
 #include "field/AnimalKindTable.h"
 #include "field/Bullet.h"
+#include "field/CannonMotion.h"
 #include "field/FieldRandom.h"
 #include "field/FieldSweep.h"
 #include "field/FieldVolleys.h"
@@ -23,8 +26,6 @@
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialTags.h"
 #include "tutorial/TutorialsLayer.h"
-
-#include <cmath>
 
 namespace {
 
@@ -100,16 +101,13 @@ void TutorialsLayer::fire(float x, float y) {
         return;
     }
     _lastShotTime = now;
-    const float heading = flight::degrees(std::atan2(y - pivot.y, x - pivot.x));
-    const float rotation = 90.f - heading;
+    // Above the pivot, so the turn is always there.
+    const float rotation = cannon::turnToward(pivot, {x, y}).value_or(0.f);
     _cannon->setRotation(rotation);
 
     if (_weaponId != kLightningId) {
         KTSoundEngine::getInstance()->playEffect("sound/effect_fire.mp3");
-        _cannon->stopAllActions();
-        _cannon->setScale(1.f);
-        _cannon->runAction(plume::Sequence::create(plume::ScaleTo::create(0.1f, 1.f, 1.2f),
-                                                   plume::ScaleTo::create(0.1f, 1.f, 1.f)));
+        cannon::recoil(*_cannon);
         addBullet(_weaponId, _level, pivot.x, pivot.y, rotation, 0.f);
         return;
     }
@@ -190,13 +188,14 @@ void TutorialsLayer::catchForSure(AnimalItem& animal) {
 
 void TutorialsLayer::gameLoop(float) {
     stepNets();
-    if (_step == 9 && _nets.empty() && _progress > 0) {
+    const TutorialGoal goal = tutorialGoal(_step);
+    if (goal == TutorialGoal::Volley && _nets.empty() && _progress > 0) {
         ++_progress;
     }
     stepLights();
     stepAnimals();
     stepBullets();
-    if (_step < 10 && _spawnTicks > kWaveTicks) {
+    if (tutorialWavesFly(_step) && _spawnTicks > kWaveTicks) {
         createAnimalQuene();
         _spawnTicks = 0;
     }
@@ -210,10 +209,11 @@ void TutorialsLayer::stepNets() {
         [this](Net& net) {
             catchUnderNet(net, _animals, kNetBoxFactor, [this](AnimalItem& animal) {
                 catchForSure(animal);
-                if (_doubleGold && _step == 5) {
+                const TutorialGoal goal = tutorialGoal(_step);
+                if (_doubleGold && goal == TutorialGoal::DoubleGoldCatch) {
                     ++_progress;
                 }
-                if (_step == 9 && _progress > 0) {
+                if (goal == TutorialGoal::Volley && _progress > 0) {
                     ++_progress;
                 }
             });
@@ -226,7 +226,9 @@ void TutorialsLayer::stepLights() {
         [this](Light& light) {
             catchInBeam(light, _animals, [this](AnimalItem& animal) {
                 catchForSure(animal);
-                if ((_doubleGold && _step == 5) || (_step == 8 && _progress >= 1)) {
+                const TutorialGoal goal = tutorialGoal(_step);
+                if ((_doubleGold && goal == TutorialGoal::DoubleGoldCatch) ||
+                    (goal == TutorialGoal::Strike && _progress >= 1)) {
                     ++_progress;
                 }
             });
@@ -246,7 +248,9 @@ void TutorialsLayer::stepAnimals() {
             if (!animal.isAnimalDead()) {
                 animal.move();
             }
-            if (_dragging && ((_step == 6 && animal.isFrozen()) || (_step == 7 && animal.isBurning()))) {
+            const TutorialGoal goal = tutorialGoal(_step);
+            if (_dragging && ((goal == TutorialGoal::Freeze && animal.isFrozen()) ||
+                              (goal == TutorialGoal::Burn && animal.isBurning()))) {
                 _dragging = false;
                 ++_progress;
             }
@@ -266,7 +270,7 @@ void TutorialsLayer::stepBullets() {
 void TutorialsLayer::stepGoal() {
     const TutorialStep* step = tutorialStep(_step);
     // At least, not exactly: two catches in one tick, or the empty-sky count, can pass the goal.
-    if (!step || step->goal <= 0 || _progress < step->goal) {
+    if (!step || step->goalProgress <= 0 || _progress < step->goalProgress) {
         return;
     }
     if (_settleTicks++ > kSettleTicks) {
