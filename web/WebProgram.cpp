@@ -22,6 +22,7 @@
 #include "host/HostPlatform.h"
 #include "host/LetterboxBars.h"
 #include "host/TapScript.h"
+#include "web/GameProbe.h"
 #include "web/WebPlatformChannel.h"
 
 #include <algorithm>
@@ -95,6 +96,7 @@ void WebProgram::setUpServices() {
     _platform = std::make_unique<HostPlatform>(
         [] {}, [](const std::string&) { return plume::WebPage::copyToClipboard(plume::WebPage::address()); },
         plume::UserDefault::getStorageDirectory());
+    probePlatform(_platform.get());
     _channel = std::make_unique<WebPlatformChannel>(*_platform);
     plume::PlatformChannel::install(_channel.get());
 }

@@ -36,10 +36,13 @@ for (const c of kMuted) {
       const game = await Game.open(browser, { lang: 'en', ...c.params });
       await game.until('the menu', (p) => p.scene === SCENE.menu);
       if (c.switchOff) {
+        const mark = (await game.events()).length;
         await game.key('KeyM');
         await game.until('all sound off', (p) => !p.music && !p.effects);
+        await game.savedSince(mark);
         await game.reload();
-        await game.until('the menu', (p) => p.scene === SCENE.menu);
+        const reloaded = await game.until('the menu', (p) => p.scene === SCENE.menu);
+        assert.deepEqual([reloaded.music, reloaded.effects], [false, false]);
       }
       // Buttons, the map selection, shots on the field: every road that plays a sound.
       await game.tap([1000, 560]);

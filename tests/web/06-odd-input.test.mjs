@@ -139,6 +139,11 @@ test('the tab hidden in the middle of a purchase: charged once, owned, kept', as
     }
     p = await game.until('the cannon bought', (q) => q.cannons[4] === 1);
     assert.equal(p.gold, kVeteran.gold - 100000, 'charged once');
+    // The next trip away saves it for good.
+    const mark = (await game.events()).length;
+    await game.hide();
+    await game.savedSince(mark);
+    await game.show();
     await game.reload();
     const reloaded = await game.until('the menu', (q) => q.scene === SCENE.menu);
     assert.deepEqual(kept(reloaded), kept(p), 'the purchase was kept');

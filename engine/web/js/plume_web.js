@@ -345,7 +345,8 @@ mergeInto(LibraryManager.library, {
     var phases = {touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 3};
     Object.keys(phases).forEach(function(type) {
       listen(canvas, type, function(e) {
-        e.preventDefault();
+        // A touch the browser already gave to scrolling cannot be taken back; asking logs an error.
+        if (e.cancelable) e.preventDefault();
         for (var i = 0; i < e.changedTouches.length; i++) {
           var t = e.changedTouches[i];
           _plume_web_on_touch(self, phases[type], t.identifier, t.clientX, t.clientY);
