@@ -132,6 +132,7 @@ export class Game {
 
   async goto(params = {}) {
     this.params = params;
+    this.layout = null;
     const query = new URLSearchParams(params).toString();
     const { url } = await site();
     await this.page.goto(url + (query ? `?${query}` : ''), { waitUntil: 'load', timeout: kHangMs });
@@ -158,6 +159,7 @@ export class Game {
   }
 
   async reload() {
+    this.layout = null;
     await this.page.reload({ waitUntil: 'load', timeout: kHangMs });
     await this.running();
   }
@@ -242,9 +244,10 @@ export class Game {
     }, kDesign);
   }
 
-  // A design point as a page point.
+  // A design point as a page point. With `keepLayout` set (a player who never resizes the window),
+  // the picture's place is looked up once per page load.
   async at([x, y]) {
-    const p = await this.picture();
+    const p = this.keepLayout ? (this.layout ??= await this.picture()) : await this.picture();
     return { x: p.x + x * p.scale, y: p.y + (kDesign.height - y) * p.scale };
   }
 

@@ -44,6 +44,7 @@ const kWeightSum = kGestures.reduce((sum, [, w]) => sum + w, 0);
 export class Monkey {
   constructor(game, seed, lang = 'en') {
     this.game = game;
+    game.keepLayout = true;
     this.captions = kCaptions[lang];
     this.seed = seed;
     this.next = random(seed);
