@@ -10,8 +10,8 @@
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskLayer.h"
-#include "menus/KTExitableLayer.h"
 #include "support/ChildrenOf.h"
+#include "toolkit/KTExitableLayer.h"
 
 #include <gtest/gtest.h>
 #include <set>
