@@ -14,8 +14,6 @@
 #include "tools/assetgen/text/TextTables.h"
 #include "tools/assetgen/ui/UiArt.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -25,6 +23,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
