@@ -2,7 +2,12 @@
 add_library(plume_warnings INTERFACE)
 target_compile_options(plume_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align
-  -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+  -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Wconversion -Wold-style-cast -Woverloaded-virtual)
+# GCC leaves signed/unsigned changes out of -Wconversion in C++; clang (the fuzz and the browser
+# builds, clang-tidy) puts them in. The same set of warnings holds for both compilers.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(plume_warnings INTERFACE -Wno-sign-conversion)
+endif()
 # With optimisation, GCC 12 reports "potential null pointer dereference" and overlapping copies
 # (-Wrestrict) inside the standard library's own string and stream code; both checks are kept in
 # the unoptimised build, where they speak about our code.
