@@ -47,7 +47,7 @@ class DesktopPlatform final : public plume::PlatformChannel {
     // `quit` runs when the player confirms the exit dialog; `copyToClipboard` stores shared text;
     // `stateFolder` keeps the reward video's rest between runs (empty: kept for this run only).
     DesktopPlatform(std::function<void()> quit, std::function<bool(const std::string&)> copyToClipboard,
-                    std::filesystem::path stateFolder = {});
+                    const std::filesystem::path& stateFolder = {});
     ~DesktopPlatform() override;
 
     bool call(std::string_view className, std::string_view method, std::string_view signature,

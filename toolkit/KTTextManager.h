@@ -20,7 +20,7 @@ class KTTextManager : public plume::Ref {
     void loadKTStringData();
     std::string getStringByName(const char* key);
     // Replaces every occurrence of `from`, left to right, never searching inside an inserted `to`.
-    static std::string replaceAll(std::string& text, const std::string& from, std::string to);
+    static std::string replaceAll(std::string& text, const std::string& from, const std::string& to);
     // "switch_on.png" -> "switch_on_en.png", except on a Chinese device.
     std::string getLocalImg(const char* name) const;
 

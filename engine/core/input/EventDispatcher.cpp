@@ -360,8 +360,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
                                   : phase == TouchPhase::Ended ? all->onTouchesEnded
                                                                : all->onTouchesCancelled;
             if (handler) {
-                const std::vector<Touch*> passed = remaining;
-                handler(passed, &event);
+                handler(remaining, &event);
             }
         }
     }

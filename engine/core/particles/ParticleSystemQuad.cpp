@@ -9,7 +9,7 @@ namespace plume {
 namespace {
 
 std::uint8_t channel(float v, float opacity) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * opacity * 255.f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * opacity * 255.f));
 }
 
 } // namespace

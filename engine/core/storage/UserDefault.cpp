@@ -103,8 +103,8 @@ const std::string& UserDefault::getStorageDirectory() {
     return g_directory;
 }
 
-void UserDefault::setFileSystem(StorageFileSystem* fs) {
-    g_fileSystem = fs;
+void UserDefault::setFileSystem(StorageFileSystem* fileSystem) {
+    g_fileSystem = fileSystem;
 }
 
 void UserDefault::resetForTests() {
