@@ -70,6 +70,17 @@ const std::array kOptions = {
               }},
     OptionRow{"--fullscreen", "", "start in fullscreen (default: as last left; F11 or Alt+Enter switches)",
               flag(&DesktopOptions::fullscreen)},
+    OptionRow{"--render-scale", "auto|1|0.75|0.5",
+              "share of the picture's pixels a frame is drawn with; auto lowers it while frames run late "
+              "(default: as last chosen, or auto)",
+              [](DesktopOptions& o, std::string_view v, std::string& error) {
+                  o.renderScale = plume::RenderScaleSetting::parse(v);
+                  if (!o.renderScale) {
+                      error = "--render-scale wants " + plume::RenderScaleSetting::choices();
+                      return false;
+                  }
+                  return true;
+              }},
     OptionRow{"--data-dir", "DIR", "keep the save in DIR (default: ~/.local/share/plumewing)",
               text(&DesktopOptions::dataDir, "--data-dir")},
     OptionRow{"--lang", "CODE", "en, zh, fr, ru, ja or ko; others get English (default: from the locale)",
@@ -156,7 +167,7 @@ struct KeyRow {
     std::string_view help;
 };
 
-// What the mouse and keys do (the desktop's controls, DesktopControls.h), for --help and the manual.
+// What the mouse and keys do (the desktop's controls, HostControls.h), for --help and the manual.
 constexpr KeyRow kKeys[] = {
     {"left button", "fire at the pointer; held on the sky, fires again every 300 ms"},
     {"wheel, + (or =), -", "the bet's plus and minus buttons"},
@@ -257,7 +268,13 @@ std::string usageText(const std::string& programName) {
     for (const KeyRow& row : kKeys) {
         appendRow(text, "  " + std::string(row.keys), row.help);
     }
-    text += "\nExit codes: 0 done, 1 the game could not run, 2 bad options or no display.\n";
+    text +=
+        "\nSaving: progress is saved in the data folder (--data-dir). One copy of the game uses a folder\n"
+        "at a time: a second copy started on it says the game is already running there and exits\n"
+        "with code 3. When a save fails (a full disk, a read-only folder) the game says so once, keeps\n"
+        "the last save as it was, tries again at every later save and says when one works again.\n";
+    text += "\nExit codes: 0 done, 1 the game could not run, 2 bad options or no display,\n"
+            "3 the data folder is in use by another copy of the game.\n";
     return text;
 }
 

@@ -6,7 +6,8 @@
 // the program then prints the usage text and exits with code 2.
 #pragma once
 
-#include "desktop/TapScript.h"
+#include "engine/core/render/RenderScale.h"
+#include "host/TapScript.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,8 +21,9 @@ struct DesktopOptions {
     int windowHeight = 640;
     bool windowSizeGiven = false;
     bool fullscreen = false;
-    std::string dataDir;  // empty: the user's data folder
-    std::string language; // empty: from the user's locale
+    std::optional<plume::RenderScaleSetting> renderScale; // given: used, and kept for the next runs
+    std::string dataDir;                                  // empty: the user's data folder
+    std::string language;                                 // empty: from the user's locale
     bool mute = false;
     int sceneId = 0; // 0: the normal start on the main menu
     std::string screenshotPath;

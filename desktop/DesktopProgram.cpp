@@ -1,8 +1,7 @@
 #include "desktop/DesktopProgram.h"
 
+#include "autoplay/Autoplayer.h"
 #include "desktop/AssetLocator.h"
-#include "desktop/Autoplayer.h"
-#include "desktop/TapScript.h"
 #include "desktop/WindowKeeper.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
@@ -13,15 +12,18 @@
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/render/DrawList.h"
 #include "engine/core/render/FontService.h"
+#include "engine/core/storage/DataFolderLock.h"
 #include "engine/core/storage/StorageFileSystem.h"
 #include "engine/core/storage/UserDefault.h"
 #include "engine/sdl/audio/SdlAudioEngine.h"
 #include "engine/sdl/input/SdlEventPump.h"
+#include "engine/sdl/render/SdlScaledFrame.h"
 #include "engine/sdl/system/SdlSystem.h"
 #include "engine/sdl/text/SdlFontService.h"
 #include "engine/sdl/video/SdlOffscreen.h"
 #include "engine/sdl/video/SdlWindow.h"
 #include "field/FieldRandom.h"
+#include "host/TapScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +69,8 @@ plume::StorageFileSystem& diskFiles() {
 } // namespace
 
 DesktopProgram::DesktopProgram(const DesktopOptions& options, std::string programName)
-    : _options(options), _programName(std::move(programName)), _runSeed(options.seed) {
+    : _options(options), _programName(std::move(programName)),
+      _renderScale(options.renderScale.value_or(plume::RenderScaleSetting{})), _runSeed(options.seed) {
     if (_options.autoplay) {
         // Every autoplay is repeatable: the seed it picked is in its closing line.
         if (!_runSeed) {
@@ -150,6 +153,24 @@ bool DesktopProgram::setUpFolders() {
                         "the save folder " + saveFolder + " cannot be made (" + ec.message() + ")");
         }
     }
+    // Before anything in the folder is read: a second copy would load the same save and write its
+    // own over the first one's.
+    _folderLock = std::make_unique<plume::PosixDataFolderLock>();
+    std::string holder;
+    if (_folderLock->take(saveFolder, holder) == plume::DataFolderLock::Outcome::InUse) {
+        const std::string message = "the game is already running on the data folder " + saveFolder +
+                                    (holder.empty() ? "" : " (process " + holder + ")") +
+                                    "; close it first, or use --data-dir DIR for another folder";
+        // A player who opened the game twice has no terminal to read; a scripted run has no player.
+        const bool playerStarted = _wantsWindow && !_options.wantsScreenshot() && !_options.autoplay &&
+                                   _options.seconds <= 0.0 && _options.taps.empty();
+        if (playerStarted) {
+            plume::SdlSystem::showMessage("Plumewing is already running",
+                                          "Plumewing is already running on the data folder " + saveFolder +
+                                              ". Close the other window first.");
+        }
+        return fail(kExitFolderInUse, message);
+    }
     plume::UserDefault::setStorageDirectory(saveFolder);
     _saveFolder = saveFolder;
     return true;
@@ -180,8 +201,14 @@ bool DesktopProgram::openWindow() {
     if (!_options.wantsScreenshot() && !_saveFolder.empty()) {
         _windowKeeper = std::make_unique<WindowKeeper>(_saveFolder, diskFiles());
         kept = _windowKeeper->load(plume::SdlSystem::displaySizes());
+        if (_options.renderScale) {
+            _windowKeeper->keepRenderScale(*_options.renderScale);
+        }
     }
     const WindowSettings chosen = chooseWindowSettings(_options, kept);
+    _renderScale = plume::RenderScaleGovernor(chosen.renderScale);
+    plume::log("render scale: %s", chosen.renderScale.automatic ? "auto (from 1, lower while frames run late)"
+                                                                : chosen.renderScale.text().c_str());
     std::string error;
     plume::SdlWindow::Options window;
     window.width = chosen.width;
@@ -194,6 +221,7 @@ bool DesktopProgram::openWindow() {
         return fail(kExitFailure, error);
     }
     _window->renderer().setBarColor(kBarColor);
+    _scaledFrame = std::make_unique<plume::SdlScaledFrame>(_window->renderer().sdlRenderer());
     // The window as it opened is where watching starts, before any key can change it.
     watchWindow();
     return true;
@@ -232,7 +260,7 @@ void DesktopProgram::setUpServices() {
         plume::Clock::install(_gameClock.get());
     }
     FieldRandom::setRunSeed(_runSeed);
-    _platform = std::make_unique<DesktopPlatform>(
+    _platform = std::make_unique<HostPlatform>(
         [this] { _quit = true; },
         [](const std::string& text) { return plume::SdlSystem::setClipboardText(text); },
         plume::UserDefault::getStorageDirectory());
@@ -264,7 +292,7 @@ bool DesktopProgram::launch() {
     }
     _launched = true;
     _pump = std::make_unique<plume::SdlEventPump>(_window.get(), director->getWinSize());
-    _controls = std::make_unique<DesktopControls>(*this);
+    _controls = std::make_unique<HostControls>(*this);
     return true;
 }
 
@@ -310,6 +338,7 @@ void DesktopProgram::loop() {
             finished = finishedAfterStep();
         }
         render();
+        frameCost(now);
         applyLifecycle();
         if (finished) {
             break;
@@ -376,15 +405,37 @@ void DesktopProgram::render() {
     const plume::Size design = director->getWinSize();
     plume::SdlRenderer& renderer = _window->renderer();
     if (director->isAnimating() && !_inBackground) {
-        renderer.drawFrame(director->getDrawList(), design);
+        drawScene(director->getDrawList(), design);
     } else {
         _window->drawFrozenFrame();
     }
     renderer.drawList(_platform->draw(), design);
     watchWindow();
     // A pointer over a game that plays itself only hides what is being watched.
-    _window->setCursor(_options.autoplay ? plume::SdlCursor::Hidden : _controls->cursor());
+    _window->setCursor(_options.autoplay ? plume::HostCursor::Hidden : _controls->cursor());
     _window->present();
+}
+
+void DesktopProgram::drawScene(const plume::DrawList& list, plume::Size design) {
+    plume::SdlRenderer& renderer = _window->renderer();
+    const plume::Rect picture = _window->letterbox(design).picture();
+    const plume::Size target = plume::renderTargetSize(picture.size, design, _renderScale.scale());
+    if (!_scaledFrame->begin(target, picture.size)) {
+        renderer.drawFrame(list, design);
+        return;
+    }
+    renderer.drawFrame(list, design);
+    _scaledFrame->end(picture, renderer.barColor());
+}
+
+void DesktopProgram::frameCost(double workStart) {
+    if (!_window || _inBackground || !plume::Director::getInstance()->isAnimating()) {
+        return;
+    }
+    // The frame's steps, its drawing and its present: all that must fit into 1/60 s. The wait
+    // before the next frame is not in it.
+    const double now = plume::SdlSystem::steadySeconds();
+    _renderScale.frameDrawn(now - workStart, now);
 }
 
 bool DesktopProgram::takeScreenshot() {
@@ -398,7 +449,16 @@ bool DesktopProgram::takeScreenshot() {
     plume::Director* director = plume::Director::getInstance();
     const plume::Size design = director->getWinSize();
     target->renderer().setBarColor(kBarColor);
+    // A picture is the same every time: auto takes the whole picture, a fixed scale is shown as it
+    // looks in the window.
+    const float scale = _renderScale.automatic() ? 1.f : _renderScale.scale();
+    const plume::Rect picture = target->renderer().letterbox(design).picture();
+    plume::SdlScaledFrame scaled(target->renderer().sdlRenderer());
+    const bool scaledDown = scaled.begin(plume::renderTargetSize(picture.size, design, scale), picture.size);
     target->renderer().drawFrame(director->getDrawList(), design);
+    if (scaledDown) {
+        scaled.end(picture, kBarColor);
+    }
     target->renderer().drawList(_platform->draw(), design);
     if (!target->savePng(_options.screenshotPath)) {
         return fail(kExitFailure, "the screenshot cannot be written to " + _options.screenshotPath);
@@ -419,6 +479,7 @@ void DesktopProgram::applyLifecycle() {
         _app->applicationDidEnterBackground();
     } else if (!_wantBackground && _inBackground) {
         _inBackground = false;
+        _renderScale.restart(plume::SdlSystem::steadySeconds());
         _app->applicationWillEnterForeground();
         if (_window) {
             _window->thaw();
@@ -459,6 +520,7 @@ void DesktopProgram::shutDown() {
     }
     _controls.reset();
     _pump.reset();
+    _scaledFrame.reset();
     if (_windowKeeper) {
         watchWindow();
         _windowKeeper->finish();

@@ -12,12 +12,13 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "desktop/DesktopControls.h"
 #include "desktop/DesktopOptions.h"
-#include "desktop/DesktopPlatform.h"
-#include "desktop/InputDriver.h"
 #include "engine/core/base/Clock.h"
-#include "engine/sdl/input/SdlEventSink.h"
+#include "engine/core/input/HostEventSink.h"
+#include "engine/core/render/RenderScale.h"
+#include "host/HostControls.h"
+#include "host/HostPlatform.h"
+#include "host/InputDriver.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,9 @@
 namespace plume {
 class SdlAudioEngine;
 class SdlEventPump;
+class DataFolderLock;
 class SdlFontService;
+class SdlScaledFrame;
 class SdlSystem;
 class SdlWindow;
 } // namespace plume
@@ -36,11 +39,13 @@ namespace plumewing {
 
 class WindowKeeper;
 
-class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
+class DesktopProgram final : public plume::HostEventSink, public TouchInput {
   public:
     static constexpr int kExitOk = 0;
     static constexpr int kExitFailure = 1;
     static constexpr int kExitUsage = 2;
+    // Another copy of the game is running on the same data folder.
+    static constexpr int kExitFolderInUse = 3;
 
     DesktopProgram(const DesktopOptions& options, std::string programName);
     ~DesktopProgram() override;
@@ -50,7 +55,7 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     // Runs to the end and returns the exit code.
     int run();
 
-    // SdlEventSink
+    // HostEventSink
     void touch(plume::TouchPhase phase, int id, plume::Vec2 designPoint) override;
     void backKey() override;
     void enterBackground() override;
@@ -76,6 +81,11 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
     void loop();
     void step();
     void render();
+    // The scene's frame into the window: at the render scale, or straight when that is the whole
+    // picture.
+    void drawScene(const plume::DrawList& list, plume::Size design);
+    // Tells the render scale what the frame begun at `workStart` (steady seconds) cost.
+    void frameCost(double workStart);
     void applyLifecycle();
     bool takeScreenshot();
     bool finishedAfterStep();
@@ -89,15 +99,19 @@ class DesktopProgram final : public plume::SdlEventSink, public TouchInput {
 
     std::unique_ptr<plume::SdlSystem> _system;
     std::string _saveFolder; // empty: nothing is saved
+    // Held from before the save is read until the program ends, after its last save.
+    std::unique_ptr<plume::DataFolderLock> _folderLock;
     std::unique_ptr<WindowKeeper> _windowKeeper;
     std::unique_ptr<plume::SdlWindow> _window;
+    plume::RenderScaleGovernor _renderScale;
+    std::unique_ptr<plume::SdlScaledFrame> _scaledFrame;
     std::unique_ptr<plume::SdlEventPump> _pump;
-    std::unique_ptr<DesktopControls> _controls;
+    std::unique_ptr<HostControls> _controls;
     std::unique_ptr<plume::SdlFontService> _fonts;
     std::unique_ptr<plume::SdlAudioEngine> _audio;
     std::unique_ptr<plume::ManualClock> _gameClock;
     std::int64_t _gameClockStart = 0;
-    std::unique_ptr<DesktopPlatform> _platform;
+    std::unique_ptr<HostPlatform> _platform;
     std::unique_ptr<AppDelegate> _app;
     std::unique_ptr<InputDriver> _driver;
     std::optional<std::uint32_t> _runSeed; // --seed, or the one an autoplay picked

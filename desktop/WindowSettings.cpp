@@ -21,6 +21,7 @@ struct Written {
     std::optional<bool> maximized;
     std::optional<std::pair<int, int>> size;
     std::optional<int> display;
+    std::optional<plume::RenderScaleSetting> renderScale;
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -74,6 +75,11 @@ bool readLine(std::string_view key, std::string_view value, Written& written, st
             return true;
         }
         why = "display wants a display number such as 0";
+    } else if (key == "render-scale") {
+        if ((written.renderScale = plume::RenderScaleSetting::parse(value))) {
+            return true;
+        }
+        why = "render-scale wants " + plume::RenderScaleSetting::choices();
     } else {
         why = "'" + std::string(key) + "' is not a window setting";
     }
@@ -110,6 +116,7 @@ WindowSettings readWindowSettings(std::string_view text, const std::vector<plume
     WindowSettings settings;
     settings.fullscreen = written.fullscreen.value_or(settings.fullscreen);
     settings.maximized = written.maximized.value_or(settings.maximized);
+    settings.renderScale = written.renderScale.value_or(settings.renderScale);
     if (written.display) {
         if (*written.display >= 0 && static_cast<std::size_t>(*written.display) < displays.size()) {
             settings.display = *written.display;
@@ -148,6 +155,7 @@ std::string writeWindowSettings(const WindowSettings& settings) {
     if (settings.display != WindowSettings::kAnyDisplay) {
         text += "display = " + std::to_string(settings.display) + "\n";
     }
+    text += "render-scale = " + settings.renderScale.text() + "\n";
     return text;
 }
 
@@ -161,6 +169,9 @@ WindowSettings chooseWindowSettings(const DesktopOptions& options, const WindowS
     }
     if (options.fullscreen) {
         chosen.fullscreen = true;
+    }
+    if (options.renderScale) {
+        chosen.renderScale = *options.renderScale;
     }
     return chosen;
 }

@@ -8,16 +8,20 @@
 //   maximized = no
 //   size = 1136x640
 //   display = 0
+//   render-scale = auto
 // A line that cannot be read, or a value that cannot be right on this machine now (a size below
 // 160 or above 16384 a side, one larger than its display, a display that is gone), is logged and
 // that value alone falls back to its default. Missing lines take their defaults quietly.
 //
 // The command line wins over what is kept: --windowed gives the size (and a plain window),
-// --fullscreen the fullscreen, for that run.
+// --fullscreen the fullscreen, for that run. --render-scale (auto, 1, 0.75 or 0.5: how many of the
+// picture's pixels a frame is drawn with, RenderScale.h) is kept for the next runs too, as the game
+// has no screen of its own for it.
 #pragma once
 
 #include "desktop/DesktopOptions.h"
 #include "engine/core/base/Types.h"
+#include "engine/core/render/RenderScale.h"
 
 #include <string>
 #include <string_view>
@@ -40,6 +44,7 @@ struct WindowSettings {
     int width = 1136;
     int height = 640;
     int display = kAnyDisplay;
+    plume::RenderScaleSetting renderScale;
 
     bool operator==(const WindowSettings&) const = default;
 };

@@ -55,7 +55,7 @@ bool isSmallKind(int kind) {
     return kind <= kLargestSmallKind;
 }
 bool neverWanders(int kind) {
-    return std::ranges::find(kNeverWanderKinds, kind) != kNeverWanderKinds.end();
+    return std::find(kNeverWanderKinds.begin(), kNeverWanderKinds.end(), kind) != kNeverWanderKinds.end();
 }
 
 // The wide draw of each ground; a damaged map number hunts on the first ground's.

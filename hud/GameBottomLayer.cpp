@@ -15,18 +15,20 @@
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
+#include "field/FieldServices.h"
 #include "field/FieldTags.h"
-#include "field/GameScene.h"
 #include "field/ParticlePresets.h"
 #include "field/SingleShotWeapon.h"
 #include "field/SpreadShotWeapon.h"
 #include "field/SuperWeapon.h"
 #include "field/WeaponTable.h"
+#include "hud/BarPlaces.h"
 #include "hud/PauseLayer.h"
+#include "hud/ShotPriceTag.h"
+#include "hud/StoreLayer.h"
 #include "hud/WeaponFan.h"
-#include "menus/KTExitableLayer.h"
-#include "menus/StoreLayer.h"
 #include "toolkit/KTButtonUtils.h"
+#include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTFillBar.h"
 #include "toolkit/KTSoundEngine.h"
 
@@ -47,9 +49,6 @@ constexpr int kPanelZ = 1;
 constexpr float kBarSlideSeconds = 0.5f;
 constexpr float kWayBackSeconds = 2.f;
 
-// The cannon's place on the bar, as fractions of the window.
-constexpr Vec2 kCannonPlace{0.5f, 0.1f};
-
 struct BarButton {
     const char* normal;
     const char* pressed;
@@ -58,20 +57,11 @@ struct BarButton {
 };
 
 constexpr BarButton kBarButtons[] = {
-    {"btn_gold_nor.png", "btn_gold_dow.png", {0.0732421875f, 0.078125f}, &GameBottomLayer::goldCallback},
-    {"btn_pause_nor.png",
-     "btn_pause_dow.png",
-     {0.9248046875f, 0.065104164f},
-     &GameBottomLayer::pauseCallback},
-    {"btn_plus_nor.png", "btn_plus_dow.png", {0.6171875f, 0.0390625f}, &GameBottomLayer::btnPluseCallback},
-    {"btn_reduce_nor.png",
-     "btn_reduce_dow.png",
-     {0.3828125f, 0.0390625f},
-     &GameBottomLayer::btnReduceCallback},
+    {"btn_gold_nor.png", "btn_gold_dow.png", barplaces::kGold, &GameBottomLayer::goldCallback},
+    {"btn_pause_nor.png", "btn_pause_dow.png", barplaces::kPause, &GameBottomLayer::pauseCallback},
+    {"btn_plus_nor.png", "btn_plus_dow.png", barplaces::kBetUp, &GameBottomLayer::btnPluseCallback},
+    {"btn_reduce_nor.png", "btn_reduce_dow.png", barplaces::kBetDown, &GameBottomLayer::btnReduceCallback},
 };
-
-constexpr Vec2 kGoldCounterPlace{0.32421875f, 0.0390625f};
-constexpr Vec2 kPowerBarPlace{0.76171875f, 0.0390625f};
 
 plume::Size winSize() {
     return plume::Director::getInstance()->getWinSize();
@@ -156,7 +146,7 @@ GameBottomLayer::~GameBottomLayer() = default;
 
 Vec2 GameBottomLayer::cannonPlace() const {
     const plume::Size win = winSize();
-    return {kCannonPlace.x * win.width, kCannonPlace.y * win.height};
+    return {barplaces::kCannon.x * win.width, barplaces::kCannon.y * win.height};
 }
 
 bool GameBottomLayer::init() {
@@ -165,6 +155,11 @@ bool GameBottomLayer::init() {
     }
     buildButtons();
     buildWeaponFan();
+    if ((_priceTag = ShotPriceTag::create())) {
+        const plume::Size win = winSize();
+        _priceTag->setPosition(barplaces::kShotPrice.x * win.width, barplaces::kShotPrice.y * win.height);
+        addChild(_priceTag, kCannonZ + 1);
+    }
     setWeapon(_currentWeaponId, 0);
     buildGoldCounter();
     buildPowerBar();
@@ -235,8 +230,8 @@ void GameBottomLayer::buildGoldCounter() {
     for (int i = 0; i < kGoldDigits; ++i) {
         plume::Sprite* background = plume::Sprite::createWithSpriteFrameName("gold_num_bg.png");
         const float step = background ? background->getContentSize().width : 0.f;
-        const Vec2 place{kGoldCounterPlace.x * win.width - static_cast<float>(i) * step,
-                         kGoldCounterPlace.y * win.height};
+        const Vec2 place{barplaces::kGoldCounter.x * win.width - static_cast<float>(i) * step,
+                         barplaces::kGoldCounter.y * win.height};
         if (background) {
             background->setPosition(place);
             addChild(background);
@@ -257,7 +252,7 @@ void GameBottomLayer::buildGoldCounter() {
 
 void GameBottomLayer::buildPowerBar() {
     const plume::Size win = winSize();
-    const Vec2 place{kPowerBarPlace.x * win.width, kPowerBarPlace.y * win.height};
+    const Vec2 place{barplaces::kPowerBar.x * win.width, barplaces::kPowerBar.y * win.height};
     if (plume::Sprite* background = plume::Sprite::createWithSpriteFrameName("power_bar_bg.png")) {
         background->setPosition(place);
         addChild(background);
@@ -308,6 +303,13 @@ void GameBottomLayer::mountCannon(int weaponId, int level) {
     _cannonRect =
         plume::Rect(place.x - size.width / 2.f, place.y - size.height / 2.f, size.width, size.height);
     addChangeBurst(this, place);
+    showShotPrice();
+}
+
+void GameBottomLayer::showShotPrice() {
+    if (_priceTag && _cannon) {
+        _priceTag->showPrice(shotPrice(_cannon->getWeaponId(), _cannon->getLevel()));
+    }
 }
 
 std::string GameBottomLayer::getGoldDigit(int place) const {
@@ -346,6 +348,7 @@ void GameBottomLayer::grantWhenPowerFull() {
 
 void GameBottomLayer::redraw() {
     resetGoldNums();
+    showShotPrice();
     if (_weaponMenu) {
         for (int i = 0; i < kFanButtons; ++i) {
             auto* button = dynamic_cast<plume::MenuItem*>(_weaponMenu->getChildByTag(i));
@@ -384,6 +387,7 @@ void GameBottomLayer::mountFreeLightning() {
     setWeapon(kLightningWeaponId, 0);
     if (auto* lightning = dynamic_cast<SuperWeapon*>(_cannon)) {
         lightning->setChangeable(true);
+        showShotPrice();
     }
 }
 
@@ -453,7 +457,7 @@ void GameBottomLayer::openPanel(KTExitableLayer* panel) {
         plume::log("the field's panel could not be opened");
         return;
     }
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->hindBar();
     }
     panel->setExitCallback(this, &GameBottomLayer::panelExitCallback);
@@ -461,7 +465,7 @@ void GameBottomLayer::openPanel(KTExitableLayer* panel) {
 }
 
 void GameBottomLayer::panelExitCallback() {
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->showBar();
     }
 }
@@ -489,6 +493,7 @@ void GameBottomLayer::btnPluseCallback(plume::Ref*) {
         return;
     }
     _cannon->levelUp();
+    showShotPrice();
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
 }
 
@@ -497,6 +502,7 @@ void GameBottomLayer::btnReduceCallback(plume::Ref*) {
         return;
     }
     _cannon->levelDow();
+    showShotPrice();
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
 }
 
@@ -601,13 +607,6 @@ void GameBottomLayer::onKeyReleasedHandle(plume::EventKeyboard::KeyCode keyCode,
     if (keyCode != plume::EventKeyboard::KEY_BACK) {
         return;
     }
-    plume::Scene* running = plume::Director::getInstance()->getRunningScene();
-    if (running) {
-        if (auto* panel =
-                dynamic_cast<KTExitableLayer*>(running->getChildByTag(KTExitableLayer::kOverlayTag))) {
-            panel->onQuit();
-            return;
-        }
-    }
+    // An open panel or message box above the bar takes the key before it gets here.
     pauseCallback(nullptr);
 }

@@ -4,11 +4,10 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
-#include "engine/core/input/EventDispatcher.h"
 #include "engine/core/scene/LayerColor.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
+#include "field/FieldServices.h"
 #include "hud/GoldenEgg.h"
 #include "toolkit/KTPanelListener.h"
 #include "toolkit/KTSoundEngine.h"
@@ -20,6 +19,7 @@ constexpr const char* kEggSheet = "res/egg.plist";
 constexpr const char* kEggImage = "res/egg.png";
 constexpr const char* kHammerFrame = "hammer.png";
 constexpr const char* kStrikeSound = "sound/effect_button_out.wav";
+constexpr const char* kCloseSound = "sound/effect_button_out.wav";
 constexpr plume::Color4B kPanelColor{20, 20, 20, 160};
 // The panel's size from the window's width, and its centre as fractions of the window.
 constexpr float kPanelWidth = 0.78125f;
@@ -95,15 +95,8 @@ bool GoldenEggsLayer::init() {
         _eggs[static_cast<std::size_t>(i)] = egg;
     }
     KTPanelListener::attach(
-        this, [this](plume::Touch* touch, plume::Event* event) { return onTouchBeganHandle(touch, event); });
-    auto* keys = plume::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](plume::EventKeyboard::KeyCode code, plume::Event* event) {
-        onKeyHandle(code, event);
-    };
-    keys->onKeyReleased = [this](plume::EventKeyboard::KeyCode code, plume::Event* event) {
-        onKeyHandle(code, event);
-    };
-    plume::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+        this, [this](plume::Touch* touch, plume::Event* event) { return onTouchBeganHandle(touch, event); },
+        [this] { backHandle(); });
     return true;
 }
 
@@ -130,11 +123,15 @@ bool GoldenEggsLayer::onTouchBeganHandle(plume::Touch* touch, plume::Event*) {
     return true; // every touch is the screen's while it is open
 }
 
-void GoldenEggsLayer::onKeyHandle(plume::EventKeyboard::KeyCode keyCode, plume::Event* event) {
-    // The back key would pause the hunt under the screen, or leave it with the reward unpaid.
-    if (keyCode == plume::EventKeyboard::KEY_BACK && event) {
-        event->stopPropagation();
+void GoldenEggsLayer::backHandle() {
+    // Before an egg is picked the screen may close: the egg is spent only when its gold is paid, so
+    // the player keeps it for later. Once the hammer falls the key is kept until the gold is paid.
+    if (_stage != Stage::Picking) {
+        return;
     }
+    _stage = Stage::Paid;
+    KTSoundEngine::getInstance()->playEffect(kCloseSound);
+    removeFromParentAndCleanup(true);
 }
 
 void GoldenEggsLayer::waveHammer() {
@@ -179,7 +176,7 @@ void GoldenEggsLayer::pay() {
     GameData* data = GameData::shareData();
     data->eggCount = data->eggCount > 0 ? data->eggCount - 1 : 0;
     const plume::Size win = plume::Director::getInstance()->getWinSize();
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->addFlyCoin(_bonusGold, {win.width / 2.f, win.height / 2.f});
     } else {
         data->addMoney(_bonusGold);

@@ -1,16 +1,16 @@
 // GoldenEggsLayer.h -- the golden-egg bonus: four wobbling eggs on a dark panel; the player taps one,
 // a hammer strikes it, it opens and shows its gold, and the next tap sends that gold into the counter.
 //
-// The screen is modal while it is open: it takes every touch and ignores the back key, so the hunt
-// below can neither fire nor pause. Stages: picking (a tap on an egg picks it; between eggs nothing
-// happens), striking and opening (taps do nothing), reward shown (the next tap pays and closes).
-// The egg is spent when its gold is paid, in the same step, so closing the hunt before that keeps
+// The screen is modal while it is open: it takes every touch and the back key, so the hunt below can
+// neither fire nor pause. Before an egg is picked the back key closes it and the egg is kept; from
+// the hammer's strike until the gold is paid the key does nothing. Stages: picking (a tap on an egg picks it;
+// between eggs nothing happens), striking and opening (taps do nothing), reward shown (the next tap pays and
+// closes). The egg is spent when its gold is paid, in the same step, so closing the hunt before that keeps
 // the egg; gold arrives through the field's coin flyer. The egg sheet stays loaded while the layer
 // exists.
 #pragma once
 
 #include "engine/core/base/Ref.h"
-#include "engine/core/input/EventListenerKeyboard.h"
 #include "engine/core/scene/Layer.h"
 
 #include <array>
@@ -34,7 +34,7 @@ class GoldenEggsLayer : public plume::Layer {
     ~GoldenEggsLayer() override;
 
     bool onTouchBeganHandle(plume::Touch* touch, plume::Event* event);
-    void onKeyHandle(plume::EventKeyboard::KeyCode keyCode, plume::Event* event);
+    void backHandle();
     void waveHammer();
     void waveEndCallback();
     void selectEggCallback(plume::Node* sender);

@@ -6,6 +6,7 @@
 #include "engine/core/scene/LabelAtlas.h"
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Sprite.h"
+#include "hud/BarPlaces.h"
 #include "toolkit/KTBackdrop.h"
 #include "toolkit/KTFillBar.h"
 #include "toolkit/KTLabelUtils.h"
@@ -39,14 +40,10 @@ constexpr float kPropColumnX = 0.931640625f;
 constexpr float kPropColumnY[] = {0.8125f, 0.6875f, 0.5625f, 0.4375f, 0.3125f};
 constexpr Vec2 kLevelBar{0.068359375f, 0.9244792f};
 constexpr Vec2 kClock{0.8203125f, 0.9244792f};
-constexpr Vec2 kGoldButton{0.0732421875f, 0.078125f};
-constexpr Vec2 kGoldCounter{0.32421875f, 0.0390625f};
 constexpr Picture kBetButtons[] = {
-    {12, "btn_reduce_nor.png", {0.3828125f, 0.0390625f}},
-    {13, "btn_plus_nor.png", {0.6171875f, 0.0390625f}},
+    {12, "btn_reduce_nor.png", barplaces::kBetDown},
+    {13, "btn_plus_nor.png", barplaces::kBetUp},
 };
-constexpr Vec2 kPowerBar{0.76171875f, 0.0390625f};
-constexpr Vec2 kPauseButton{0.9248047f, 0.065104164f};
 constexpr Vec2 kFanRoot{0.5f, 0.f};
 
 plume::Size winSize() {
@@ -142,7 +139,7 @@ void addGoldCounter(plume::Node* layer) {
     if (!counter) {
         return;
     }
-    counter->setPosition(onWindow(kGoldCounter));
+    counter->setPosition(onWindow(barplaces::kGoldCounter));
     layer->addChild(counter, kHudZ, 11);
     const char* strip = "imgs/game_gold_num.png";
     plume::Texture2D* digits = plume::TextureCache::getInstance().addImage(strip);
@@ -173,7 +170,7 @@ void addBottomBar(plume::Node* layer) {
         bar->setPosition(win.width / 2.f, 0.f);
         layer->addChild(bar, kHudZ);
     }
-    addPicture(layer, "btn_gold_nor.png", kGoldButton, kHudZ, 10);
+    addPicture(layer, "btn_gold_nor.png", barplaces::kGold, kHudZ, 10);
     addGoldCounter(layer);
     for (const Picture& bet : kBetButtons) {
         addPicture(layer, bet.frame, bet.place, kHudZ, bet.tag);
@@ -194,9 +191,9 @@ void addBottomBar(plume::Node* layer) {
             button->addChild(icon);
         }
     }
-    addPicture(layer, "power_bar_bg.png", kPowerBar, kHudZ, plume::Node::INVALID_TAG);
+    addPicture(layer, "power_bar_bg.png", barplaces::kPowerBar, kHudZ, plume::Node::INVALID_TAG);
     if (plume::ProgressTimer* power = KTFillBar::create("power_bg.png", 50.f)) {
-        power->setPosition(onWindow(kPowerBar));
+        power->setPosition(onWindow(barplaces::kPowerBar));
         layer->addChild(power, kHudZ, 16);
     }
 }
@@ -215,6 +212,6 @@ void addTutorialHud(plume::Node* layer) {
             addPicture(layer, "help_birds.png", {0.5f, 0.5f}, kHudZ, kTagTutorialBirdChart)) {
         chart->setVisible(false);
     }
-    addPicture(layer, "btn_pause_nor.png", kPauseButton, kHudZ, plume::Node::INVALID_TAG);
+    addPicture(layer, "btn_pause_nor.png", barplaces::kPause, kHudZ, plume::Node::INVALID_TAG);
     ktAddBackdrop(layer, "imgs/game_bg_0.png");
 }

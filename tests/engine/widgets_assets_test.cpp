@@ -9,6 +9,9 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace plume::test {
 namespace {
@@ -77,6 +80,45 @@ TEST_F(AssetsTest, TextReadAsAWholeNumberIsClampedIntoRange) {
     for (const Case& c : cases) {
         EXPECT_EQ(Value(std::string(c.text)).asInt(), c.expected) << '"' << c.text << '"';
     }
+}
+
+TEST_F(AssetsTest, NumbersBecomeTheShortestTextThatReadsBackTheSame) {
+    struct Case {
+        double number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {100.0, "100"},
+        {0.25, "0.25"},
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {-2.5e-7, "-2.5e-07"},
+        {1e20, "1e+20"},
+        {123456789012.0, "123456789012"},
+        {static_cast<double>(0.1f), "0.10000000149011612"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Value(c.number).asString(), c.text) << c.text;
+    }
+    // Whatever the number, its text reads back as the very same double.
+    const double awkward[] = {std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::min(),
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::epsilon(),
+                              5e-324 * 3,
+                              9007199254740993.0,
+                              0.30000000000000004,
+                              1e23,
+                              -987.654321e-100};
+    for (const double d : awkward) {
+        EXPECT_EQ(Value(Value(d).asString()).asDouble(), d) << Value(d).asString();
+    }
+    EXPECT_EQ(Value(2.5f).asString(), "2.5");
 }
 
 TEST_F(AssetsTest, MalformedPlistsGiveAnEmptyMapAndOneLogLineNamingTheFile) {
@@ -185,6 +227,59 @@ TEST_F(AssetsTest, BrokenPngHeadersAreRefused) {
     EXPECT_EQ(TextureCache::getInstance().addImage("nowhere.png"), nullptr);
     EXPECT_EQ(harness.logCount("nowhere.png"), 1u);
     EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
+}
+
+TEST_F(AssetsTest, AVisibleOutlineInThePngBecomesTheTexturesOutlineAndABadOneIsLoggedAndLeftOut) {
+    struct Case {
+        const char* outline;
+        std::vector<Vec2> corners; // in 64 x 32 pixels; empty: the whole picture
+        bool logged;
+    };
+    const Case cases[] = {
+        {"", {}, false},
+        // A box with all four corners cut: an octagon, clockwise as the rows run.
+        {"4 2 60 30 8 4 2 6",
+         {{12, 2}, {56, 2}, {60, 6}, {60, 28}, {58, 30}, {10, 30}, {4, 24}, {4, 10}},
+         false},
+        // No cuts: the box alone; one cut: five corners.
+        {"0 0 64 32 0 0 0 0", {{0, 0}, {64, 0}, {64, 32}, {0, 32}}, false},
+        {"0 0 64 32 16 0 0 0", {{16, 0}, {64, 0}, {64, 32}, {0, 32}, {0, 16}}, false},
+        {"0 0 65 32 0 0 0 0", {}, true},  // wider than the picture
+        {"10 0 10 32 0 0 0 0", {}, true}, // empty
+        {"0 0 64 32 17 0 0 0", {}, true}, // a cut past half the shorter side
+        {"0 0 64 32 -1 0 0 0", {}, true},
+        {"0 0 64 32 0 0 0", {}, true},
+        {"0 0 64 32 0 0 0 0 0", {}, true},
+        {"0 0 64 32 0 0 0 x", {}, true},
+        {"0  0 64 32 0 0 0 0", {}, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outline);
+        const std::string name = "outline_" + std::to_string(n++) + ".png";
+        folder.writePng(name, 64, 32, c.outline);
+        harness.clearLog();
+        Texture2D* texture = TextureCache::getInstance().addImage(name);
+        ASSERT_NE(texture, nullptr); // the picture is drawn either way
+        EXPECT_EQ(harness.logCount("visible outline"), c.logged ? 1u : 0u);
+        const Texture2D::VisibleOutline& outline = texture->getVisibleOutline();
+        ASSERT_EQ(outline.count, c.corners.size());
+        for (std::size_t i = 0; i < c.corners.size(); ++i) {
+            EXPECT_EQ(outline.corners[i], Vec2(c.corners[i].x / 64.f, c.corners[i].y / 32.f)) << i;
+        }
+    }
+    // A text chunk of another name is none of the engine's business.
+    Texture2D::VisibleOutline outline;
+    std::string other = folder.read("outline_1.png");
+    other.replace(other.find("Visible"), 7, "Comment");
+    EXPECT_TRUE(TextureCache::readVisibleOutline(reinterpret_cast<const std::uint8_t*>(other.data()),
+                                                 other.size(), {64, 32}, outline));
+    EXPECT_EQ(outline.count, 0u);
+    // A chunk cut short by the end of what was read is not read.
+    const std::string whole = folder.read("outline_1.png");
+    EXPECT_TRUE(TextureCache::readVisibleOutline(reinterpret_cast<const std::uint8_t*>(whole.data()),
+                                                 whole.size() - 6, {64, 32}, outline));
+    EXPECT_EQ(outline.count, 0u);
 }
 
 std::string sheet(std::string_view frames, std::string_view texture = "sheet.png") {

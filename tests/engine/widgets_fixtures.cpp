@@ -48,7 +48,8 @@ void TempFolder::write(std::string_view name, std::string_view contents) const {
     out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
 }
 
-void TempFolder::writePng(std::string_view name, std::uint32_t width, std::uint32_t height) const {
+void TempFolder::writePng(std::string_view name, std::uint32_t width, std::uint32_t height,
+                          std::string_view visibleOutline) const {
     std::string bytes("\x89PNG\r\n\x1a\n", 8);
     putBigEndian(bytes, 13);
     bytes += "IHDR";
@@ -58,6 +59,13 @@ void TempFolder::writePng(std::string_view name, std::uint32_t width, std::uint3
     bytes.push_back(6); // RGBA
     bytes.append(3, '\0');
     putBigEndian(bytes, 0); // CRC: not checked by a header reader
+    if (!visibleOutline.empty()) {
+        putBigEndian(bytes, static_cast<std::uint32_t>(8 + visibleOutline.size()));
+        bytes += "tEXtVisible";
+        bytes.push_back('\0');
+        bytes += visibleOutline;
+        putBigEndian(bytes, 0);
+    }
     write(name, bytes);
 }
 

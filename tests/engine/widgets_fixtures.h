@@ -23,8 +23,10 @@ class TempFolder {
     const std::filesystem::path& path() const { return _path; }
     std::string file(std::string_view name) const { return (_path / name).string(); }
     void write(std::string_view name, std::string_view contents) const;
-    // Only the signature and IHDR chunk: all the engine ever reads of an image.
-    void writePng(std::string_view name, std::uint32_t width, std::uint32_t height) const;
+    // Only the signature and IHDR chunk: all the engine ever reads of an image; with
+    // `visibleOutline`, the asset generator's "Visible" text chunk after them (TextureCache.h).
+    void writePng(std::string_view name, std::uint32_t width, std::uint32_t height,
+                  std::string_view visibleOutline = {}) const;
     bool exists(std::string_view name) const { return std::filesystem::exists(_path / name); }
     std::string read(std::string_view name) const;
 

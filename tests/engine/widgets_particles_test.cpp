@@ -6,6 +6,7 @@
 #include "engine/core/scene/Scene.h"
 #include "widgets_fixtures.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace plume::test {
@@ -224,6 +225,60 @@ TEST_F(ParticlesTest, DrawingGivesOneTintedQuadPerParticle) {
     ASSERT_EQ(list.batches().size(), 1u);
     EXPECT_EQ(list.batches()[0].blend, BlendMode::Additive);
     EXPECT_EQ(list.batches()[0].texture, t->getTexture());
+}
+
+// Twice the area of the triangles drawn, and of the squares the particles would be.
+double drawnArea(const DrawList& list) {
+    double area = 0.0;
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const Vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+        area += std::fabs(static_cast<double>((b - a).cross(c - a)));
+    }
+    return area * 0.5;
+}
+
+TEST_F(ParticlesTest, APictureWithAVisibleOutlineIsDrawnOnlyInsideItWhereTheSquareWouldShowIt) {
+    TempFolder folder;
+    folder.writePng("particles/square.png", 64, 64);
+    // A box of 56 x 56 inside 64 x 64 with every corner cut by 16: 64% of the square.
+    folder.writePng("particles/glow.png", 64, 64, "4 4 60 60 16 16 16 16");
+    auto drawWith = [&](const char* picture, unsigned seed) {
+        ParticleSystemQuad* system = burst(12, -1.f, 40.f, 5.f);
+        system->setStartSizeVar(4);
+        system->setStartSpin(30);
+        system->setStartSpinVar(90);
+        system->setTexture(TextureCache::getInstance().addImage(picture));
+        system->setRandomSeed(seed);
+        system->setPosition(400, 300);
+        scene->addChild(system);
+        harness.stepFrames(20);
+        list.clear({1136, 640});
+        scene->visit(list, AffineTransform::identity(), true);
+        system->removeFromParent();
+        return list;
+    };
+    const DrawList squares = drawWith("particles/square.png", 3);
+    const DrawList outlined = drawWith("particles/glow.png", 3);
+    ASSERT_GT(squares.vertices().size(), 0u);
+    const std::size_t particles = squares.vertices().size() / 4;
+    ASSERT_EQ(outlined.vertices().size(), particles * 8);
+    EXPECT_NEAR(drawnArea(outlined) / drawnArea(squares), 0.64, 1e-3);
+    // Each corner of the octagon lies where the square puts that point of the picture.
+    for (std::size_t p = 0; p < particles; ++p) {
+        const DrawVertex* quad = &squares.vertices()[p * 4]; // bottom-left, bottom-right, top-right, top-left
+        const Vec2 origin = quad[3].position;                // uv (0, 0)
+        const Vec2 alongU = quad[2].position - quad[3].position;
+        const Vec2 alongV = quad[0].position - quad[3].position;
+        for (std::size_t k = 0; k < 8; ++k) {
+            const DrawVertex& corner = outlined.vertices()[p * 8 + k];
+            const Vec2 expected = origin + alongU * corner.uv.x + alongV * corner.uv.y;
+            EXPECT_NEAR(corner.position.x, expected.x, 1e-3f);
+            EXPECT_NEAR(corner.position.y, expected.y, 1e-3f);
+            EXPECT_EQ(corner.color, quad[0].color);
+        }
+    }
 }
 
 TEST_F(ParticlesTest, ParticleFilesSetEveryParameter) {

@@ -10,8 +10,8 @@
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskLayer.h"
-#include "menus/KTExitableLayer.h"
 #include "support/ChildrenOf.h"
+#include "toolkit/KTExitableLayer.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -151,12 +151,7 @@ TEST_F(EggBonus, NoTouchAndNoBackKeyReachesTheHuntWhileItIsOpen) {
           plume::Vec2{1100.f, 600.f}}) {
         h.engine().tap(at);
     }
-    h.engine().pressBack();
-    h.engine().stepFrames(2);
     EXPECT_EQ(touchesBelow, 0);
-    EXPECT_EQ(backKeysBelow, 0);
-    EXPECT_EQ(scene->getChildByTag(KTExitableLayer::kOverlayTag), nullptr) << "neither button nor key paused";
-    EXPECT_NE(openLayer(), nullptr) << "the back key does not close the bonus either";
     // Two fingers on two eggs at once pick the first.
     GoldenEggsLayer* layer = openLayer();
     h.engine().touchBegan(1, onEgg(layer->getEgg(0)));
@@ -165,6 +160,12 @@ TEST_F(EggBonus, NoTouchAndNoBackKeyReachesTheHuntWhileItIsOpen) {
     h.engine().touchEnded(2, onEgg(layer->getEgg(3)));
     EXPECT_EQ(layer->getChosenEgg(), layer->getEgg(0));
     EXPECT_TRUE(layer->getEgg(3)->isIntact());
+    // Once the hammer falls the back key neither closes the bonus nor reaches the hunt.
+    h.engine().pressBack();
+    h.engine().stepFrames(2);
+    EXPECT_EQ(backKeysBelow, 0);
+    EXPECT_EQ(scene->getChildByTag(KTExitableLayer::kOverlayTag), nullptr) << "neither button nor key paused";
+    EXPECT_EQ(openLayer(), layer) << "the back key does not close the bonus while it opens";
     h.engine().advanceSeconds(2.0);
     h.engine().tap({568.f, 320.f});
     EXPECT_EQ(openLayer(), nullptr);

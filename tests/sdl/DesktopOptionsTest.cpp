@@ -1,7 +1,7 @@
 // The desktop program's command line: what each option sets, and what is refused.
 #include "desktop/DesktopOptions.h"
 
-#include "desktop/TapScript.h"
+#include "host/TapScript.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,9 +12,10 @@ namespace {
 
 TEST(DesktopOptionsTest, EachOptionSetsWhatItNames) {
     const OptionParse parse =
-        parseOptions({"--windowed", "800x450", "--data-dir", "/tmp/save", "--lang=zh", "--mute", "--scene",
-                      "2", "--screenshot", "out.png", "--after", "2.5", "--fast", "--seconds", "30", "--seed",
-                      "4294967295", "--version"});
+        parseOptions({"--windowed", "800x450",    "--data-dir", "/tmp/save",      "--lang=zh",
+                      "--mute",     "--scene",    "2",          "--screenshot",   "out.png",
+                      "--after",    "2.5",        "--fast",     "--seconds",      "30",
+                      "--seed",     "4294967295", "--version",  "--render-scale", "0.75"});
     ASSERT_TRUE(parse.ok()) << parse.error;
     const DesktopOptions& o = parse.options;
     EXPECT_EQ(o.windowWidth, 800);
@@ -30,6 +31,8 @@ TEST(DesktopOptionsTest, EachOptionSetsWhatItNames) {
     EXPECT_DOUBLE_EQ(o.seconds, 30.0);
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_TRUE(o.version);
+    ASSERT_TRUE(o.renderScale);
+    EXPECT_EQ(o.renderScale->text(), "0.75");
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.fullscreen);
 }
@@ -43,6 +46,7 @@ TEST(DesktopOptionsTest, NoOptionsMeansAWindowOnTheMenuInRealTime) {
     EXPECT_FALSE(parse.options.wantsScreenshot());
     EXPECT_DOUBLE_EQ(parse.options.seconds, 0.0);
     EXPECT_FALSE(parse.options.seed.has_value());
+    EXPECT_FALSE(parse.options.renderScale.has_value()); // what is kept, or auto
     EXPECT_EQ(parseOptions({"--seed=0"}).options.seed, 0u);
 }
 
@@ -73,6 +77,8 @@ TEST(DesktopOptionsTest, BadOrContradictoryCommandLinesAreRefusedWithAReason) {
         {{"--seed", "12abc"}, "--seed wants"},
         {{"--seed"}, "--seed needs N"},
         {{"--mute=yes"}, "--mute takes no value"},
+        {{"--render-scale", "0.6"}, "--render-scale wants auto|1|0.75|0.5"},
+        {{"--render-scale"}, "--render-scale needs"},
         {{"--fullscreen", "--windowed", "800x600"}, "cannot be used together"},
         {{"--headless", "--fullscreen"}, "--headless opens no window"},
     };
@@ -85,9 +91,10 @@ TEST(DesktopOptionsTest, BadOrContradictoryCommandLinesAreRefusedWithAReason) {
 
 TEST(DesktopOptionsTest, UsageListsEveryOption) {
     const std::string usage = usageText("plumewing");
-    for (const char* option : {"--windowed WxH", "--fullscreen", "--data-dir DIR", "--lang CODE", "--mute",
-                               "--scene ID", "--screenshot FILE", "--after SECONDS", "--headless", "--fast",
-                               "--seconds N", "--seed N", "--version", "--help"}) {
+    for (const char* option :
+         {"--windowed WxH", "--fullscreen", "--data-dir DIR", "--lang CODE", "--mute", "--scene ID",
+          "--screenshot FILE", "--after SECONDS", "--headless", "--fast", "--seconds N", "--seed N",
+          "--version", "--help", "--render-scale auto|1|0.75|0.5"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

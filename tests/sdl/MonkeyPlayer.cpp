@@ -1,16 +1,16 @@
 #include "MonkeyPlayer.h"
 
 #include "GameInvariants.h"
-#include "app/PlatformHandler.h"
+#include "app/GameScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
-#include "desktop/AutoplayScreen.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/scene/MenuItem.h"
-#include "field/GameScene.h"
+#include "host/ScreenView.h"
 #include "menus/MenuLayer.h"
 #include "support/TutorialPlayer.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <algorithm>
 #include <array>
@@ -65,7 +65,7 @@ constexpr std::array kFarAway = {Vec2{-2000.f, 320.f}, Vec2{5000.f, -3000.f}, Ve
 
 // The game's side of the road: touches to the engine's dispatcher, the back key and the background
 // to the game, as the desktop program hands them on.
-class GameRoad final : public plume::SdlEventSink {
+class GameRoad final : public plume::HostEventSink {
   public:
     explicit GameRoad(GameHarness& game) : _game(game) {}
     void touch(TouchPhase phase, int id, Vec2 point) override {
@@ -105,7 +105,7 @@ MonkeyPlayer::MonkeyPlayer(GameHarness& game, std::uint32_t seed, GameInvariants
 MonkeyPlayer::~MonkeyPlayer() = default;
 
 void MonkeyPlayer::remakeControls() {
-    _controls = std::make_unique<DesktopControls>(*_road);
+    _controls = std::make_unique<HostControls>(*_road);
 }
 
 int MonkeyPlayer::between(int low, int high) {
@@ -184,7 +184,7 @@ void MonkeyPlayer::apply(const MonkeyStep& step) {
         _controls->backKey();
         break;
     case Kind::Key:
-        _controls->keyPressed(static_cast<plume::SdlKey>(step.value));
+        _controls->keyPressed(static_cast<plume::HostKey>(step.value));
         break;
     case Kind::Wheel:
         _controls->wheel(step.value);
@@ -393,7 +393,7 @@ void MonkeyPlayer::gesture(Gesture g) {
         break;
     case Gesture::Keys:
         for (int n = between(1, 4); n > 0; --n) {
-            push(Kind::Key, between(0, static_cast<int>(plume::SdlKey::M)));
+            push(Kind::Key, between(0, static_cast<int>(plume::HostKey::M)));
             push(Kind::Frames, between(0, 3));
         }
         break;

@@ -10,8 +10,8 @@
 // (journal() prints the last steps as the code of one). The same seed plays the same steps.
 #pragma once
 
-#include "desktop/DesktopControls.h"
 #include "engine/core/base/Types.h"
+#include "host/HostControls.h"
 #include "support/GameHarness.h"
 
 #include <cstdint>
@@ -34,7 +34,7 @@ struct MonkeyStep {
         Ended,
         Cancelled,
         Back,
-        Key, // value: a plume::SdlKey
+        Key, // value: a plume::HostKey
         Wheel,
         Background,
         Foreground,
@@ -124,8 +124,8 @@ class MonkeyPlayer {
     GameInvariants* _invariants;
     std::mt19937 _random;
     // The game's side of the road the controls pass touches and keys down.
-    std::unique_ptr<plume::SdlEventSink> _road;
-    std::unique_ptr<DesktopControls> _controls;
+    std::unique_ptr<plume::HostEventSink> _road;
+    std::unique_ptr<HostControls> _controls;
     std::map<int, plume::Vec2> _down;
     bool _background = false;
     std::int64_t _frames = 0;

@@ -12,7 +12,7 @@
 namespace plume {
 namespace {
 
-struct Heard final : SdlEventSink {
+struct Heard final : HostEventSink {
     struct TouchCall {
         TouchPhase phase;
         int id;

@@ -38,7 +38,12 @@ class FlakyDisk final : public plume::StorageFileSystem {
         return _disk.link(existing, to);
     }
     bool syncDirectory(const std::string& directory) override { return _disk.syncDirectory(directory); }
-    bool readFile(const std::string& path, std::string& out) override { return _disk.readFile(path, out); }
+    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
+        return _disk.readFile(path, out, mostBytes);
+    }
+    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
+        return _disk.filesStartingWith(pathPrefix);
+    }
     bool removeFile(const std::string& path) override { return _disk.removeFile(path); }
     bool exists(const std::string& path) override { return _disk.exists(path); }
     bool createDirectories(const std::string& directory) override {
@@ -51,7 +56,7 @@ class FlakyDisk final : public plume::StorageFileSystem {
 
 WindowSettings window(bool fullscreen, int w, int h, bool maximized = false,
                       int display = WindowSettings::kAnyDisplay) {
-    return {fullscreen, maximized, w, h, display};
+    return {fullscreen, maximized, w, h, display, {}};
 }
 
 class WindowKeeperTest : public ::testing::Test {
@@ -112,6 +117,28 @@ TEST_F(WindowKeeperTest, AFullscreenSwitchIsWrittenAtOnceAndTheWindowedSizeStays
     keeper.observe(window(false, 1136, 640), 9.0);
     EXPECT_EQ(nextLaunch(), window(false, 1136, 640));
     EXPECT_FALSE(fs::exists(file() + ".tmp"));
+}
+
+TEST_F(WindowKeeperTest, ARenderScaleFromTheCommandLineIsKeptAtOnceBesideTheWindow) {
+    {
+        WindowKeeper keeper(folder.string(), disk);
+        keeper.load(kDisplays);
+        keeper.observe(window(false, 800, 450), 0.0);
+        keeper.keepRenderScale(*plume::RenderScaleSetting::parse("0.75"));
+        EXPECT_EQ(nextLaunch().renderScale.text(), "0.75");
+        keeper.observe(window(true, 1920, 1080), 1.0);
+        keeper.finish();
+    }
+    WindowSettings expected = window(true, 1136, 640);
+    expected.renderScale = *plume::RenderScaleSetting::parse("0.75");
+    EXPECT_EQ(nextLaunch(), expected);
+    // The same choice again writes nothing (the file removed behind the keeper's back stays gone).
+    WindowKeeper again(folder.string(), disk);
+    again.load(kDisplays);
+    fs::remove(file());
+    again.keepRenderScale(*plume::RenderScaleSetting::parse("0.75"));
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(WindowKeeperTest, ADragIsKeptOnceItSettlesAndOneStillSettlingAtQuit) {
@@ -182,8 +209,10 @@ TEST_F(WindowKeeperTest, AFileThatCannotBeReadOpensTheDefaultWindowWithALogLine)
     fs::create_directories(file()); // a folder where the file should be
     WindowKeeper keeper(folder.string(), disk);
     EXPECT_EQ(keeper.load(kDisplays), WindowSettings{});
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("cannot be read"), std::string::npos) << lines[0];
+    // One line names what is there instead of a file, the keeper's what that means for the window.
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("is not a regular file (a folder)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("cannot be read"), std::string::npos) << lines[1];
 }
 
 } // namespace

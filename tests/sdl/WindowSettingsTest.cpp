@@ -32,14 +32,16 @@ class WindowSettingsTest : public ::testing::Test {
     plume::LogSink _previous;
 };
 
-WindowSettings settings(bool fullscreen, bool maximized, int w, int h, int display) {
-    return {fullscreen, maximized, w, h, display};
+WindowSettings settings(bool fullscreen, bool maximized, int w, int h, int display,
+                        const char* renderScale = "auto") {
+    return {fullscreen, maximized, w, h, display, *plume::RenderScaleSetting::parse(renderScale)};
 }
 
 TEST_F(WindowSettingsTest, WhatIsWrittenReadsBackTheSame) {
     for (const WindowSettings& kept :
          {WindowSettings{}, settings(true, false, 800, 450, 1), settings(false, true, 1280, 720, 0),
-          settings(false, false, 160, 160, -1)}) {
+          settings(false, false, 160, 160, -1), settings(false, false, 800, 450, 0, "0.75"),
+          settings(true, false, 1136, 640, -1, "0.5"), settings(false, false, 1136, 640, -1, "1")}) {
         EXPECT_EQ(read(plumewing::writeWindowSettings(kept), kTwoDisplays), kept);
     }
     EXPECT_TRUE(lines.empty());
@@ -75,6 +77,10 @@ TEST_F(WindowSettingsTest, ADamagedValueIsLoggedAndFallsBackAloneKeepingTheGoodO
         {"display = 3\nsize = 800x600\n", settings(false, false, 800, 600, -1), "display 3 is not connected"},
         {"display = -2\n", settings(false, false, 1136, 640, -1), "display -2"},
         {"display = first\n", settings(false, false, 1136, 640, -1), "display wants"},
+        {"render-scale = 0.6\nfullscreen = yes\n", settings(true, false, 1136, 640, -1),
+         "render-scale wants"},
+        {"render-scale = half\nrender-scale = 0.5\n", settings(false, false, 1136, 640, -1, "0.5"),
+         "line 1: render-scale wants auto|1|0.75|0.5"},
         // The size is measured against the display it opens on: the second one here is smaller.
         {"display = 1\nsize = 1600x900\n", settings(false, false, 1136, 640, 1), "larger than its display"},
     };
@@ -110,6 +116,11 @@ TEST(WindowChoiceTest, TheCommandLineWinsOverWhatIsKeptWhichWinsOverTheDefaults)
         // Fullscreen asked for keeps the kept size for when the player leaves it.
         {{"--fullscreen"}, keptMaximized, settings(true, true, 900, 500, 0)},
         {{"--fullscreen"}, WindowSettings{}, settings(true, false, 1136, 640, -1)},
+        // A render scale asked for replaces the kept one and leaves the rest.
+        {{"--render-scale", "0.5"}, keptFullscreen, settings(true, false, 900, 500, 1, "0.5")},
+        {{"--render-scale=auto"},
+         settings(false, false, 900, 500, 1, "0.75"),
+         settings(false, false, 900, 500, 1)},
         // Other options leave the window as kept.
         {{"--mute", "--lang", "zh"}, keptFullscreen, keptFullscreen},
     };

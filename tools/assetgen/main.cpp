@@ -5,6 +5,7 @@
 // any table leaves the previous assets untouched.
 #include "tools/assetgen/core/Art.h"
 #include "tools/assetgen/core/Picture.h"
+#include "tools/assetgen/core/VisibleOutline.h"
 #include "tools/assetgen/field/FieldArt.h"
 #include "tools/assetgen/pack/ContactSheet.h"
 #include "tools/assetgen/pack/Placement.h"
@@ -224,6 +225,11 @@ void run(const Options& opt) {
         const auto& images = registeredImages();
         for (size_t i = 0; i < images.size(); ++i) {
             writePng(imagePictures[i], scratch / images[i].name);
+            // Particles are drawn as squares of their picture: the outline lets the engine leave
+            // out the transparent corners.
+            if (images[i].name.rfind("particles/", 0) == 0) {
+                addVisibleOutline(scratch / images[i].name, visibleOutline(imagePictures[i]));
+            }
         }
         for (const auto& f : registeredFiles()) {
             writeText(scratch / f.path, f.contents);

@@ -3,8 +3,11 @@
 #include "engine/core/assets/FileUtils.h"
 #include "engine/core/base/Log.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <fstream>
+#include <string_view>
 
 namespace plume {
 
@@ -18,6 +21,30 @@ constexpr std::uint32_t kMaxSide = 16384;
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// After the signature and the IHDR chunk with its CRC.
+constexpr std::size_t kFirstChunkAfterHeader = kPngHeaderBytes + 4;
+constexpr std::string_view kOutlineKeyword{"Visible\0", 8};
+
+// Eight whole numbers separated by single spaces, and nothing else.
+bool readEightNumbers(std::string_view text, std::array<int, 8>& out) {
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (i > 0) {
+            if (at == end || *at != ' ') {
+                return false;
+            }
+            ++at;
+        }
+        const auto [next, ec] = std::from_chars(at, end, out[i]);
+        if (ec != std::errc()) {
+            return false;
+        }
+        at = next;
+    }
+    return at == end;
 }
 
 } // namespace
@@ -56,6 +83,64 @@ bool TextureCache::readPngSize(const std::uint8_t* data, std::size_t size, PngSi
     return true;
 }
 
+bool TextureCache::readVisibleOutline(const std::uint8_t* data, std::size_t size, PngSize picture,
+                                      Texture2D::VisibleOutline& out) {
+    out = {};
+    if (!data || size < kFirstChunkAfterHeader + 8) {
+        return true;
+    }
+    const std::uint8_t* chunk = data + kFirstChunkAfterHeader;
+    const std::uint32_t length = bigEndian32(chunk);
+    const std::string_view type(reinterpret_cast<const char*>(chunk + 4), 4);
+    if (type != "tEXt" || length < kOutlineKeyword.size() || length > size - kFirstChunkAfterHeader - 8) {
+        return true;
+    }
+    const std::string_view body(reinterpret_cast<const char*>(chunk + 8), length);
+    if (body.substr(0, kOutlineKeyword.size()) != kOutlineKeyword) {
+        return true;
+    }
+    std::array<int, 8> n{};
+    if (!readEightNumbers(body.substr(kOutlineKeyword.size()), n)) {
+        return false;
+    }
+    const int x0 = n[0], y0 = n[1], x1 = n[2], y1 = n[3];
+    if (x0 < 0 || y0 < 0 || x1 <= x0 || y1 <= y0 || x1 > picture.width || y1 > picture.height) {
+        return false;
+    }
+    const int shorter = std::min(x1 - x0, y1 - y0);
+    for (std::size_t i = 4; i < 8; ++i) {
+        if (n[i] < 0 || 2 * n[i] > shorter) {
+            return false;
+        }
+    }
+    const int tl = n[4], tr = n[5], br = n[6], bl = n[7];
+    // Around the box as the rows run: along the top, down the right, back along the bottom, up the
+    // left; a corner that is not cut gives one point instead of two.
+    const std::array<std::array<int, 4>, 4> corners = {{
+        {x0 + tl, y0, x1 - tr, y0},
+        {x1, y0 + tr, x1, y1 - br},
+        {x1 - br, y1, x0 + bl, y1},
+        {x0, y1 - bl, x0, y0 + tl},
+    }};
+    const float w = static_cast<float>(picture.width);
+    const float h = static_cast<float>(picture.height);
+    auto add = [&](int x, int y) {
+        const Vec2 point{static_cast<float>(x) / w, static_cast<float>(y) / h};
+        if (out.count > 0 && out.corners[out.count - 1] == point) {
+            return;
+        }
+        out.corners[out.count++] = point;
+    };
+    for (const auto& edge : corners) {
+        add(edge[0], edge[1]);
+        add(edge[2], edge[3]);
+    }
+    if (out.count > 1 && out.corners[out.count - 1] == out.corners[0]) {
+        --out.count;
+    }
+    return true;
+}
+
 std::string TextureCache::keyFor(const std::string& path) const {
     const std::string full = FileUtils::getInstance().fullPathForFilename(path);
     return full.empty() ? path : full;
@@ -70,7 +155,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (const auto it = _textures.find(full); it != _textures.end()) {
         return it->second.get();
     }
-    std::array<std::uint8_t, kPngHeaderBytes> header{};
+    std::array<std::uint8_t, kHeadBytes> header{};
     std::ifstream in(full, std::ios::binary);
     in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
     const auto got = static_cast<std::size_t>(in.gcount());
@@ -80,6 +165,14 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     Texture2D* texture = Texture2D::createWithFile(full, size.width, size.height);
+    Texture2D::VisibleOutline outline;
+    if (!readVisibleOutline(header.data(), got, size, outline)) {
+        log("TextureCache: the visible outline of '%s' cannot be right for a %dx%d picture; all of it is "
+            "drawn",
+            path.c_str(), size.width, size.height);
+    } else if (texture) {
+        texture->setVisibleOutline(outline);
+    }
     _textures.emplace(full, texture);
     return texture;
 }

@@ -1,7 +1,10 @@
 #include "engine/core/assets/Value.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace plume {
@@ -57,6 +60,37 @@ int parseInt(const std::string& text) {
     }
     // "nan" and "inf" read as numbers too; only the clamp makes them ints safely.
     return clampToInt(parseNumber(text));
+}
+
+// The shortest text that reads back as the same double, so a file written by one build reads the
+// same in every other. Built on printf's %g rather than the floating-point to_chars, which not every
+// standard library we ship with has. The game never changes the C locale, so the point is a point.
+std::string shortestText(double d) {
+    if (std::isnan(d)) {
+        return "nan";
+    }
+    if (std::isinf(d)) {
+        return d < 0 ? "-inf" : "inf";
+    }
+    // 17 significant digits tell every double apart; most need far fewer.
+    constexpr int kMostDigits = 17;
+    // Whole numbers up to this many digits stay in plain notation ("100", not "1e+02").
+    constexpr int kPlainDigits = 17;
+    char buffer[40];
+    int digits = 1;
+    for (; digits <= kMostDigits; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, d);
+        if (std::strtod(buffer, nullptr) == d) {
+            break;
+        }
+    }
+    const char* e = std::strchr(buffer, 'e');
+    const int exponent = e ? std::atoi(e + 1) : 0;
+    // %g writes plain notation while the exponent is below its precision: widen the precision for
+    // whole numbers so they keep their digits, which adds no digit to what reads back.
+    const int precision = exponent >= digits && exponent < kPlainDigits ? exponent + 1 : digits;
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision, d);
+    return buffer;
 }
 } // namespace
 
@@ -193,10 +227,7 @@ std::string Value::asString() const {
         return std::to_string(_number.i);
     case Type::FLOAT:
     case Type::DOUBLE: {
-        char buffer[64];
-        const double d = _type == Type::FLOAT ? static_cast<double>(_number.f) : _number.d;
-        const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
-        return ec == std::errc() ? std::string(buffer, ptr) : std::string();
+        return shortestText(_type == Type::FLOAT ? static_cast<double>(_number.f) : _number.d);
     }
     case Type::STRING:
         return _string;

@@ -1,12 +1,17 @@
 #include "engine/core/particles/ParticleSystemQuad.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace plume {
 
 namespace {
+
+// A fan over an outline's corners, for up to eight of them.
+constexpr std::array<std::uint16_t, 18> kFanIndices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
 
 std::uint8_t channel(float v, float opacity) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * opacity * 255.f));
@@ -33,6 +38,9 @@ void ParticleSystemQuad::draw(DrawList& drawList, const AffineTransform& nodeToW
         parentToWorld = nodeToWorld * getParentToNodeTransform();
     }
     const Texture2D* texture = _texture.get();
+    static const Texture2D::VisibleOutline kWhole;
+    const Texture2D::VisibleOutline& outline = texture ? texture->getVisibleOutline() : kWhole;
+    std::array<DrawVertex, 8> fan;
     for (int i = 0; i < _particleCount; ++i) {
         const Particle& p = _particles[static_cast<std::size_t>(i)];
         Vec2 center;
@@ -62,6 +70,16 @@ void ParticleSystemQuad::draw(DrawList& drawList, const AffineTransform& nodeToW
             const float s = std::sin(r);
             ex = {half * c, half * s};
             ey = {-half * s, half * c};
+        }
+        if (outline.count >= 3) {
+            // Only the part of the square where the picture shows: the same picture, fewer pixels.
+            for (std::size_t k = 0; k < outline.count; ++k) {
+                const Vec2 uv = outline.corners[k];
+                fan[k] = {center + ex * (2.f * uv.x - 1.f) + ey * (1.f - 2.f * uv.y), uv, color};
+            }
+            drawList.addTriangles(texture, _blend, std::span(fan.data(), outline.count),
+                                  std::span(kFanIndices.data(), 3 * (outline.count - 2)));
+            continue;
         }
         DrawVertex corners[4] = {
             {center - ex - ey, {0.f, 1.f}, color},

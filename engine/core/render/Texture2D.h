@@ -9,6 +9,8 @@
 #include "engine/core/base/Ref.h"
 #include "engine/core/base/Types.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +34,16 @@ class Texture2D : public Ref {
     std::uint32_t getVersion() const { return _version; }
     void updatePixels(int pixelsWide, int pixelsHigh, std::vector<std::uint8_t> rgba);
 
+    // The part of a file's picture that shows, when its file says (TextureCache.h): a convex polygon
+    // of up to eight corners in texture coordinates (u right, v down, 0..1), clockwise as the
+    // picture's rows run, so counter-clockwise on screen. Drawn within it, nothing visible is lost.
+    struct VisibleOutline {
+        std::array<Vec2, 8> corners{};
+        std::size_t count = 0; // 0: the whole picture
+    };
+    const VisibleOutline& getVisibleOutline() const { return _outline; }
+    void setVisibleOutline(const VisibleOutline& outline) { _outline = outline; }
+
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
     Size getContentSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
@@ -50,6 +62,7 @@ class Texture2D : public Ref {
     std::string _path;
     std::vector<std::uint8_t> _pixels;
     std::uint32_t _version = 0;
+    VisibleOutline _outline;
     int _width = 0;
     int _height = 0;
 };

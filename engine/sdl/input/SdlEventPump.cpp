@@ -13,13 +13,13 @@ constexpr int kMouseTouchId = 0;
 
 struct KeyRow {
     SDL_Keycode code;
-    SdlKey key;
+    HostKey key;
 };
 
 constexpr KeyRow kKeys[] = {
-    {SDLK_PLUS, SdlKey::Plus},   {SDLK_EQUALS, SdlKey::Plus},    {SDLK_KP_PLUS, SdlKey::Plus},
-    {SDLK_MINUS, SdlKey::Minus}, {SDLK_KP_MINUS, SdlKey::Minus}, {SDLK_p, SdlKey::P},
-    {SDLK_SPACE, SdlKey::Space}, {SDLK_TAB, SdlKey::Tab},        {SDLK_m, SdlKey::M},
+    {SDLK_PLUS, HostKey::Plus},   {SDLK_EQUALS, HostKey::Plus},    {SDLK_KP_PLUS, HostKey::Plus},
+    {SDLK_MINUS, HostKey::Minus}, {SDLK_KP_MINUS, HostKey::Minus}, {SDLK_p, HostKey::P},
+    {SDLK_SPACE, HostKey::Space}, {SDLK_TAB, HostKey::Tab},        {SDLK_m, HostKey::M},
 };
 
 } // namespace
@@ -30,7 +30,7 @@ SdlEventPump::SdlEventPump(SdlWindow* window, Size designSize)
 SdlEventPump::SdlEventPump(SdlOutputSize output, Size designSize)
     : _window(nullptr), _fixedOutput(output), _designSize(designSize) {}
 
-void SdlEventPump::pump(SdlEventSink& sink) {
+void SdlEventPump::pump(HostEventSink& sink) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         handle(event, sink);
@@ -79,7 +79,7 @@ int SdlEventPump::fingerId(std::int64_t sdlFinger, bool create) {
     return id;
 }
 
-void SdlEventPump::cancelAll(SdlEventSink& sink) {
+void SdlEventPump::cancelAll(HostEventSink& sink) {
     if (_mouseDown) {
         _mouseDown = false;
         sink.touch(TouchPhase::Cancelled, kMouseTouchId, _mousePoint);
@@ -92,7 +92,7 @@ void SdlEventPump::cancelAll(SdlEventSink& sink) {
     }
 }
 
-void SdlEventPump::setBackground(bool background, SdlEventSink& sink) {
+void SdlEventPump::setBackground(bool background, HostEventSink& sink) {
     if (background == _inBackground) {
         return;
     }
@@ -105,7 +105,7 @@ void SdlEventPump::setBackground(bool background, SdlEventSink& sink) {
     }
 }
 
-void SdlEventPump::handle(const SDL_Event& event, SdlEventSink& sink) {
+void SdlEventPump::handle(const SDL_Event& event, HostEventSink& sink) {
     switch (event.type) {
     case SDL_QUIT:
         _quitSent = true;

@@ -6,15 +6,15 @@
 // picture's edge. F11 and Alt+Enter toggle fullscreen on the window. Mouse
 // events that SDL makes up from touches are ignored, so a tap is never counted twice. A finger or
 // button still down when the window loses focus is cancelled, so the engine never waits for an end
-// that will not come. The keys of SdlKey, the wheel, the mouse hovering with no button and leaving the
+// that will not come. The keys of HostKey, the wheel, the mouse hovering with no button and leaving the
 // window are passed on as they are; the sink gives them their meaning.
 //
 // Does not: know the game, queue events, or repeat keys (a held Escape is one back key).
 #pragma once
 
 #include "engine/core/base/Types.h"
-#include "engine/sdl/input/SdlEventSink.h"
-#include "engine/sdl/video/Letterbox.h"
+#include "engine/core/input/HostEventSink.h"
+#include "engine/core/render/Letterbox.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -39,9 +39,9 @@ class SdlEventPump {
     SdlEventPump(SdlOutputSize output, Size designSize);
 
     // Handles every pending event, then any SIGINT / SIGTERM, calling `sink` on this thread.
-    void pump(SdlEventSink& sink);
+    void pump(HostEventSink& sink);
     // One event (tests feed made-up events here).
-    void handle(const SDL_Event& event, SdlEventSink& sink);
+    void handle(const SDL_Event& event, HostEventSink& sink);
 
     bool isInBackground() const { return _inBackground; }
 
@@ -50,8 +50,8 @@ class SdlEventPump {
     Letterbox letterbox() const;
     Vec2 mouseToPixels(float windowX, float windowY) const;
     Vec2 fingerToPixels(float normalisedX, float normalisedY) const;
-    void cancelAll(SdlEventSink& sink);
-    void setBackground(bool background, SdlEventSink& sink);
+    void cancelAll(HostEventSink& sink);
+    void setBackground(bool background, HostEventSink& sink);
     int fingerId(std::int64_t sdlFinger, bool create);
 
     SdlWindow* _window;

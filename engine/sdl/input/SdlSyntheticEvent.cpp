@@ -110,7 +110,7 @@ SDL_Event toSdl(const SdlSyntheticEvent& e) {
 
 } // namespace
 
-void SdlSyntheticEvent::feed(SdlEventPump& pump, SdlEventSink& sink) const {
+void SdlSyntheticEvent::feed(SdlEventPump& pump, HostEventSink& sink) const {
     pump.handle(toSdl(*this), sink);
 }
 

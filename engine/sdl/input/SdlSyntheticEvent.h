@@ -10,7 +10,7 @@
 namespace plume {
 
 class SdlEventPump;
-class SdlEventSink;
+class HostEventSink;
 
 struct SdlSyntheticEvent {
     enum class Kind : std::uint8_t {
@@ -47,7 +47,7 @@ struct SdlSyntheticEvent {
     bool repeat = false;          // a key held down
 
     // Hands the event to `pump`, exactly as SDL's own would be.
-    void feed(SdlEventPump& pump, SdlEventSink& sink) const;
+    void feed(SdlEventPump& pump, HostEventSink& sink) const;
 };
 
 } // namespace plume

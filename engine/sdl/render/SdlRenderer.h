@@ -19,8 +19,8 @@
 #pragma once
 
 #include "engine/core/base/Types.h"
+#include "engine/core/render/Letterbox.h"
 #include "engine/sdl/render/SdlTextureStore.h"
-#include "engine/sdl/video/Letterbox.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "engine/sdl/video/SdlOffscreen.h"
 
 #include "engine/core/base/Log.h"
-#include "engine/sdl/video/Letterbox.h"
+#include "engine/core/render/Letterbox.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -138,11 +138,11 @@ void SdlWindow::thaw() {
     }
 }
 
-void SdlWindow::setCursor(SdlCursor cursor) {
+void SdlWindow::setCursor(HostCursor cursor) {
     if (cursor == _cursor) {
         return;
     }
-    if (cursor == SdlCursor::Crosshair && !_crosshair && !_crosshairAsked) {
+    if (cursor == HostCursor::Crosshair && !_crosshair && !_crosshairAsked) {
         _crosshairAsked = true;
         _crosshair = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
         if (!_crosshair) {
@@ -151,10 +151,10 @@ void SdlWindow::setCursor(SdlCursor cursor) {
         }
     }
     _cursor = cursor;
-    SDL_ShowCursor(cursor == SdlCursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
-    if (cursor == SdlCursor::Crosshair && _crosshair) {
+    SDL_ShowCursor(cursor == HostCursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
+    if (cursor == HostCursor::Crosshair && _crosshair) {
         SDL_SetCursor(_crosshair);
-    } else if (cursor == SdlCursor::Arrow) {
+    } else if (cursor == HostCursor::Arrow) {
         SDL_SetCursor(SDL_GetDefaultCursor());
     }
 }

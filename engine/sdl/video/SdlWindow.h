@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/core/base/Types.h"
+#include "engine/core/input/HostEventSink.h"
 #include "engine/sdl/render/SdlRenderer.h"
 
 #include <memory>
@@ -19,9 +20,6 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace plume {
-
-// The mouse pointer's look over the window.
-enum class SdlCursor { Arrow, Crosshair, Hidden };
 
 class SdlWindow {
   public:
@@ -54,7 +52,7 @@ class SdlWindow {
 
     // Changes the pointer only when `cursor` differs from the one shown, so it may be called every
     // frame.
-    void setCursor(SdlCursor cursor);
+    void setCursor(HostCursor cursor);
 
     void toggleFullscreen();
     bool isFullscreen() const;
@@ -81,7 +79,7 @@ class SdlWindow {
     std::unique_ptr<SdlRenderer> _renderer;
     SDL_Cursor* _crosshair = nullptr;
     bool _crosshairAsked = false;
-    SdlCursor _cursor = SdlCursor::Arrow;
+    HostCursor _cursor = HostCursor::Arrow;
     SDL_Texture* _frozen = nullptr;
     Size _frozenDesign;
     bool _vsync = false;
