@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# The layout first: it takes seconds and names every file clang-format would change.
+scripts/format.sh --check
 cmake --preset dev
 cmake --build --preset dev
 # The browser build and what its tests (tests/web, labelled web) drive it with: Chromium and node.
