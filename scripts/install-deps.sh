@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need. Safe to run again: it only
 # asks apt for what is missing, and uses sudo only when not already root. One option adds more:
 # --assetgen the asset generator's, --screenshots the picture squeezers, --browser-tests Chromium,
-# node and npm for tests/web.
+# node and npm for tests/browser.
 set -euo pipefail
 
 packages=(

@@ -7,7 +7,8 @@ scripts/install-deps.sh
 scripts/format.sh --check
 cmake --preset dev
 cmake --build --preset dev
-# The browser build and what its tests (tests/web, labelled web) drive it with: Chromium and node.
+# The browser build and what its tests (tests/browser, labelled browser) drive it with: Chromium and
+# node.
 scripts/install-deps.sh --browser-tests
 scripts/web.sh
 # CI also fuzzes every file reader for 30 s from its seed corpus and runs the ten-minute soak of the

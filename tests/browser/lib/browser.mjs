@@ -59,7 +59,7 @@ function chromiumArgs({ sound, unthrottled }) {
 }
 
 export function outputFolder() {
-  const dir = process.env.PLUMEWING_WEB_TEST_OUTPUT ?? join(tmpdir(), 'plumewing-web-tests');
+  const dir = process.env.PLUMEWING_WEB_TEST_OUTPUT ?? join(tmpdir(), 'plumewing-browser-tests');
   mkdirSync(dir, { recursive: true });
   return dir;
 }

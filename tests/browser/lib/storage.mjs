@@ -131,7 +131,7 @@ export async function waitForSaveRecord(tab, what = kSaveName, timeoutMs = 30_00
 }
 
 // The bytes of a save of a player far along: `gold` gold at `level`, written by the game's own code
-// (tests/web/tools/VeteranSave.cpp).
+// (tests/browser/tools/VeteranSave.cpp).
 export async function veteranSave(gold, level) {
   const tool = process.env.PLUMEWING_VETERAN_SAVE;
   if (!tool) {
