@@ -28,7 +28,7 @@ test('a first start leads from Play through the tutorial and the map selection t
     );
     // The tutorial is seen once: the pause panel saves, and after a reload Play goes straight to the
     // maps.
-    const mark = (await game.events()).length;
+    const mark = await game.saveMark();
     await game.key('Escape');
     await game.until('the pause panel', (p) => p.overlay === 'pause');
     await game.savedSince(mark);
@@ -110,7 +110,7 @@ test('M turns all sound off and it stays off after a reload; M again turns it on
     const game = await Game.open(browser, { lang: 'en' });
     const menu = await game.until('the menu', (p) => p.scene === SCENE.menu);
     assert.deepEqual([menu.music, menu.effects], [true, true]);
-    const mark = (await game.events()).length;
+    const mark = await game.saveMark();
     await game.key('KeyM');
     await game.until('all sound off', (p) => !p.music && !p.effects);
     await game.savedSince(mark);

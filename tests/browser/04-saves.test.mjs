@@ -26,7 +26,7 @@ async function makeProgress(game) {
   await storeWithFifthCannon(game);
   await buyCard(game, TEXT.fifthCannon);
   // Closing the store saves; the progress is what that save holds once the page hears it landed.
-  const mark = (await game.events()).length;
+  const mark = await game.saveMark();
   await game.until(
     'the store closed',
     async (p) => {
@@ -82,7 +82,7 @@ test('a tab closed right after a save keeps that save', async (t) => {
     const game = await openAsVeteran(browser, { lang: 'en' });
     await storeWithFifthCannon(game);
     await buyCard(game, TEXT.fifthCannon);
-    const mark = (await game.events()).length;
+    const mark = await game.saveMark();
     await game.until(
       'the store closed',
       async (p) => {

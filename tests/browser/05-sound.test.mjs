@@ -36,7 +36,7 @@ for (const c of kMuted) {
       const game = await Game.open(browser, { lang: 'en', ...c.params });
       await game.until('the menu', (p) => p.scene === SCENE.menu);
       if (c.switchOff) {
-        const mark = (await game.events()).length;
+        const mark = await game.saveMark();
         await game.key('KeyM');
         await game.until('all sound off', (p) => !p.music && !p.effects);
         await game.savedSince(mark);

@@ -140,7 +140,7 @@ test('the tab hidden in the middle of a purchase: charged once, owned, kept', as
     p = await game.until('the cannon bought', (q) => q.cannons[4] === 1);
     assert.equal(p.gold, kVeteran.gold - 100000, 'charged once');
     // The next trip away saves it for good.
-    const mark = (await game.events()).length;
+    const mark = await game.saveMark();
     await game.hide();
     await game.savedSince(mark);
     await game.show();

@@ -103,6 +103,43 @@ function installFrameGate() {
   };
 }
 
+export const kSaveName = 'UserDefault.xml';
+
+// In the page: an FNV-1a digest of the record of the file named `name` in the page's IndexedDB
+// file store, or null.
+async function saveDigest(name) {
+  const open = (db) =>
+    new Promise((resolve, reject) => {
+      const request = indexedDB.open(db);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  for (const { name: dbName } of await indexedDB.databases()) {
+    const db = await open(dbName);
+    if (!db.objectStoreNames.contains('FILE_DATA')) {
+      db.close();
+      continue;
+    }
+    const digest = await new Promise((resolve, reject) => {
+      const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) return resolve(null);
+        if (String(at.key).endsWith(`/${name}`) && at.value.contents) {
+          let h = 0x811c9dc5;
+          for (const byte of at.value.contents) h = Math.imul(h ^ byte, 0x01000193) >>> 0;
+          return resolve(`${at.value.contents.length}:${h}`);
+        }
+        at.continue();
+      };
+      cursor.onerror = () => reject(cursor.error);
+    });
+    db.close();
+    if (digest !== null) return digest;
+  }
+  return null;
+}
+
 export class Game {
   // Opens the game in a new tab of `browser` with URL parameters `params` (an object), and waits
   // until it runs. `before` is a function run in the page before its own scripts (as a string or
@@ -191,13 +228,20 @@ export class Game {
     return p;
   }
 
-  // Waits until the page hears that a save reached IndexedDB after the first `since` events.
-  async savedSince(since) {
-    await this.page.waitForFunction(
-      (since) => (window.plumewing?.events ?? []).slice(since).some((e) => e.name === 'saved' && e.detail === 'ok'),
-      { timeout: kHangMs, polling: 50 },
-      since,
-    );
+  // The save as IndexedDB holds it now (a digest of its bytes; null when there is none): taken
+  // before a change, savedSince(mark) then waits until a save that holds the change has landed.
+  async saveMark() {
+    return this.page.evaluate(saveDigest, kSaveName);
+  }
+
+  async savedSince(mark) {
+    const deadline = Date.now() + kHangMs;
+    while (Date.now() < deadline) {
+      const now = await this.page.evaluate(saveDigest, kSaveName);
+      if (now !== null && now !== mark) return;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    throw new Error('no new save reached IndexedDB');
   }
 
   // What the game told the page (first-frame, saved, webgl-lost, ...), in order.

@@ -7,10 +7,10 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { site } from './game.mjs';
+import { kSaveName, site } from './game.mjs';
 
 const run = promisify(execFile);
-export const kSaveName = 'UserDefault.xml';
+export { kSaveName };
 
 // A blank tab on the game's origin (answered here, never by the server).
 export async function originTab(browser) {
