@@ -24,7 +24,8 @@ for (const seed of seeds()) {
   test(`seed ${seed}: ${kSeconds} game seconds of random play keep every invariant and end where Play still works`, async (t) => {
     // Every third seed plays in Chinese.
     const lang = seed % 3 === 0 ? 'zh' : 'en';
-    await inBrowser(t, { unthrottled: true, viewport: { width: 852, height: 480 } }, async (browser) => {
+    // A small window: the random player's cost is the browser's drawing, and it needs no detail.
+    await inBrowser(t, { viewport: { width: 568, height: 320 } }, async (browser) => {
       const game = await Game.open(browser, { lang, seed, ...FIXED_STEP });
       await game.until('the menu', (p) => p.scene === 1);
       const monkey = new Monkey(game, seed, lang);

@@ -13,6 +13,7 @@ if(TARGET plumewing)
   set_tests_properties(browser_npm PROPERTIES FIXTURES_SETUP browser_npm LABELS browser SKIP_RETURN_CODE 77 TIMEOUT 600
     ENVIRONMENT "${browser_env}")
   file(GLOB browser_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.test.mjs)
+  list(FILTER browser_tests EXCLUDE REGEX "monkey")
   foreach(file IN LISTS browser_tests)
     get_filename_component(stem ${file} NAME_WE)
     string(REGEX REPLACE "^[0-9]+-" "" stem ${stem})
@@ -22,7 +23,13 @@ if(TARGET plumewing)
     set_tests_properties(browser_${stem} PROPERTIES LABELS browser FIXTURES_REQUIRED browser_npm SKIP_RETURN_CODE 77
       TIMEOUT 900 PROCESSORS 2 ENVIRONMENT "${browser_env}")
   endforeach()
-  # The random player's long run: twelve more seeds of five game minutes.
+  # The random player: three seeds of two game minutes, one test each, and its long run: twelve more
+  # seeds of five game minutes.
+  foreach(seed 1 2 3)
+    add_test(NAME browser_monkey_${seed} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run.sh ${CMAKE_CURRENT_LIST_DIR}/07-monkey.test.mjs)
+    set_tests_properties(browser_monkey_${seed} PROPERTIES LABELS browser FIXTURES_REQUIRED browser_npm
+      SKIP_RETURN_CODE 77 TIMEOUT 900 PROCESSORS 2 ENVIRONMENT "${browser_env};PLUMEWING_WEB_MONKEY_SEEDS=${seed}:1")
+  endforeach()
   add_test(NAME browser_monkey_soak COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run.sh ${CMAKE_CURRENT_LIST_DIR}/07-monkey.test.mjs)
   set_tests_properties(browser_monkey_soak PROPERTIES LABELS "long;browser" FIXTURES_REQUIRED browser_npm SKIP_RETURN_CODE 77
     TIMEOUT 5400 PROCESSORS 2 ENVIRONMENT "${browser_env};PLUMEWING_WEB_MONKEY_SEEDS=100:12;PLUMEWING_WEB_MONKEY_SECONDS=300")
