@@ -3,7 +3,10 @@
 # finding. It reads build/dev/compile_commands.json (configuring the dev preset if there is none).
 #   scripts/tidy.sh                  every source file of the build, and the headers they include
 #   scripts/tidy.sh --changed [REF]  only the sources changed since the merge base with REF (default
-#                                    main), and every source that includes a changed header
+#                                    main), and every source that includes a changed header; on main
+#                                    itself (CI), what its last landing brought: a landing ends on the
+#                                    merge of main into its branch, whose second parent is main before
+#                                    it (without a merge on top, the last commit alone)
 #   scripts/tidy.sh FILE...          the given source files
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,6 +59,9 @@ sources=()
 if [[ "${1:-}" == "--changed" ]]; then
   ref="${2:-main}"
   base=$(git merge-base HEAD "$ref")
+  if [[ $base == "$(git rev-parse HEAD)" ]]; then
+    base=$(git rev-parse -q --verify 'HEAD^2' || git rev-parse -q --verify 'HEAD~1' || echo "$base")
+  fi
   changed=$(git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h')
   mapfile -t sources < <(pick_sources changed <<<"$changed")
   echo "tidy: ${#sources[@]} sources for the $(grep -c . <<<"$changed" || true) C++ files changed since $(git rev-parse --short "$base")"
