@@ -167,7 +167,7 @@ void BM_ScaledFieldFrame(benchmark::State& state, const char* settingWord) {
         clock += cost;
         return governor.frameDrawn(cost, clock);
     };
-    state.PauseTiming();
+    // Before the timed loop: the pictures' first uploads, and the automatic rule's settling.
     for (int i = 0; i < kWarmUpFrames; ++i) {
         frame();
     }
@@ -177,7 +177,6 @@ void BM_ScaledFieldFrame(benchmark::State& state, const char* settingWord) {
         }
     }
     pixels = 0.0;
-    state.ResumeTiming();
     int changes = 0;
     for (auto _ : state) {
         if (framesLeft == 0) {
