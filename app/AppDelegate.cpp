@@ -2,15 +2,15 @@
 
 #include "app/GameLogic.h"
 #include "app/MenuScene.h"
-#include "app/PlatformHandler.h"
+#include "app/SaveStateNotices.h"
 #include "data/GameData.h"
 #include "data/GameDataNotices.h"
+#include "data/SaveKeys.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
 #include "engine/core/audio/AudioEngine.h"
 #include "engine/core/base/Log.h"
 #include "engine/core/storage/UserDefault.h"
-#include "toolkit/KTTextManager.h"
 
 namespace {
 
@@ -33,7 +33,10 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // Before anything loads the store: an unchecked file counts as an old save only with the marker.
+    plume::UserDefault::setOldSaveMarker(SaveKeys::kMarker);
     GameDataNotices::install(GameLogic::getInstance());
+    SaveStateNotices::install();
     plume::Director* director = plume::Director::getInstance();
     if (director->getView() == nullptr) {
         director->setView(plume::View::create(kViewName));
@@ -49,10 +52,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     director->runWithScene(menu);
     // Play goes on without saving (a read-only, full or missing data folder); the player should
-    // know before earning anything.
-    if (!plume::UserDefault::getInstance().canSave()) {
-        PlatformHandler::showToast(KTTextManager::getInstance()->getStringByName("save_unavailable"));
-    }
+    // know before earning anything, and the notices tell them (SaveStateNotices).
+    plume::UserDefault::getInstance().canSave();
     if (_startScene != SCENE_NONE) {
         GameLogic::getInstance()->gotoSceneById(_startScene);
     }

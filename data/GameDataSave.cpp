@@ -140,7 +140,8 @@ void GameData::getNecessaryData() {
     gold = static_cast<unsigned int>(read.number(SaveKeys::kGold, true));
     catchTotal = read.count(SaveKeys::kCatchTotal);
     exp = read.count(SaveKeys::kExp);
-    level = read.counter(SaveKeys::kLevel);
+    // A negative level would count up through levels no play reaches, with their maps shut.
+    level = read.count(SaveKeys::kLevel);
     power = read.count(SaveKeys::kPower);
     eggCount = read.count(SaveKeys::kEggCount);
     bestGold = static_cast<unsigned int>(read.number(SaveKeys::kBestGold, true));

@@ -268,7 +268,13 @@ std::string usageText(const std::string& programName) {
     for (const KeyRow& row : kKeys) {
         appendRow(text, "  " + std::string(row.keys), row.help);
     }
-    text += "\nExit codes: 0 done, 1 the game could not run, 2 bad options or no display.\n";
+    text +=
+        "\nSaving: progress is saved in the data folder (--data-dir). One copy of the game uses a folder\n"
+        "at a time: a second copy started on it says the game is already running there and exits\n"
+        "with code 3. When a save fails (a full disk, a read-only folder) the game says so once, keeps\n"
+        "the last save as it was, tries again at every later save and says when one works again.\n";
+    text += "\nExit codes: 0 done, 1 the game could not run, 2 bad options or no display,\n"
+            "3 the data folder is in use by another copy of the game.\n";
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/render/DrawList.h"
 #include "engine/core/render/FontService.h"
+#include "engine/core/storage/DataFolderLock.h"
 #include "engine/core/storage/StorageFileSystem.h"
 #include "engine/core/storage/UserDefault.h"
 #include "engine/sdl/audio/SdlAudioEngine.h"
@@ -151,6 +152,24 @@ bool DesktopProgram::setUpFolders() {
             return fail(kExitFailure,
                         "the save folder " + saveFolder + " cannot be made (" + ec.message() + ")");
         }
+    }
+    // Before anything in the folder is read: a second copy would load the same save and write its
+    // own over the first one's.
+    _folderLock = std::make_unique<plume::PosixDataFolderLock>();
+    std::string holder;
+    if (_folderLock->take(saveFolder, holder) == plume::DataFolderLock::Outcome::InUse) {
+        const std::string message = "the game is already running on the data folder " + saveFolder +
+                                    (holder.empty() ? "" : " (process " + holder + ")") +
+                                    "; close it first, or use --data-dir DIR for another folder";
+        // A player who opened the game twice has no terminal to read; a scripted run has no player.
+        const bool playerStarted = _wantsWindow && !_options.wantsScreenshot() && !_options.autoplay &&
+                                   _options.seconds <= 0.0 && _options.taps.empty();
+        if (playerStarted) {
+            plume::SdlSystem::showMessage("Plumewing is already running",
+                                          "Plumewing is already running on the data folder " + saveFolder +
+                                              ". Close the other window first.");
+        }
+        return fail(kExitFolderInUse, message);
     }
     plume::UserDefault::setStorageDirectory(saveFolder);
     _saveFolder = saveFolder;

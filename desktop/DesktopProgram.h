@@ -28,6 +28,7 @@
 namespace plume {
 class SdlAudioEngine;
 class SdlEventPump;
+class DataFolderLock;
 class SdlFontService;
 class SdlScaledFrame;
 class SdlSystem;
@@ -43,6 +44,8 @@ class DesktopProgram final : public plume::HostEventSink, public TouchInput {
     static constexpr int kExitOk = 0;
     static constexpr int kExitFailure = 1;
     static constexpr int kExitUsage = 2;
+    // Another copy of the game is running on the same data folder.
+    static constexpr int kExitFolderInUse = 3;
 
     DesktopProgram(const DesktopOptions& options, std::string programName);
     ~DesktopProgram() override;
@@ -96,6 +99,8 @@ class DesktopProgram final : public plume::HostEventSink, public TouchInput {
 
     std::unique_ptr<plume::SdlSystem> _system;
     std::string _saveFolder; // empty: nothing is saved
+    // Held from before the save is read until the program ends, after its last save.
+    std::unique_ptr<plume::DataFolderLock> _folderLock;
     std::unique_ptr<WindowKeeper> _windowKeeper;
     std::unique_ptr<plume::SdlWindow> _window;
     plume::RenderScaleGovernor _renderScale;

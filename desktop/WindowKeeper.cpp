@@ -11,7 +11,7 @@ WindowKeeper::WindowKeeper(const std::string& folder, plume::StorageFileSystem& 
 
 WindowSettings WindowKeeper::load(const std::vector<plume::Size>& displays) {
     std::string text;
-    if (_fileSystem.exists(_path) && !_fileSystem.readFile(_path, text)) {
+    if (_fileSystem.exists(_path) && !_fileSystem.readFile(_path, text, kMostFileBytes)) {
         plume::log("window settings '%s' cannot be read; the window opens as it does the first time",
                    _path.c_str());
         text.clear();

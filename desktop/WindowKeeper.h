@@ -14,6 +14,7 @@
 #include "desktop/WindowSettings.h"
 #include "engine/core/storage/StorageFileSystem.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,12 +25,14 @@ class WindowKeeper {
   public:
     static constexpr const char* kFileName = "window.ini";
     static constexpr double kSettleSeconds = 0.5;
+    // The file is a few short lines; a larger one (or anything but a regular file) is not read.
+    static constexpr std::size_t kMostFileBytes = 64u << 10;
 
     // `folder`: the save folder. `fileSystem` is not owned.
     WindowKeeper(const std::string& folder, plume::StorageFileSystem& fileSystem);
 
     // What is kept, checked against the displays there are now; the defaults, quietly, when there is
-    // no file yet.
+    // no file yet, and with a log line when the file cannot be read.
     WindowSettings load(const std::vector<plume::Size>& displays);
     // The window as it is now, at `seconds` of a steady clock. While fullscreen, or maximized, its
     // size is the screen's and is not the one kept.

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plume::fuzz {
 
@@ -49,13 +50,22 @@ class MemoryFileSystem final : public StorageFileSystem {
         return it != files.end() && files.emplace(to, it->second).second;
     }
     bool syncDirectory(const std::string&) override { return true; }
-    bool readFile(const std::string& path, std::string& out) override {
+    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
         const auto it = files.find(path);
-        if (it == files.end()) {
+        if (it == files.end() || it->second.size() > mostBytes) {
             return false;
         }
         out = it->second;
         return true;
+    }
+    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
+        std::vector<std::string> found;
+        for (const auto& [name, bytes] : files) {
+            if (name.starts_with(pathPrefix)) {
+                found.push_back(name);
+            }
+        }
+        return found;
     }
     bool removeFile(const std::string& path) override { return files.erase(path) > 0; }
     bool exists(const std::string& path) override { return files.count(path) > 0; }

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <string>
 #include <string_view>
 
 namespace plumewing {
@@ -44,21 +44,23 @@ void RewardVideoFill::update(float dt) {
 }
 
 void RewardVideoFill::load() {
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) {
+    if (!_files.exists(_file.string())) {
         return; // no video watched yet on this machine
     }
-    std::array<char, kMostFileBytes + 1> text{};
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    const auto length = static_cast<std::size_t>(in.gcount());
-    const char* end = text.data() + length;
+    std::string text;
+    // A file that is larger, not a regular file (a FIFO would hold the start) or closed to the game
+    // is damaged as far as the rest goes.
+    if (!_files.readFile(_file.string(), text, kMostFileBytes)) {
+        plume::log("%s cannot be read; the next reward video is ready now", _file.c_str());
+        return;
+    }
+    const char* end = text.data() + text.size();
     while (end > text.data() && (end[-1] == '\n' || end[-1] == '\r' || end[-1] == ' ')) {
         --end;
     }
     float seconds = 0.f;
     const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-    if (length > kMostFileBytes || error != std::errc{} || stop != end || !std::isfinite(seconds) ||
-        seconds < 0.f) {
+    if (error != std::errc{} || stop != end || !std::isfinite(seconds) || seconds < 0.f) {
         plume::log("%s does not hold a rest in seconds; the next reward video is ready now", _file.c_str());
         return;
     }

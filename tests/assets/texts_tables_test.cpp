@@ -50,6 +50,9 @@ constexpr ExpectedKey kKeys[] = {
     {"info_ad_award", kSingle, kSingle, "d"},
     {"reward_ad_failed", kSingle, kSingle, ""},
     {"save_unavailable", kSingle, kSingle, ""},
+    {"save_failed_disk_full", kSingle, kSingle, ""},
+    {"save_failed_read_only", kSingle, kSingle, ""},
+    {"save_works_again", kSingle, kSingle, ""},
     // The desktop platform side: the exit dialog, the reward countdown, sharing.
     {"desktop_exit_title", kSingle, kSingle, ""},
     {"desktop_exit_saved", kSingle, kSingle, ""},

@@ -287,6 +287,7 @@ TEST(SaveData, NegativeCountsLoadAsZeroWithALogLineAndAreWrittenBackSo) {
         {key(SaveKeys::kCatchCountPrefix, 1), [](const GameData& d) { return d.catchCount[1]; }},
         {key(SaveKeys::kMapStatePrefix, 1), [](const GameData& d) { return d.mapState[1]; }},
         {key(SaveKeys::kWeaponOwnedPrefix, 1), [](const GameData& d) { return d.weaponOwned[1]; }},
+        {SaveKeys::kLevel, [](const GameData& d) { return d.level; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace plume::test {
 namespace {
@@ -112,6 +113,139 @@ TEST_F(StorageTest, ADamagedSaveIsKeptAsideAndThePreviousOneIsUsed) {
     EXPECT_EQ(folder.read(broken[0]), damaged); // nothing the player had is destroyed
     EXPECT_TRUE(harness.logContains(broken[0]));
     EXPECT_TRUE(harness.logContains("previous save"));
+}
+
+// Files that parse but cannot be trusted as the player's save: loading one would start a new player
+// and the next saves would write that over the save before it.
+TEST_F(StorageTest, AFileThatCannotBeTrustedAsASaveIsKeptAsideAndThePreviousOneLoads) {
+    UserDefault& store = UserDefault::getInstance();
+    store.setStringForKey("gold", "previous");
+    ASSERT_TRUE(store.flush());
+    store.setStringForKey("gold", "current");
+    ASSERT_TRUE(store.flush());
+    const std::string previous = folder.read("UserDefault.xml.bak");
+    const std::string current = folder.read("UserDefault.xml");
+    std::string counterWithoutCheck = current;
+    const std::size_t check = counterWithoutCheck.find(" crc32=\"");
+    ASSERT_NE(check, std::string::npos);
+    counterWithoutCheck.erase(check, std::string_view(" crc32=\"01234567\"").size());
+    ASSERT_NE(counterWithoutCheck.find("generation=\"2\""), std::string::npos);
+    struct Case {
+        const char* name;
+        std::string contents;
+    };
+    const Case cases[] = {
+        {"nothing at all in it", "<userDefault/>\n"},
+        {"a version and no entry", "<userDefault version=\"1\"></userDefault>"},
+        {"a save counter without a check", counterWithoutCheck},
+        {"the short tail of another save after its end", current + "Default>\n"},
+        {"a longer tail after its end", current + "=\"string\">iw==\n"},
+        {"a second document after it", current + "<userDefault/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        folder.write("UserDefault.xml.bak", previous);
+        folder.write("UserDefault.xml", c.contents);
+        harness.clearLog();
+        harness.clock().advanceMillis(1);
+        EXPECT_EQ(reload().getStringForKey("gold"), "previous");
+        const auto broken = brokenFiles();
+        ASSERT_EQ(broken.size(), 1u);
+        EXPECT_EQ(folder.read(broken[0]), c.contents);
+        EXPECT_TRUE(harness.logContains("is not a readable save"));
+    }
+}
+
+// The .bak of a later save than the one that loaded (an old save restored over the current one) is
+// kept under a name of its own instead of being replaced by the first save of the run.
+TEST_F(StorageTest, ASaveNeverReplacesAPreviousSaveLaterThanTheOneLoaded) {
+    UserDefault& store = UserDefault::getInstance();
+    for (const char* gold : {"rich 1", "rich 2", "rich 3"}) {
+        store.setStringForKey("gold", gold);
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string rich = folder.read("UserDefault.xml");
+    folder.write("UserDefault.xml.bak", rich);
+    folder.write("UserDefault.xml",
+                 "<userDefault version=\"1\"><entry key=\"gold\" type=\"string\">old</entry></userDefault>");
+    UserDefault& after = reload();
+    ASSERT_EQ(after.getStringForKey("gold"), "old") << "a save from before the check loads";
+    harness.clearLog();
+    for (const char* gold : {"new 1", "new 2", "new 3"}) {
+        after.setStringForKey("gold", gold);
+        ASSERT_TRUE(after.flush());
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with("UserDefault.xml.bak.kept-")) {
+            kept.push_back(entry.path().filename().string());
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(folder.read(kept[0]), rich);
+    EXPECT_TRUE(harness.logContains("newer than the save 0 loaded"));
+    EXPECT_NE(folder.read("UserDefault.xml.bak").find("new 2"), std::string::npos);
+
+    // The .bak a run loaded is its own to replace.
+    std::filesystem::remove(folder.path() / kept[0]);
+    std::filesystem::remove(folder.path() / "UserDefault.xml");
+    UserDefault& fromBackup = reload();
+    ASSERT_EQ(fromBackup.getStringForKey("gold"), "new 2");
+    for (const char* gold : {"newer 1", "newer 2"}) {
+        fromBackup.setStringForKey("gold", gold);
+        ASSERT_TRUE(fromBackup.flush());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".kept-"), std::string::npos);
+    }
+}
+
+// Each writer's temporary file has a name of its own; at the next start the newest complete one of
+// those a crash left is finished and the rest are removed.
+TEST_F(StorageTest, TemporaryFilesAreNamedForTheirWriterAndTheNewestLeftoverWins) {
+    UserDefault& store = UserDefault::getInstance();
+    std::vector<std::string> saves;
+    for (const char* gold : {"first", "second", "third"}) {
+        store.setStringForKey("gold", gold);
+        ASSERT_TRUE(store.flush());
+        saves.push_back(folder.read("UserDefault.xml"));
+    }
+    EXPECT_NE(writerTag().find(std::to_string(::getpid()) + "-"), std::string::npos) << writerTag();
+    EXPECT_TRUE(store.canSave());
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    folder.write("UserDefault.xml", saves[0]);
+    folder.write("UserDefault.xml.tmp-41-0badf00d", saves[2]);
+    folder.write("UserDefault.xml.tmp-42-feedface", saves[1]);
+    folder.write("UserDefault.xml.tmp-43-deadbeef", saves[2].substr(0, saves[2].size() / 2));
+    folder.write("UserDefault.xml.probe-44-cafecafe", "probe");
+    EXPECT_EQ(reload().getStringForKey("gold"), "third");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "UserDefault.xml" || name == "UserDefault.xml.bak") << name << " was left";
+    }
+}
+
+// The limit is far above any real save: a larger file is not read at all, and the store does not
+// write one it would not read back.
+TEST_F(StorageTest, AFileLargerThanAnySaveIsNeitherReadNorWritten) {
+    UserDefault& store = UserDefault::getInstance();
+    store.setStringForKey("gold", "previous");
+    ASSERT_TRUE(store.flush());
+    const std::string saved = folder.read("UserDefault.xml");
+    store.setStringForKey("huge", std::string(UserDefault::kMostFileBytes, 'x'));
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(folder.read("UserDefault.xml"), saved);
+
+    folder.write("UserDefault.xml.bak", saved);
+    // Sparse: the size is there, the disk holds next to nothing.
+    std::filesystem::resize_file(folder.path() / "UserDefault.xml", UserDefault::kMostFileBytes + 1);
+    harness.clearLog();
+    EXPECT_EQ(reload().getStringForKey("gold"), "previous");
+    EXPECT_TRUE(harness.logContains("such a file can hold; it is not read"));
+    EXPECT_EQ(brokenFiles().size(), 1u);
 }
 
 TEST_F(StorageTest, WithNothingReadableTheStoreStartsEmpty) {
@@ -237,7 +371,12 @@ class NoLinkFileSystem final : public StorageFileSystem {
     bool rename(const std::string& from, const std::string& to) override { return _real.rename(from, to); }
     bool link(const std::string&, const std::string&) override { return false; }
     bool syncDirectory(const std::string& directory) override { return _real.syncDirectory(directory); }
-    bool readFile(const std::string& path, std::string& out) override { return _real.readFile(path, out); }
+    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
+        return _real.readFile(path, out, mostBytes);
+    }
+    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
+        return _real.filesStartingWith(pathPrefix);
+    }
     bool removeFile(const std::string& path) override { return _real.removeFile(path); }
     bool exists(const std::string& path) override { return _real.exists(path); }
     bool createDirectories(const std::string& directory) override {
@@ -315,12 +454,23 @@ class PowerCutFileSystem final : public StorageFileSystem {
         _durableNames = _names;
         return true;
     }
-    bool readFile(const std::string& path, std::string& out) override {
-        if (!spend() || !_names.count(path)) {
+    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
+        if (!spend() || !_names.count(path) || _inodes[_names[path]].data.size() > mostBytes) {
             return false;
         }
         out = _inodes[_names[path]].data;
         return true;
+    }
+    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
+        std::vector<std::string> found;
+        if (spend()) {
+            for (const auto& [name, inode] : _names) {
+                if (name.starts_with(pathPrefix)) {
+                    found.push_back(name);
+                }
+            }
+        }
+        return found;
     }
     bool removeFile(const std::string& path) override { return spend() && _names.erase(path) > 0; }
     bool exists(const std::string& path) override { return spend() && _names.count(path) > 0; }

@@ -141,13 +141,25 @@ bool CrashingDisk::syncDirectory(const std::string&) {
     return true;
 }
 
-bool CrashingDisk::readFile(const std::string& path, std::string& out) {
+bool CrashingDisk::readFile(const std::string& path, std::string& out, std::size_t mostBytes) {
     const auto it = _names.find(path);
-    if (_crashed || it == _names.end()) {
+    if (_crashed || it == _names.end() || it->second->written.size() > mostBytes) {
         return false;
     }
     out = it->second->written;
     return true;
+}
+
+std::vector<std::string> CrashingDisk::filesStartingWith(const std::string& pathPrefix) {
+    std::vector<std::string> found;
+    if (!_crashed) {
+        for (const auto& [name, inode] : _names) {
+            if (name.starts_with(pathPrefix)) {
+                found.push_back(name);
+            }
+        }
+    }
+    return found;
 }
 
 bool CrashingDisk::removeFile(const std::string& path) {

@@ -46,7 +46,8 @@ class CrashingDisk final : public StorageFileSystem {
     bool rename(const std::string& from, const std::string& to) override;
     bool link(const std::string& existing, const std::string& to) override;
     bool syncDirectory(const std::string& directory) override;
-    bool readFile(const std::string& path, std::string& out) override;
+    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override;
+    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override;
     bool removeFile(const std::string& path) override;
     bool exists(const std::string& path) override;
     bool createDirectories(const std::string& directory) override;

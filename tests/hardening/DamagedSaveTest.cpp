@@ -44,8 +44,8 @@ class DamagedSaveTest : public ::testing::Test {
             data->catchTotal = s.catchTotal;
             data->saveNecessaryData();
         }
-        disk.readFile(kMain, _newer);
-        disk.readFile(kPrevious, _older);
+        disk.readFile(kMain, _newer, UserDefault::kMostFileBytes);
+        disk.readFile(kPrevious, _older, UserDefault::kMostFileBytes);
         dropProgress();
         UserDefault::setFileSystem(nullptr);
     }
@@ -72,7 +72,7 @@ class DamagedSaveTest : public ::testing::Test {
             ASSERT_EQ(loaded, kOlder) << "neither the save nor the previous one";
             ASSERT_EQ(broken.size(), 1u);
             std::string kept;
-            disk.readFile(broken[0], kept);
+            disk.readFile(broken[0], kept, UserDefault::kMostFileBytes);
             EXPECT_EQ(kept, damage.bytes) << "the damaged file was not kept as it was";
             EXPECT_TRUE(harness.logContains("using the previous save"));
         }

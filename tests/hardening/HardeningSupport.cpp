@@ -79,9 +79,11 @@ std::optional<Progress> progressInSave(std::string_view bytes) {
 std::optional<Progress> newestCompleteSave(const std::string& folder, StorageFileSystem& disk) {
     const std::string main = folder + "/" + UserDefault::kFileName;
     std::optional<Progress> newest;
-    for (const std::string& path : {main, main + ".tmp"}) {
+    std::vector<std::string> paths = disk.filesStartingWith(main + ".tmp");
+    paths.push_back(main);
+    for (const std::string& path : paths) {
         std::string bytes;
-        if (!disk.exists(path) || !disk.readFile(path, bytes)) {
+        if (!disk.exists(path) || !disk.readFile(path, bytes, UserDefault::kMostFileBytes)) {
             continue;
         }
         const std::optional<Progress> held = progressInSave(bytes);

@@ -66,8 +66,12 @@ class SelfKillingFileSystem final : public StorageFileSystem {
         return step(_real.link(existing, to));
     }
     bool syncDirectory(const std::string& directory) override { return step(_real.syncDirectory(directory)); }
-    bool readFile(const std::string& path, std::string& out) override {
-        return step(_real.readFile(path, out));
+    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
+        return step(_real.readFile(path, out, mostBytes));
+    }
+    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
+        step(true);
+        return _real.filesStartingWith(pathPrefix);
     }
     bool removeFile(const std::string& path) override { return step(_real.removeFile(path)); }
     bool exists(const std::string& path) override { return step(_real.exists(path)); }

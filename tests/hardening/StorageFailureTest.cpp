@@ -28,7 +28,12 @@ class ReadOnlyDisk final : public StorageFileSystem {
     bool rename(const std::string&, const std::string&) override { return false; }
     bool link(const std::string&, const std::string&) override { return false; }
     bool syncDirectory(const std::string&) override { return false; }
-    bool readFile(const std::string& path, std::string& out) override { return _real.readFile(path, out); }
+    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
+        return _real.readFile(path, out, mostBytes);
+    }
+    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
+        return _real.filesStartingWith(pathPrefix);
+    }
     bool removeFile(const std::string&) override { return false; }
     bool exists(const std::string& path) override { return _real.exists(path); }
     bool createDirectories(const std::string& directory) override { return _real.exists(directory); }
@@ -94,7 +99,10 @@ class StorageFailureTest : public ::testing::Test {
         EXPECT_TRUE(harness.logContains("UserDefault: cannot")) << "the failed flush is not logged";
         EXPECT_EQ(GameData::shareData()->gold.getValue(), 2500u) << "play goes on with what was earned";
         EXPECT_EQ(readFile(where / UserDefault::kFileName), before) << "the previous save was touched";
-        EXPECT_FALSE(std::filesystem::exists(where / (std::string(UserDefault::kFileName) + ".tmp")));
+        for (const auto& entry : std::filesystem::directory_iterator(where)) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+                << entry.path() << " was left behind";
+        }
     }
 
     static std::string readFile(const std::filesystem::path& path) {
@@ -107,7 +115,7 @@ class StorageFailureTest : public ::testing::Test {
 };
 
 TEST_F(StorageFailureTest, AWriteThatMeetsAFullDiskKeepsThePreviousSave) {
-    const std::string temporary = folder.file(std::string(UserDefault::kFileName) + ".tmp");
+    const std::string temporary = folder.file(std::string(UserDefault::kFileName) + ".tmp-" + writerTag());
     saveThenFailToSave(folder.path(), [&] { std::filesystem::create_symlink("/dev/full", temporary); });
     EXPECT_TRUE(harness.logContains("cannot write"));
     // The failed flush took its temporary file (the link) away, so the disk has room again: the

@@ -74,9 +74,9 @@ bool mayIncludeSdl(std::string_view from) {
 }
 
 // System headers engine/core may use besides the C++ standard library (headers without a suffix):
-// the XML reader and the POSIX calls of the crash-safe save.
-constexpr std::array<std::string_view, 4> kCoreSystemHeaders{"pugixml.hpp", "fcntl.h", "sys/stat.h",
-                                                             "unistd.h"};
+// the XML reader, the POSIX calls of the crash-safe save and the data folder's lock.
+constexpr std::array<std::string_view, 5> kCoreSystemHeaders{"pugixml.hpp", "fcntl.h", "sys/stat.h",
+                                                             "sys/file.h", "unistd.h"};
 
 std::optional<std::string_view> folderOf(std::string_view path) {
     std::optional<std::string_view> best;

@@ -18,7 +18,7 @@ done
 for part in "EXIT STATUS" "UserDefault.xml" ".local/share/plumewing"; do
   grep -qF -- "$part" <<<"$plain" || { echo "manual: FAILED: the page does not mention $part"; failed=1; }
 done
-for code in 0 1 2; do
+for code in 0 1 2 3; do
   awk '/^EXIT STATUS/{on=1;next} /^[A-Z]/{on=0} on' <<<"$plain" | grep -qE "^ +$code\b" ||
     { echo "manual: FAILED: exit code $code is not described"; failed=1; }
 done

@@ -1,5 +1,7 @@
 // The desktop program run as a player or a script runs it: exit codes, messages, the save, and the
 // screenshot, with no display (the dummy video driver).
+#include "VirtualDisplay.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -304,3 +307,111 @@ TEST_F(ProgramTest, ARunThatEndsBeforeItsScreenshotFailsWithOne) {
 }
 
 } // namespace
+
+// A FIFO or a device under the name of a file the game reads would hold the start for good (a
+// FIFO's open waits for a writer) or never end (a device); each is named in a line and passed by.
+TEST_F(ProgramTest, SpecialFilesInTheDataFolderAreNamedAndPassedBy) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"fifos", "a FIFO", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"devices", "a character device",
+         [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = folder / c.name;
+        fs::create_directories(data);
+        for (const char* name : {"UserDefault.xml", "window.ini", "reward_video_rest.txt"}) {
+            c.make(data / name);
+        }
+        // In a window where one can be had, so that the window's file is read too; the time limit
+        // stands in for a player who gives up on a start that never comes.
+        const bool windowed = plumewing::test::hasVirtualDisplayTools();
+        const fs::path log = folder / (std::string(c.name) + ".log");
+        const int status = std::system(
+            ("timeout -k 5 60 " + std::string(windowed ? "xvfb-run -a " : "") +
+             (windowed ? "env -u SDL_VIDEODRIVER " : "env SDL_VIDEODRIVER=dummy ") +
+             "SDL_AUDIODRIVER=dummy " + std::string(PLUMEWING_PROGRAM) + (windowed ? "" : " --headless") +
+             " --seconds 1 --fast --data-dir " + data.string() + " >" + log.string() + " 2>&1")
+                .c_str());
+        const std::string output = readFile(log);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        std::vector<std::string> read = {"UserDefault.xml", "reward_video_rest.txt"};
+        if (windowed) {
+            read.push_back("window.ini");
+        }
+        for (const std::string& name : read) {
+            EXPECT_NE(output.find((data / name).string() + "' is not a regular file (" + c.kind + ")"),
+                      std::string::npos)
+                << name << "\n"
+                << output;
+        }
+        EXPECT_TRUE(fs::is_regular_file(data / "UserDefault.xml")) << "no save was written in its place";
+        EXPECT_NE(readFile(data / "UserDefault.xml").find("isSaveFileXml_marshlights"), std::string::npos);
+    }
+}
+
+// One copy of the game per data folder: a second one says so and ends with 3, while the first plays
+// on and saves as usual; once the first has ended the folder is free again.
+TEST_F(ProgramTest, ASecondCopyOnTheSameFolderSaysTheGameIsRunningAndEndsWithThree) {
+    const pid_t first = startUntilItWrites(folder, {"--seconds", "36000"});
+    ASSERT_GT(first, 0);
+    const ProgramRun second = runProgram("--headless --fast --seconds 1 --data-dir " + folder.string());
+    EXPECT_EQ(second.exitCode, 3) << second.output;
+    EXPECT_NE(second.output.find("the game is already running on the data folder " + folder.string()),
+              std::string::npos)
+        << second.output;
+    EXPECT_NE(second.output.find("(process " + std::to_string(first) + ")"), std::string::npos)
+        << second.output;
+    const fs::path other = folder / "other";
+    EXPECT_EQ(runProgram("--headless --fast --seconds 1 --data-dir " + other.string()).exitCode, 0)
+        << "another folder is another copy's";
+
+    ::kill(first, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const ProgramRun after = runProgram("--headless --fast --seconds 1 --data-dir " + folder.string());
+    EXPECT_EQ(after.exitCode, 0) << after.output;
+    for (const char* repair : {"not a readable save", "using the previous save", "starting empty"}) {
+        EXPECT_EQ(after.output.find(repair), std::string::npos) << after.output;
+    }
+}
+
+// A home partition with a few kilobytes left: the start says at once that the save does not fit,
+// play goes on, and the save from before stays as it was. Needs a tmpfs of its own, mounted in a
+// mount namespace of the test's (root, or a machine that allows it); skipped elsewhere.
+TEST_F(ProgramTest, ANearlyFullDiskIsToldAtTheStartAndTheOldSaveStaysWhole) {
+    const fs::path data = folder / "small";
+    fs::create_directories(data);
+    const std::string program =
+        std::string("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + PLUMEWING_PROGRAM;
+    const fs::path before = folder / "before.xml";
+    const fs::path script = folder / "small.sh";
+    std::ofstream(script) << "D=" << data.string() << "\n"
+                          << "mount -t tmpfs -o size=64k tmpfs \"$D\" || exit 77\n"
+                          << program
+                          << " --headless --fast --seconds 1 --data-dir \"$D\" >/dev/null 2>&1 || exit 78\n"
+                          << "cp \"$D/UserDefault.xml\" " << before.string() << "\n"
+                          << "cat /dev/zero >\"$D/filler\" 2>/dev/null\n"
+                          << "truncate -s -4096 \"$D/filler\"\n"
+                          << program
+                          << " --headless --fast --autoplay --mute --seconds 30 --data-dir \"$D\"\n"
+                          << "echo \"exit $?\"\n"
+                          << "cmp \"$D/UserDefault.xml\" " << before.string() << " && echo 'save intact'\n";
+    const fs::path log = folder / "small.log";
+    const int status =
+        std::system(("unshare -m sh " + script.string() + " >" + log.string() + " 2>&1").c_str());
+    const std::string output = readFile(log);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 77 || output.find("unshare:") != std::string::npos) {
+        GTEST_SKIP() << "this machine does not let the test mount a tmpfs: " << output;
+    }
+    ASSERT_NE(WEXITSTATUS(status), 78) << "the first run could not save: " << output;
+    EXPECT_NE(output.find("exit 0"), std::string::npos) << output;
+    EXPECT_NE(output.find("does not take a save"), std::string::npos) << output;
+    EXPECT_NE(output.find("save intact"), std::string::npos) << output;
+}

@@ -38,7 +38,12 @@ class FlakyDisk final : public plume::StorageFileSystem {
         return _disk.link(existing, to);
     }
     bool syncDirectory(const std::string& directory) override { return _disk.syncDirectory(directory); }
-    bool readFile(const std::string& path, std::string& out) override { return _disk.readFile(path, out); }
+    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
+        return _disk.readFile(path, out, mostBytes);
+    }
+    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
+        return _disk.filesStartingWith(pathPrefix);
+    }
     bool removeFile(const std::string& path) override { return _disk.removeFile(path); }
     bool exists(const std::string& path) override { return _disk.exists(path); }
     bool createDirectories(const std::string& directory) override {
@@ -204,8 +209,10 @@ TEST_F(WindowKeeperTest, AFileThatCannotBeReadOpensTheDefaultWindowWithALogLine)
     fs::create_directories(file()); // a folder where the file should be
     WindowKeeper keeper(folder.string(), disk);
     EXPECT_EQ(keeper.load(kDisplays), WindowSettings{});
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("cannot be read"), std::string::npos) << lines[0];
+    // One line names what is there instead of a file, the keeper's what that means for the window.
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("is not a regular file (a folder)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("cannot be read"), std::string::npos) << lines[1];
 }
 
 } // namespace

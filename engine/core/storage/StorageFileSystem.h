@@ -5,8 +5,10 @@
 // everything not yet synced, to check that the save survives. PosixStorageFileSystem is the real one.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plume {
 
@@ -25,12 +27,22 @@ class StorageFileSystem {
     virtual bool link(const std::string& existing, const std::string& to) = 0;
     // Makes renames and removals in the folder durable.
     virtual bool syncDirectory(const std::string& directory) = 0;
-    virtual bool readFile(const std::string& path, std::string& out) = 0;
+    // Reads a regular file of at most `mostBytes` whole. False for anything else: a missing or
+    // unreadable file, a larger one, and a FIFO, device or folder under that name (opened without
+    // waiting for a writer, and not read: a FIFO would hold the start for good, a device never ends).
+    virtual bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) = 0;
+    // The paths that begin with `pathPrefix`, in the folder that prefix names ("dir/save.tmp"
+    // finds "dir/save.tmp" and "dir/save.tmp-12"), in no set order.
+    virtual std::vector<std::string> filesStartingWith(const std::string& pathPrefix) = 0;
     virtual bool removeFile(const std::string& path) = 0;
     virtual bool exists(const std::string& path) = 0;
     // Creates the folder and its parents when missing.
     virtual bool createDirectories(const std::string& directory) = 0;
 };
+
+// A name for the temporary files of this process, the same for its whole run and unlike any other
+// writer's (process id and a random part), so that two writers never write into one file.
+const std::string& writerTag();
 
 class PosixStorageFileSystem final : public StorageFileSystem {
   public:
@@ -39,7 +51,9 @@ class PosixStorageFileSystem final : public StorageFileSystem {
     bool rename(const std::string& from, const std::string& to) override;
     bool link(const std::string& existing, const std::string& to) override;
     bool syncDirectory(const std::string& directory) override;
-    bool readFile(const std::string& path, std::string& out) override;
+    // Logs why a file of that name is not read when it is not a regular file or is too large.
+    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override;
+    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override;
     bool removeFile(const std::string& path) override;
     bool exists(const std::string& path) override;
     bool createDirectories(const std::string& directory) override;

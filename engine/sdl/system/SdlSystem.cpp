@@ -171,6 +171,14 @@ std::vector<Size> SdlSystem::displaySizes() {
     return sizes;
 }
 
+bool SdlSystem::showMessage(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0) {
+        log("a message box cannot be shown (%s)", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 bool SdlSystem::setClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         log("the clipboard cannot be written (%s)", SDL_GetError());

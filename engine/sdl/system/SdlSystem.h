@@ -39,6 +39,8 @@ class SdlSystem {
     // The user's languages, most preferred first, as lower-case codes with region ("en", "zh_CN").
     static std::vector<std::string> preferredLanguages();
     static bool setClipboardText(const std::string& text);
+    // A message box of its own, before any window; false when none can be shown.
+    static bool showMessage(const std::string& title, const std::string& text);
 
     // Each display's size in window units, by SDL's display index; empty before startVideo.
     static std::vector<Size> displaySizes();
