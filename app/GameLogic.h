@@ -7,22 +7,32 @@
 // Main thread only.
 #pragma once
 
-#include "app/SceneId.h"
 #include "data/GameDataNotices.h"
+#include "toolkit/GameFlow.h"
+#include "toolkit/SceneId.h"
 
-class GameLogic : public GameDataNotices {
+class KTBaseScene;
+
+class GameLogic : public GameDataNotices, public GameFlow {
   public:
+    // Made on first use, and then the game's flow (GameFlow::install) for the screens below.
     static GameLogic* getInstance();
-    // Also takes its notices out of the player data if they are installed there.
+    // Also takes its notices out of the player data and its flow out of the screens' reach if they
+    // are installed there.
     static void releaseInstance();
 
-    void gotoSceneById(SCENE_ID id);
+    void gotoSceneById(SCENE_ID id) override;
     // Records where backToOriginScene returns to; switches nothing.
-    void setOriginSceneId(SCENE_ID id);
+    void setOriginSceneId(SCENE_ID id) override;
     // The recorded origin, or the main menu when none was recorded.
-    void backToOriginScene();
-    SCENE_ID getCurrentSceneId() const { return _currentSceneId; }
+    void backToOriginScene() override;
+    SCENE_ID getCurrentSceneId() const override { return _currentSceneId; }
     SCENE_ID getOriginSceneId() const { return _originSceneId; }
+    // Makes the scene of a known id, null when it cannot. The game's own scenes never fail short of
+    // memory, so a test puts a maker of its own here to see what a failed switch leaves behind;
+    // null restores the game's.
+    using SceneMaker = KTBaseScene* (*)(SCENE_ID id);
+    void setSceneMaker(SceneMaker maker) { _sceneMaker = maker; }
 
     // The toast for a newly earned achievement: rises from below, rests, fades.
     void showAchievement(int index) override;
@@ -30,6 +40,7 @@ class GameLogic : public GameDataNotices {
     void showLackGoldView() override;
     // The curtain while a gold pack is being bought.
     static void showPurchaseWaitingLayer();
+    void showPurchaseWaiting() override { showPurchaseWaitingLayer(); }
     // The outcome of a gold purchase for pack 0 to 3.
     void purchaseEndHandler(bool success, int index);
     // The outcome of a reward video; pays at least 100 gold on success and saves.
@@ -39,4 +50,5 @@ class GameLogic : public GameDataNotices {
     GameLogic() = default;
     SCENE_ID _originSceneId = SCENE_NONE;
     SCENE_ID _currentSceneId = SCENE_NONE;
+    SceneMaker _sceneMaker = nullptr;
 };

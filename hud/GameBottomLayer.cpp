@@ -15,8 +15,8 @@
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
+#include "field/FieldServices.h"
 #include "field/FieldTags.h"
-#include "field/GameScene.h"
 #include "field/ParticlePresets.h"
 #include "field/SingleShotWeapon.h"
 #include "field/SpreadShotWeapon.h"
@@ -24,10 +24,11 @@
 #include "field/WeaponTable.h"
 #include "hud/BarPlaces.h"
 #include "hud/PauseLayer.h"
+#include "hud/ShotPriceTag.h"
+#include "hud/StoreLayer.h"
 #include "hud/WeaponFan.h"
-#include "menus/KTExitableLayer.h"
-#include "menus/StoreLayer.h"
 #include "toolkit/KTButtonUtils.h"
+#include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTFillBar.h"
 #include "toolkit/KTSoundEngine.h"
 
@@ -154,6 +155,11 @@ bool GameBottomLayer::init() {
     }
     buildButtons();
     buildWeaponFan();
+    if ((_priceTag = ShotPriceTag::create())) {
+        const plume::Size win = winSize();
+        _priceTag->setPosition(barplaces::kShotPrice.x * win.width, barplaces::kShotPrice.y * win.height);
+        addChild(_priceTag, kCannonZ + 1);
+    }
     setWeapon(_currentWeaponId, 0);
     buildGoldCounter();
     buildPowerBar();
@@ -297,6 +303,13 @@ void GameBottomLayer::mountCannon(int weaponId, int level) {
     _cannonRect =
         plume::Rect(place.x - size.width / 2.f, place.y - size.height / 2.f, size.width, size.height);
     addChangeBurst(this, place);
+    showShotPrice();
+}
+
+void GameBottomLayer::showShotPrice() {
+    if (_priceTag && _cannon) {
+        _priceTag->showPrice(shotPrice(_cannon->getWeaponId(), _cannon->getLevel()));
+    }
 }
 
 std::string GameBottomLayer::getGoldDigit(int place) const {
@@ -335,6 +348,7 @@ void GameBottomLayer::grantWhenPowerFull() {
 
 void GameBottomLayer::redraw() {
     resetGoldNums();
+    showShotPrice();
     if (_weaponMenu) {
         for (int i = 0; i < kFanButtons; ++i) {
             auto* button = dynamic_cast<plume::MenuItem*>(_weaponMenu->getChildByTag(i));
@@ -373,6 +387,7 @@ void GameBottomLayer::mountFreeLightning() {
     setWeapon(kLightningWeaponId, 0);
     if (auto* lightning = dynamic_cast<SuperWeapon*>(_cannon)) {
         lightning->setChangeable(true);
+        showShotPrice();
     }
 }
 
@@ -442,7 +457,7 @@ void GameBottomLayer::openPanel(KTExitableLayer* panel) {
         plume::log("the field's panel could not be opened");
         return;
     }
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->hindBar();
     }
     panel->setExitCallback(this, &GameBottomLayer::panelExitCallback);
@@ -450,7 +465,7 @@ void GameBottomLayer::openPanel(KTExitableLayer* panel) {
 }
 
 void GameBottomLayer::panelExitCallback() {
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->showBar();
     }
 }
@@ -478,6 +493,7 @@ void GameBottomLayer::btnPluseCallback(plume::Ref*) {
         return;
     }
     _cannon->levelUp();
+    showShotPrice();
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
 }
 
@@ -486,6 +502,7 @@ void GameBottomLayer::btnReduceCallback(plume::Ref*) {
         return;
     }
     _cannon->levelDow();
+    showShotPrice();
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
 }
 

@@ -1,5 +1,6 @@
 // GameBottomLayer.h -- the bar along the bottom of the field: cannon, bet, gold counter, power bar,
-// store and pause buttons, and the fan of weapon buttons that opens from the cannon.
+// store and pause buttons, the price of one shot under the cannon, and the fan of weapon buttons
+// that opens from the cannon.
 //
 // A tap on the field becomes a shot here (the cannon's fire). The bar listens to the player's data
 // while it is on the stage: it redraws the counter and the power bar, and when the power counter
@@ -25,6 +26,7 @@ class Touch;
 } // namespace plume
 
 class KTExitableLayer;
+class ShotPriceTag;
 class Weapon;
 
 class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
@@ -69,6 +71,7 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     plume::Rect getCannonRect() const { return _cannonRect; }
     plume::ProgressTimer* getPowerBar() const { return _powerBar; }
     plume::Menu* getWeaponMenu() const { return _weaponMenu; }
+    ShotPriceTag* getShotPriceTag() const { return _priceTag; }
     // The digit shown at place i (0 = units), or "" before the counter exists.
     std::string getGoldDigit(int place) const;
 
@@ -99,6 +102,8 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     void mountCannon(int weaponId, int level);
     void mountFreeLightning();
     void grantWhenPowerFull();
+    // The price of the mounted cannon's shot at its bet, under the cannon.
+    void showShotPrice();
     void redraw();
 
     Weapon* _cannon = nullptr; // a child, held by the child list
@@ -109,6 +114,7 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     plume::Menu* _weaponMenu = nullptr;
     plume::Rect _cannonRect;
     plume::ProgressTimer* _powerBar = nullptr;
+    ShotPriceTag* _priceTag = nullptr; // a child, held by the child list
     CannonHandOver _handOver;
     KTDataSubscription _dataListening; // on the data listener list while on the stage
 };

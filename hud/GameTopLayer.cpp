@@ -9,15 +9,15 @@
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
+#include "field/FieldServices.h"
 #include "hud/SkillButton.h"
-#include "menus/PromptLayer.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTFillBar.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/LabelFit.h"
+#include "toolkit/PromptLayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -311,6 +311,7 @@ void GameTopLayer::increaseExp(float) {
 void GameTopLayer::moveOut() {
     // Closed whatever the column is doing, so it never stays open behind the slid-out bar.
     if (_propPanelOpen) {
+        KTSoundEngine::getInstance()->playEffect(kSoundIn);
         closeColumn();
     }
     stopAllActions();
@@ -401,7 +402,7 @@ void GameTopLayer::propStartCallback(SkillButton* button) {
     if (!button) {
         return;
     }
-    GameScene* scene = GameScene::existingScene();
+    FieldServices* scene = FieldServices::of(*this);
     switch (button->getIndex()) {
     case SkillButton::kDoubleGold:
         GameData::shareData()->goldMultiplier = 2;
@@ -477,7 +478,7 @@ void GameTopLayer::levelUp() {
                            "");
         }
     }
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->addNetByCount(kLevelUpNets);
     }
     showLevel();
@@ -500,8 +501,11 @@ void GameTopLayer::timerTick(float) {
     if (_timerSeconds > 0) {
         return;
     }
-    if (GameScene* scene = GameScene::existingScene()) {
-        const Vec2 from = _clock ? _clock->getParent()->convertToWorldSpace(_clock->getPosition()) : Vec2{};
+    if (FieldServices* scene = FieldServices::of(*this)) {
+        // The clock's place with the bar at rest: slid out (pause, store) the clock is above the
+        // screen, and the coin would come from nowhere.
+        const plume::Size win = winSize();
+        const Vec2 from{kClockPlace.x * win.width, kClockPlace.y * win.height};
         scene->addFlyCoin(kFreeGoldAmount, from);
     }
     resetTimer();

@@ -3,11 +3,12 @@
 //
 // The screen is modal while it is open: it takes every touch and the back key, so the hunt below can
 // neither fire nor pause. Before an egg is picked the back key closes it and the egg is kept; from
-// the hammer's strike until the gold is paid the key does nothing. Stages: picking (a tap on an egg picks it;
-// between eggs nothing happens), striking and opening (taps do nothing), reward shown (the next tap pays and
-// closes). The egg is spent when its gold is paid, in the same step, so closing the hunt before that keeps
-// the egg; gold arrives through the field's coin flyer. The egg sheet stays loaded while the layer
-// exists.
+// the hammer's strike until the gold is paid the key does nothing. Stages: picking (a tap on an egg
+// picks it; between eggs nothing happens), striking and opening (taps do nothing), reward shown (the
+// next tap pays and closes). The egg is spent when its amount shows, and that gold is then in flight
+// like a coin's: saved with the balance, landed if the screen goes before the closing tap, handed to
+// the field's coin flyer by that tap. Leaving before the amount shows keeps the egg. The egg sheet
+// stays loaded while the layer exists.
 #pragma once
 
 #include "engine/core/base/Ref.h"
@@ -32,6 +33,7 @@ class GoldenEggsLayer : public plume::Layer {
     // is open already.
     static GoldenEggsLayer* showEggLayer();
     ~GoldenEggsLayer() override;
+    void onExit() override;
 
     bool onTouchBeganHandle(plume::Touch* touch, plume::Event* event);
     void backHandle();

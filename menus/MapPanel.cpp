@@ -1,7 +1,5 @@
 #include "menus/MapPanel.h"
 
-#include "app/GameLogic.h"
-#include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
@@ -13,10 +11,12 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/LayerColor.h"
 #include "engine/core/scene/Sprite.h"
+#include "toolkit/GameFlow.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/LabelFit.h"
+#include "toolkit/PlatformHandler.h"
 
 namespace {
 
@@ -249,7 +249,8 @@ void MapPanel::tapPage() {
     plume::LayerColor* flash = plume::LayerColor::create(kBlinkColor, kBlinkSide, kBlinkSide);
     addChild(flash);
     flash->runAction(plume::Sequence::create(plume::Blink::create(kBlinkSeconds, kBlinks),
-                                             plume::CallFunc::create(this, &MapPanel::enterMainGame)));
+                                             plume::CallFunc::create(this, &MapPanel::enterMainGame),
+                                             plume::RemoveSelf::create()));
 }
 
 void MapPanel::moveRight() {
@@ -283,5 +284,11 @@ void MapPanel::moveEndCallback() {
 }
 
 void MapPanel::enterMainGame() {
-    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    GameFlow& flow = GameFlow::get();
+    flow.gotoSceneById(SCENE_GAME);
+    if (flow.getCurrentSceneId() != SCENE_GAME) {
+        // The hunt could not be made: the maps stay, free to turn, enter again or leave.
+        _busy = false;
+        _entering = false;
+    }
 }

@@ -1,6 +1,5 @@
 #include "tutorial/TutorialsLayer.h"
 
-#include "app/GameLogic.h"
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
@@ -20,13 +19,18 @@
 #include "field/Net.h"
 #include "hud/TipsLayer.h"
 #include "hud/WeaponFan.h"
+#include "toolkit/GameFlow.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
+#include "tutorial/HandPlace.h"
 #include "tutorial/TutorialHud.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialTags.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -38,6 +42,8 @@ constexpr int kTipsZ = 6;
 constexpr int kRaisedZ = 7;
 constexpr int kHandZ = 8;
 constexpr plume::Color4B kChartDimming{20, 20, 20, 200};
+constexpr plume::Color4B kHandWordsColor{255, 255, 255, 255};
+constexpr plume::Color4B kHandWordsOutline{24, 36, 74, 255};
 constexpr const char* kTapToGoOn = "help_tips_touch_next";
 constexpr const char* kTapToFire = "help_tips_fire";
 constexpr const char* kAllDone = "help_tips_end";
@@ -115,7 +121,9 @@ void TutorialsLayer::buildHand() {
         _hand->addChild(picture, 1, kTagHandPicture);
         below = 0.78f * picture->getContentSize().height;
     }
-    if (plume::Label* words = KTLabelUtils::createLabelWithFontSizeAndColor("", 24.f)) {
+    // The words stand on the sky, pale in places: an outline keeps them readable on any of it.
+    if (plume::Label* words = KTLabelUtils::createLabelWithSizeColorAndOutline("", 24.f, kHandWordsColor, 2,
+                                                                               kHandWordsOutline)) {
         words->setAnchorPoint({0.5f, 1.f});
         words->setPosition(0.f, -below - 8.f);
         _hand->addChild(words, 2, kTagHandLabel);
@@ -177,13 +185,13 @@ plume::Node* TutorialsLayer::getElement(int step) const {
 
 void TutorialsLayer::onKeyReleasedHandler(plume::EventKeyboard::KeyCode keyCode, plume::Event*) {
     if (keyCode == plume::EventKeyboard::KEY_BACK) {
-        GameLogic::getInstance()->backToOriginScene();
+        GameFlow::get().backToOriginScene();
     }
 }
 
 void TutorialsLayer::onExitCallback() {
     KTSoundEngine::getInstance()->playEffect("sound/effect_button_out.wav");
-    GameLogic::getInstance()->backToOriginScene();
+    GameFlow::get().backToOriginScene();
 }
 
 void TutorialsLayer::nextStep() {
@@ -273,7 +281,14 @@ void TutorialsLayer::handTouchTips(const Vec2& position, const char* text) {
     if (!_hand) {
         return;
     }
-    _hand->setPosition(position);
+    auto* words = dynamic_cast<plume::Label*>(_hand->getChildByTag(kTagHandLabel));
+    if (words) {
+        words->setString(textOf(text));
+    }
+    // A hand with words of its own says "tap anywhere": it may stand wherever the bubble is not.
+    const bool freeStanding = words && !words->getString().empty();
+    _hand->setPosition(freeStanding ? tutorialhand::clearOf(bubbleBox(), handBox(), position, winSize())
+                                    : position);
     _hand->setVisible(true);
     // A hint replaces the one before: its forever-actions must not pile up or push the hand aside.
     if (plume::Node* circle = _hand->getChildByTag(kTagHandCircle)) {
@@ -286,17 +301,54 @@ void TutorialsLayer::handTouchTips(const Vec2& position, const char* text) {
         picture->stopAllActions();
         picture->setPosition(0.f, 0.f);
     }
-    if (auto* words = dynamic_cast<plume::Label*>(_hand->getChildByTag(kTagHandLabel))) {
-        words->setString(textOf(text));
-    }
 }
 
 void TutorialsLayer::handDDragTips(const Vec2& position) {
     handTouchTips(position, "");
     if (plume::Node* picture = _hand ? _hand->getChildByTag(kTagHandPicture) : nullptr) {
+        const Vec2 slide = tutorialhand::slideClearOf(bubbleBox(), handBox(), position);
         picture->runAction(plume::RepeatForever::create(plume::Sequence::create(
-            plume::MoveBy::create(1.f, {-200.f, 0.f}), plume::MoveBy::create(0.1f, {200.f, 0.f}))));
+            plume::MoveBy::create(1.f, slide), plume::MoveBy::create(0.1f, {-slide.x, -slide.y}))));
     }
+}
+
+plume::Rect TutorialsLayer::bubbleBox() const {
+    // The bubble's body, which holds the words; its pointer may reach under the fingertip.
+    plume::Node* body = _tips ? _tips->getBody() : nullptr;
+    if (!body || !_tips->isVisible() || !_tips->getFrame()->isVisible()) {
+        // Far off screen: nothing to keep clear of.
+        return {-1e6f, -1e6f, 0.f, 0.f};
+    }
+    const plume::Size size = body->getContentSize();
+    const Vec2 low = convertToNodeSpace(body->convertToWorldSpace({0.f, 0.f}));
+    const Vec2 high = convertToNodeSpace(body->convertToWorldSpace({size.width, size.height}));
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+            std::abs(high.y - low.y)};
+}
+
+plume::Rect TutorialsLayer::handBox() const {
+    // Around the fingertip: the ring at its full size, the picture where it rests, and the words.
+    float left = 0.f, bottom = 0.f, right = 0.f, top = 0.f;
+    auto add = [&](const plume::Rect& r) {
+        left = std::min(left, r.getMinX());
+        bottom = std::min(bottom, r.getMinY());
+        right = std::max(right, r.getMaxX());
+        top = std::max(top, r.getMaxY());
+    };
+    if (plume::Node* circle = _hand->getChildByTag(kTagHandCircle)) {
+        const plume::Size size = circle->getContentSize();
+        add({-size.width / 2.f, -size.height / 2.f, size.width, size.height});
+    }
+    if (plume::Node* picture = _hand->getChildByTag(kTagHandPicture)) {
+        const plume::Size size = picture->getContentSize();
+        const Vec2 anchor = picture->getAnchorPoint();
+        add({-anchor.x * size.width, -anchor.y * size.height, size.width, size.height});
+    }
+    auto* words = dynamic_cast<plume::Label*>(_hand->getChildByTag(kTagHandLabel));
+    if (words && !words->getString().empty()) {
+        add(words->getBoundingBox());
+    }
+    return {left, bottom, right - left, top - bottom};
 }
 
 void TutorialsLayer::hideHand() {

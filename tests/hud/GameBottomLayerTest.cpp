@@ -9,7 +9,9 @@
 #include "field/FieldTags.h"
 #include "field/SuperWeapon.h"
 #include "field/Weapon.h"
-#include "menus/KTExitableLayer.h"
+#include "field/WeaponTable.h"
+#include "hud/ShotPriceTag.h"
+#include "toolkit/KTExitableLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,43 @@ TEST_F(BottomBar, BetButtonsWrapAndDoNothingWhileTheFanIsOut) {
     openFan();
     bar->btnPluseCallback(nullptr);
     EXPECT_EQ(bar->getWeapon()->getLevel(), 0);
+}
+
+TEST_F(BottomBar, ThePriceUnderTheCannonFollowsEveryBetAndCannonAndDropsBackOnTheWrap) {
+    ShotPriceTag* tag = bar->getShotPriceTag();
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->getShownText(), std::to_string(shotPrice(0, bar->getWeapon()->getLevel())));
+    GameData::shareData()->weaponOwned.fill(1);
+    GameData::shareData()->dataChanged();
+    // The lightning cannon has one bet.
+    for (int weapon = 0; weapon < kLightningWeaponId; ++weapon) {
+        SCOPED_TRACE(weapon);
+        bar->setWeapon(weapon, 0);
+        for (int step = 1; step <= kBetLevelCount; ++step) {
+            bar->btnPluseCallback(nullptr);
+            const int level = bar->getWeapon()->getLevel();
+            EXPECT_EQ(level, step % kBetLevelCount);
+            EXPECT_EQ(tag->getShownText(), std::to_string(shotPrice(weapon, level)));
+        }
+        bar->btnReduceCallback(nullptr);
+        EXPECT_EQ(tag->getShownText(), std::to_string(shotPrice(weapon, kBetLevelCount - 1)));
+        h.engine().advanceSeconds(1.0);
+    }
+    // The plus button at the top bet: the price sinks back to the cheapest shot, visibly.
+    bar->setWeapon(0, 4);
+    h.engine().advanceSeconds(1.0);
+    bar->btnPluseCallback(nullptr);
+    h.engine().advanceSeconds(0.17);
+    EXPECT_EQ(tag->getShownText(), "1");
+    EXPECT_LT(tag->getChildren().front()->getPositionY(), 0.f) << "the drop back is not seen";
+    h.engine().advanceSeconds(1.0);
+    EXPECT_FLOAT_EQ(tag->getChildren().front()->getPositionY(), 0.f);
+    bar->setWeapon(kLightningWeaponId, 0);
+    EXPECT_EQ(tag->getShownText(), std::to_string(shotPrice(kLightningWeaponId, 0)));
+    // The free lightning shot costs nothing and says so.
+    bar->setWeapon(0, 0);
+    bar->setOnceSuperWeapon();
+    EXPECT_EQ(tag->getShownText(), "0");
 }
 
 TEST_F(BottomBar, ABarButtonPressedWhileTheFanIsOutClosesTheFanAndDoesNothingElse) {

@@ -10,8 +10,8 @@
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskLayer.h"
-#include "menus/KTExitableLayer.h"
 #include "support/ChildrenOf.h"
+#include "toolkit/KTExitableLayer.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -88,7 +88,7 @@ TEST_F(EggBonus, HammerOpensTheChosenEggAndTheClosingTapPaysItsAmountOnce) {
         pressEggButton();
         GoldenEggsLayer* layer = openLayer();
         ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(data->eggCount, 2) << "the egg is spent when it pays";
+        EXPECT_EQ(data->eggCount, 2) << "the egg is spent when its amount shows";
 
         h.engine().tap({568.f, 600.f}); // above the panel: no egg
         EXPECT_TRUE(layer->isPickingAllowed());
@@ -110,6 +110,7 @@ TEST_F(EggBonus, HammerOpensTheChosenEggAndTheClosingTapPaysItsAmountOnce) {
         ASSERT_TRUE(layer->isRewardReady());
         EXPECT_FALSE(chosen->isIntact());
         EXPECT_EQ(chosen->getShownAmount(), std::to_string(chosen->getReward()));
+        EXPECT_EQ(data->eggCount, 1);
 
         const int reward = chosen->getReward();
         const unsigned goldBefore = FieldHarness::gold();

@@ -1,4 +1,5 @@
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "data/GameData.h"
@@ -7,7 +8,6 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
 #include "menus/MapPanel.h"
 #include "menus/RoomSelectLayer.h"
 #include "support/GameHarness.h"
@@ -259,6 +259,23 @@ TEST_F(RoomSelectTest, AnOpenMapIsSetAtTheTapAndEnteredAfterTheBlink) {
         EXPECT_EQ(SCENE_GAME, GameLogic::getInstance()->getCurrentSceneId());
         EXPECT_EQ(map, GameData::shareData()->currentMap);
     }
+}
+
+TEST_F(RoomSelectTest, AHuntThatCannotBeMadeLeavesTheMapsWorking) {
+    open({1, 1, 0, 0});
+    GameLogic::getInstance()->setSceneMaker(
+        [](SCENE_ID id) -> KTBaseScene* { return id == SCENE_MENU ? MenuScene::create() : nullptr; });
+    game.tap(kCentre);
+    game.advanceSeconds(1.0);
+    EXPECT_NE(nullptr, dynamic_cast<RoomSelectScene*>(running())) << "the maps stay on the screen";
+    EXPECT_FALSE(panel->isEntering());
+    EXPECT_FALSE(panel->isBusy());
+    game.tap(kRightArrow);
+    game.advanceSeconds(0.5);
+    EXPECT_EQ(1, panel->getPage()) << "the pages still turn";
+    game.pressBack();
+    game.stepFrames(1);
+    EXPECT_NE(nullptr, dynamic_cast<MenuScene*>(running())) << "and the back key leads to the menu";
 }
 
 TEST_F(RoomSelectTest, AFingerHeldWhileAnArrowTurnsThePageNeverTapsTheNewPage) {

@@ -1,9 +1,10 @@
 // The store: prices shown and charged, refused purchases, how cards are pressed, every way of
 // closing keeping the purchases, the gold packs of a platform that sells them, and no touch through
 // the open store reaching the field.
-#include "menus/StoreLayer.h"
+#include "hud/StoreLayer.h"
 
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Menu.h"
@@ -12,16 +13,15 @@
 #include "engine/core/scene/ScrollView.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
-#include "menus/ItemPanel.h"
-#include "menus/KTWaitingLayer.h"
-#include "menus/PromptLayer.h"
-#include "menus/ToggleItem.h"
+#include "hud/ItemPanel.h"
+#include "hud/ToggleItem.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
+#include "toolkit/KTWaitingLayer.h"
+#include "toolkit/PromptLayer.h"
 
 #include <algorithm>
 #include <climits>
@@ -472,3 +472,25 @@ TEST_F(Store, RepeatedPressesAndABackKeyDuringThePopInEachCloseOnce) {
 }
 
 } // namespace
+
+TEST_F(Store, AnItemWhosePictureIsMissingStillShowsAndFollowsItsCount) {
+    StoreLayer* store = openStore(1);
+    ASSERT_NE(store, nullptr);
+    // A damaged sheet: the picture's frame is not there, the rest of the panel is.
+    ItemPanel* panel =
+        ItemPanel::createWithContent(STORE_ITEM_TYPE_PROP, 2, "no_such_picture.png", "name", "what it does",
+                                     "300", store, &StoreLayer::onPurchaseItem, false);
+    ASSERT_NE(panel, nullptr);
+    store->addChild(panel);
+    game.advanceSeconds(0.6);
+    plume::Label* count = panel->getCountLabel();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getParent(), backgroundOf(panel)) << "the count stands where the picture would";
+    EXPECT_EQ(count->getString(), "4");
+    GameData::shareData()->propCount[2] = 5;
+    GameData::shareData()->dataChanged();
+    EXPECT_EQ(count->getString(), "5");
+    game.advanceSeconds(0.4);
+    panel->onCloseCallback(nullptr);
+    game.advanceSeconds(0.6);
+}
