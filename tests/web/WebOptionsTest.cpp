@@ -11,8 +11,9 @@ namespace {
 
 TEST(WebOptions, ReadTheDesktopsOptionsFromTheAddress) {
     plume::test::EngineHarness harness;
-    const WebOptions o = parseWebOptions(
-        "?lang=zh&seed=42&scene=2&autoplay=1&mute=1&fixedstep=1&tap=1050,42@1.5&tap=back%403", "");
+    const WebOptions o = parseWebOptions("?lang=zh&seed=42&scene=2&autoplay=1&mute=1&fixedstep=1&tap=1050,42@"
+                                         "1.5&tap=back%403&renderscale=0.75",
+                                         "");
     EXPECT_EQ(o.language, "zh");
     ASSERT_TRUE(o.seed.has_value());
     EXPECT_EQ(*o.seed, 42u);
@@ -26,6 +27,7 @@ TEST(WebOptions, ReadTheDesktopsOptionsFromTheAddress) {
     EXPECT_DOUBLE_EQ(o.taps[0].atSeconds, 1.5);
     EXPECT_TRUE(o.taps[1].backKey);
     EXPECT_DOUBLE_EQ(o.taps[1].atSeconds, 3.0);
+    EXPECT_EQ(o.renderScale.text(), "0.75");
     EXPECT_TRUE(harness.logLines().empty());
 }
 
@@ -49,14 +51,15 @@ TEST(WebOptions, TheLanguageComesFromTheAddressThenTheBrowsersFirstSpokenOne) {
 
 TEST(WebOptions, ValuesThatDoNotReadAreNamedAndTheirDefaultsKept) {
     plume::test::EngineHarness harness;
-    const WebOptions o =
-        parseWebOptions("seed=-3&scene=9&tap=12@x&tap=1,2&lang=xx&&=&unknown=1&autoplay=0&mute", "");
+    const WebOptions o = parseWebOptions(
+        "seed=-3&scene=9&tap=12@x&tap=1,2&lang=xx&&=&unknown=1&autoplay=0&mute&renderscale=0.3", "");
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_EQ(o.sceneId, 0);
     EXPECT_TRUE(o.taps.empty());
     EXPECT_FALSE(o.autoplay);
     EXPECT_TRUE(o.mute); // a bare flag is on
-    EXPECT_EQ(harness.logLines().size(), 5u);
+    EXPECT_TRUE(o.renderScale.automatic);
+    EXPECT_EQ(harness.logLines().size(), 6u);
 }
 
 } // namespace
