@@ -66,7 +66,8 @@ constexpr float kHintFontSize = 18.f;
 constexpr Vec2 kFreeGoldLabelPlace{0.5f, 0.08f};
 constexpr Vec2 kHintLabelPlace{0.57f, 0.6f};
 // The hint's words stay inside the bubble's body (the picture less its pointer) in every language.
-constexpr float kHintLabelRoom = 0.78f;
+// Centred at 0.57 of the bubble: the room both sides of that leave inside the bubble's rim.
+constexpr float kHintLabelRoom = 0.74f;
 
 plume::Size winSize() {
     return plume::Director::getInstance()->getWinSize();

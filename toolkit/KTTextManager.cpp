@@ -2,6 +2,7 @@
 
 #include "engine/core/app/Application.h"
 #include "engine/core/assets/FileUtils.h"
+#include "engine/core/assets/SpriteFrameCache.h"
 #include "engine/core/base/Log.h"
 
 #include <array>
@@ -35,15 +36,18 @@ plume::LanguageType deviceLanguage() {
     return app ? app->getCurrentLanguage() : plume::LanguageType::ENGLISH;
 }
 
-std::string fileNameFor(plume::LanguageType language) {
-    const char* suffix = "_en.";
+const char* suffixFor(plume::LanguageType language) {
     for (const LanguageFile& entry : kLanguageFiles) {
         if (entry.language == language) {
-            suffix = entry.suffix;
+            return entry.suffix;
         }
     }
+    return "_en.";
+}
+
+std::string fileNameFor(plume::LanguageType language) {
     std::string name = kBaseFileName;
-    name.replace(kSuffixPosition, 1, suffix);
+    name.replace(kSuffixPosition, 1, suffixFor(language));
     return name;
 }
 
@@ -128,6 +132,12 @@ std::string KTTextManager::getLocalImg(const char* name) const {
         plume::log("image name \"%s\" has no three-letter extension; no language variant", image.c_str());
         return image;
     }
-    image.replace(image.size() - 4, 1, "_en.");
-    return image;
+    // The language's own picture where one is drawn, else the English one.
+    const std::string base = image.substr(0, image.size() - 4);
+    const std::string extension = image.substr(image.size() - 3);
+    const std::string own = base + suffixFor(deviceLanguage()) + extension;
+    if (plume::SpriteFrameCache::getInstance().findSpriteFrame(own) != nullptr) {
+        return own;
+    }
+    return base + "_en." + extension;
 }

@@ -43,11 +43,11 @@ TEST_F(KTTextManagerTest, PicksTheFileOfTheDeviceLanguageOrEnglish) {
         {plume::LanguageType::ENGLISH, "ktgameinfo_en.plist", "Store", "switch_on_en.png"},
         {plume::LanguageType::GERMAN, "ktgameinfo_en.plist", "Store", "switch_on_en.png"},
         {plume::LanguageType::ITALIAN, "ktgameinfo_en.plist", "Store", "switch_on_en.png"},
-        {plume::LanguageType::FRENCH, "ktgameinfo_fr.plist", "Boutique", "switch_on_en.png"},
+        {plume::LanguageType::FRENCH, "ktgameinfo_fr.plist", "Boutique", "switch_on_fr.png"},
         {plume::LanguageType::CHINESE, "ktgameinfo_zh.plist", "\xE5\x95\x86\xE5\xBA\x97", "switch_on.png"},
-        {plume::LanguageType::RUSSIAN, "ktgameinfo_ru.plist", "Магазин", "switch_on_en.png"},
-        {plume::LanguageType::JAPANESE, "ktgameinfo_ja.plist", "ショップ", "switch_on_en.png"},
-        {plume::LanguageType::KOREAN, "ktgameinfo_ko.plist", "상점", "switch_on_en.png"},
+        {plume::LanguageType::RUSSIAN, "ktgameinfo_ru.plist", "Магазин", "switch_on_ru.png"},
+        {plume::LanguageType::JAPANESE, "ktgameinfo_ja.plist", "ショップ", "switch_on_ja.png"},
+        {plume::LanguageType::KOREAN, "ktgameinfo_ko.plist", "상점", "switch_on_ko.png"},
     };
     for (const Case& c : cases) {
         game.shutdown(false);
