@@ -2,12 +2,16 @@
 // and a damaged one is logged and never makes the wait longer than one rest.
 #include "host/RewardVideoFill.h"
 
+#include "engine/core/base/Log.h"
 #include "support/GameHarness.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace plumewing {
 namespace {
@@ -67,6 +71,41 @@ TEST(RewardVideoFill, NoFileMeansReadyAndAFolderThatCannotKeepItStillRestsForThi
     EXPECT_FALSE(fill.isReady());
     fill.update(kRest);
     EXPECT_TRUE(fill.isReady());
+}
+
+// A file the game may not open (its permissions changed by hand, or by a restore as another user) is
+// no rest, and the log says why the wait is gone. Root opens any file, so as root the check runs in a
+// child that has given its rights up.
+TEST(RewardVideoFill, AFileThatCannotBeOpenedIsNamedInTheLog) {
+    test::GameHarness game;
+    const std::filesystem::path file = game.dataFolder() / RewardVideoFill::kFileName;
+    writeFile(file, "120.00\n");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const auto check = [&] {
+        std::string logged;
+        const auto previous =
+            plume::setLogSink([&logged](const std::string& line) { logged += line + "\n"; });
+        const RewardVideoFill fill(game.dataFolder());
+        plume::setLogSink(previous);
+        return fill.isReady() &&
+               logged.find(std::string(RewardVideoFill::kFileName) + " cannot be read") != std::string::npos;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(check());
+        return;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool droppedRights = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        std::_Exit(!droppedRights ? 2 : check() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) {
+        GTEST_SKIP() << "this machine does not let the test give its rights up";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "no log line names the file that cannot be opened";
 }
 
 } // namespace

@@ -9,6 +9,17 @@
 #include <unistd.h>
 
 namespace plume {
+namespace {
+
+int openRetrying(const std::string& path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, 0644);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
 
 PosixDataFolderLock::~PosixDataFolderLock() {
     if (_fd >= 0) {
@@ -19,10 +30,12 @@ PosixDataFolderLock::~PosixDataFolderLock() {
 DataFolderLock::Outcome PosixDataFolderLock::take(const std::string& folder, std::string& holder) {
     const std::string path =
         folder.empty() || folder.back() == '/' ? folder + kFileName : folder + "/" + kFileName;
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    } while (fd < 0 && errno == EINTR);
+    int fd = openRetrying(path, O_RDWR | O_CREAT);
+    bool writable = fd >= 0;
+    if (fd < 0 && (errno == EROFS || errno == EACCES)) {
+        // A read-only folder still takes a lock on a file that is there; copies on it only read.
+        fd = openRetrying(path, O_RDONLY);
+    }
     if (fd < 0) {
         log("the lock '%s' cannot be opened (%s); the folder is used without it", path.c_str(),
             std::strerror(errno));
@@ -53,7 +66,8 @@ DataFolderLock::Outcome PosixDataFolderLock::take(const std::string& folder, std
     }
     // For the message of a second copy; the lock itself is what counts, not this text.
     const std::string id = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, id.data(), id.size(), 0) != static_cast<ssize_t>(id.size())) {
+    if (writable && (::ftruncate(fd, 0) != 0 ||
+                     ::pwrite(fd, id.data(), id.size(), 0) != static_cast<ssize_t>(id.size()))) {
         log("the lock '%s' is held, but its owner's process id could not be written", path.c_str());
     }
     _fd = fd;
