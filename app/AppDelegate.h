@@ -14,8 +14,8 @@
 // another scene straight after the first menu, so the sets resident are those of the normal path.
 #pragma once
 
-#include "app/SceneId.h"
 #include "engine/core/app/Application.h"
+#include "toolkit/SceneId.h"
 
 class AppDelegate : public plume::Application {
   public:

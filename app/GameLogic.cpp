@@ -1,11 +1,11 @@
 #include "app/GameLogic.h"
 
+#include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
-#include "field/GameScene.h"
 
 namespace {
 GameLogic* gInstance = nullptr;
@@ -14,6 +14,7 @@ GameLogic* gInstance = nullptr;
 GameLogic* GameLogic::getInstance() {
     if (gInstance == nullptr) {
         gInstance = new GameLogic();
+        GameFlow::install(gInstance);
     }
     return gInstance;
 }
@@ -21,6 +22,9 @@ GameLogic* GameLogic::getInstance() {
 void GameLogic::releaseInstance() {
     if (gInstance != nullptr && &GameDataNotices::get() == gInstance) {
         GameDataNotices::install(nullptr);
+    }
+    if (gInstance != nullptr && &GameFlow::get() == gInstance) {
+        GameFlow::install(nullptr);
     }
     delete gInstance;
     gInstance = nullptr;

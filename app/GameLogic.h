@@ -7,20 +7,23 @@
 // Main thread only.
 #pragma once
 
-#include "app/SceneId.h"
 #include "data/GameDataNotices.h"
+#include "toolkit/GameFlow.h"
+#include "toolkit/SceneId.h"
 
-class GameLogic : public GameDataNotices {
+class GameLogic : public GameDataNotices, public GameFlow {
   public:
+    // Made on first use, and then the game's flow (GameFlow::install) for the screens below.
     static GameLogic* getInstance();
-    // Also takes its notices out of the player data if they are installed there.
+    // Also takes its notices out of the player data and its flow out of the screens' reach if they
+    // are installed there.
     static void releaseInstance();
 
-    void gotoSceneById(SCENE_ID id);
+    void gotoSceneById(SCENE_ID id) override;
     // Records where backToOriginScene returns to; switches nothing.
-    void setOriginSceneId(SCENE_ID id);
+    void setOriginSceneId(SCENE_ID id) override;
     // The recorded origin, or the main menu when none was recorded.
-    void backToOriginScene();
+    void backToOriginScene() override;
     SCENE_ID getCurrentSceneId() const { return _currentSceneId; }
     SCENE_ID getOriginSceneId() const { return _originSceneId; }
 
@@ -30,6 +33,7 @@ class GameLogic : public GameDataNotices {
     void showLackGoldView() override;
     // The curtain while a gold pack is being bought.
     static void showPurchaseWaitingLayer();
+    void showPurchaseWaiting() override { showPurchaseWaitingLayer(); }
     // The outcome of a gold purchase for pack 0 to 3.
     void purchaseEndHandler(bool success, int index);
     // The outcome of a reward video; pays at least 100 gold on success and saves.

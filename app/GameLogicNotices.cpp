@@ -1,7 +1,6 @@
 // GameLogic's notices: they are added to the running scene, above whatever screen it shows.
 
 #include "app/GameLogic.h"
-#include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
@@ -10,12 +9,13 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
-#include "menus/KTWaitingLayer.h"
-#include "menus/PromptLayer.h"
-#include "menus/StoreTables.h"
+#include "hud/StoreTables.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/KTWaitingLayer.h"
+#include "toolkit/PlatformHandler.h"
+#include "toolkit/PromptLayer.h"
 
 namespace {
 

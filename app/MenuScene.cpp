@@ -1,7 +1,7 @@
 #include "app/MenuScene.h"
 
-#include "app/PlatformHandler.h"
 #include "menus/MenuLayer.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <array>
 

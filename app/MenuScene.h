@@ -4,7 +4,7 @@
 // process (every screen draws from it).
 #pragma once
 
-#include "app/KTBaseScene.h"
+#include "toolkit/KTBaseScene.h"
 
 class MenuScene : public KTBaseScene {
   public:

@@ -2,8 +2,8 @@
 // each one only queues its work there.
 
 #include "app/GameLogic.h"
-#include "app/PlatformHandler.h"
 #include "engine/core/base/MainThreadQueue.h"
+#include "toolkit/PlatformHandler.h"
 
 namespace {
 constexpr int kRewardAdGold = 100;

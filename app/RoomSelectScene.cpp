@@ -1,7 +1,7 @@
 #include "app/RoomSelectScene.h"
 
-#include "app/PlatformHandler.h"
 #include "menus/RoomSelectLayer.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // RoomSelectScene.h -- the map selection's scene: its sheet, the menu music, RoomSelectLayer.
 #pragma once
 
-#include "app/KTBaseScene.h"
+#include "toolkit/KTBaseScene.h"
 
 class RoomSelectScene : public KTBaseScene {
   public:

@@ -1,8 +1,8 @@
 #include "app/SaveStateNotices.h"
 
-#include "app/PlatformHandler.h"
 #include "engine/core/storage/UserDefault.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/PlatformHandler.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/TutorialsScene.h"
 
-#include "app/PlatformHandler.h"
+#include "toolkit/PlatformHandler.h"
 #include "tutorial/TutorialsLayer.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // lightning sheets, the field music, TutorialsLayer.
 #pragma once
 
-#include "app/KTBaseScene.h"
+#include "toolkit/KTBaseScene.h"
 
 class TutorialsScene : public KTBaseScene {
   public:

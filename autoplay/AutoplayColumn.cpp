@@ -1,9 +1,9 @@
 #include "autoplay/AutoplayColumn.h"
 
+#include "app/GameScene.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
 #include "host/ScreenView.h"
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"

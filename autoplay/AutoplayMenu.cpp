@@ -3,8 +3,8 @@
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/MenuItem.h"
 #include "host/ScreenView.h"
-#include "menus/KTExitableLayer.h"
 #include "menus/MenuLayer.h"
+#include "toolkit/KTExitableLayer.h"
 
 namespace plumewing {
 

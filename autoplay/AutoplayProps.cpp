@@ -1,9 +1,9 @@
 #include "autoplay/AutoplayProps.h"
 
+#include "app/GameScene.h"
 #include "engine/core/scene/MenuItem.h"
 #include "field/AnimalItem.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "hud/GameTopLayer.h"
 #include "hud/SkillButton.h"
 

@@ -7,9 +7,9 @@
 #include "engine/core/scene/ScrollView.h"
 #include "engine/core/scene/Sprite.h"
 #include "host/ScreenView.h"
-#include "menus/ItemPanel.h"
-#include "menus/StoreLayer.h"
-#include "menus/ToggleItem.h"
+#include "hud/ItemPanel.h"
+#include "hud/StoreLayer.h"
+#include "hud/ToggleItem.h"
 
 #include <cctype>
 #include <vector>

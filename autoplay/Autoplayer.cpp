@@ -1,5 +1,6 @@
 #include "autoplay/Autoplayer.h"
 
+#include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
@@ -11,7 +12,6 @@
 #include "field/AnimalItem.h"
 #include "field/FlyCoin.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "field/Weapon.h"
 #include "host/ProgressReport.h"
 #include "host/ScreenView.h"
@@ -19,8 +19,8 @@
 #include "hud/GameBottomLayer.h"
 #include "hud/GameTopLayer.h"
 #include "hud/GoldenEggsLayer.h"
-#include "menus/KTExitableLayer.h"
-#include "menus/PromptLayer.h"
+#include "toolkit/KTExitableLayer.h"
+#include "toolkit/PromptLayer.h"
 #include "tutorial/TutorialsLayer.h"
 
 #include <algorithm>

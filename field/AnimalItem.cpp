@@ -6,9 +6,9 @@
 #include "engine/core/base/Log.h"
 #include "field/AnimalKindTable.h"
 #include "field/FieldRandom.h"
+#include "field/FieldServices.h"
 #include "field/FieldTags.h"
 #include "field/FlightMath.h"
-#include "field/GameScene.h"
 #include "field/ParticlePresets.h"
 #include "toolkit/KTAnimationManager.h"
 
@@ -338,7 +338,7 @@ void AnimalItem::catchByNet(float strength) {
         // The weakest net (0.8) would spray coins worth nothing, shown as a row of "x0": every coin
         // of the spray is worth at least one gold.
         const int coinAmount = std::max(1, static_cast<int>(strength));
-        GameScene* scene = GameScene::existingScene();
+        FieldServices* scene = FieldServices::of(*this);
         for (int i = 0; i < 8; ++i) {
             const int dx = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
             const int dy = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
@@ -371,7 +371,7 @@ void AnimalItem::catchEndCallback() {
         return;
     }
     const plume::Vec2 position{_x, _y};
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->addFlyCoin(animalKind(_kind).value, position);
         if (_kind == kEggCarrierKind) {
             scene->addFlyEgg(position);

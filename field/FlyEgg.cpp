@@ -4,7 +4,7 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
+#include "field/FieldServices.h"
 #include "field/ParticlePresets.h"
 #include "toolkit/KTSoundEngine.h"
 
@@ -43,7 +43,7 @@ void FlyEgg::land(bool atCounter) {
     if (!data->eggLands()) {
         return;
     }
-    GameScene* scene = atCounter ? GameScene::existingScene() : nullptr;
+    FieldServices* scene = atCounter ? FieldServices::of(*this) : nullptr;
     if (scene) {
         scene->addAnEgg();
     } else {

@@ -14,7 +14,6 @@
 #include "field/FloatNum.h"
 #include "field/FlyCoin.h"
 #include "field/FlyEgg.h"
-#include "field/GameScene.h"
 #include "field/Light.h"
 #include "field/MapBackgrounds.h"
 #include "field/Net.h"

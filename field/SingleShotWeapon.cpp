@@ -1,6 +1,6 @@
 #include "field/SingleShotWeapon.h"
 
-#include "field/GameScene.h"
+#include "field/FieldServices.h"
 
 SingleShotWeapon* SingleShotWeapon::create(int weaponId, int count) {
     return plume::createWith<SingleShotWeapon>(&SingleShotWeapon::initWithCount, weaponId, count);
@@ -15,7 +15,7 @@ bool SingleShotWeapon::initWithCount(int weaponId, int count) {
 }
 
 bool SingleShotWeapon::fire(float x, float y) {
-    GameScene* scene = acceptBulletShot(x, y);
+    FieldServices* scene = acceptBulletShot(x, y);
     if (!scene) {
         return false;
     }

@@ -1,6 +1,6 @@
 #include "field/SpreadShotWeapon.h"
 
-#include "field/GameScene.h"
+#include "field/FieldServices.h"
 
 SpreadShotWeapon* SpreadShotWeapon::create(int weaponId, int count, float spread) {
     return plume::createWith<SpreadShotWeapon>(&SpreadShotWeapon::initWithSpread, weaponId, count, spread);
@@ -16,7 +16,7 @@ bool SpreadShotWeapon::initWithSpread(int weaponId, int count, float spread) {
 }
 
 bool SpreadShotWeapon::fire(float x, float y) {
-    GameScene* scene = acceptBulletShot(x, y);
+    FieldServices* scene = acceptBulletShot(x, y);
     if (!scene) {
         return false;
     }

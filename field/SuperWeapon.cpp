@@ -2,8 +2,8 @@
 
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
+#include "field/FieldServices.h"
 #include "field/FieldTags.h"
-#include "field/GameScene.h"
 #include "field/LightningCharge.h"
 #include "toolkit/KTAnimationManager.h"
 
@@ -76,7 +76,7 @@ void SuperWeapon::fireCallback() {
     _cannon->removeChildByTag(kTagChargeSprite);
     const plume::Vec2 pivot = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     const plume::Vec2 origin = LightningCharge::beamOrigin(*_cannon, pivot);
-    GameScene* scene = GameScene::existingScene();
+    FieldServices* scene = FieldServices::of(*this);
     if (!scene) {
         return;
     }

@@ -4,8 +4,8 @@
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/base/Log.h"
+#include "field/FieldServices.h"
 #include "field/FlightMath.h"
-#include "field/GameScene.h"
 #include "field/ParticlePresets.h"
 #include "field/WeaponFrames.h"
 #include "field/WeaponTable.h"
@@ -73,7 +73,7 @@ bool Weapon::fire(float x, float y) {
     return chargeShot();
 }
 
-GameScene* Weapon::acceptBulletShot(float x, float y) {
+FieldServices* Weapon::acceptBulletShot(float x, float y) {
     aimAt(x, y);
     KTSoundEngine::getInstance()->playEffect("sound/effect_fire.mp3");
     // Refused taps are refused before the charge, so they cost nothing.
@@ -91,7 +91,7 @@ GameScene* Weapon::acceptBulletShot(float x, float y) {
                    _level);
         return nullptr;
     }
-    GameScene* scene = GameScene::existingScene();
+    FieldServices* scene = FieldServices::of(*this);
     return scene && chargeShot() ? scene : nullptr;
 }
 

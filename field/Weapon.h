@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-class GameScene;
+class FieldServices;
 
 class Weapon : public plume::Node {
   public:
@@ -44,7 +44,7 @@ class Weapon : public plume::Node {
     // The bullet cannons' start of a shot: turns toward the tap and plays the fire sound, refuses a
     // tap below the muzzle or inside the shot spacing before anything is charged, then charges.
     // The scene to launch into, or null when nothing may be launched.
-    GameScene* acceptBulletShot(float x, float y);
+    FieldServices* acceptBulletShot(float x, float y);
     // The muzzle in world space; follows the cannon's turn.
     plume::Vec2 muzzleInWorld(float localX) const;
     void showCannonFrame();

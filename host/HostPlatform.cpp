@@ -1,6 +1,5 @@
 #include "host/HostPlatform.h"
 
-#include "app/PlatformHandler.h"
 #include "data/KTTools.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/LayerColor.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <algorithm>
 #include <array>

@@ -1,17 +1,17 @@
 #include "host/ScreenView.h"
 
+#include "app/GameScene.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItem.h"
-#include "field/GameScene.h"
 #include "hud/BarPlaces.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/PauseLayer.h"
-#include "menus/KTExitableLayer.h"
-#include "menus/KTWaitingLayer.h"
-#include "menus/PromptLayer.h"
+#include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/KTWaitingLayer.h"
+#include "toolkit/PromptLayer.h"
 
 #include <limits>
 

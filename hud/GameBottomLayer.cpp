@@ -15,8 +15,8 @@
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
+#include "field/FieldServices.h"
 #include "field/FieldTags.h"
-#include "field/GameScene.h"
 #include "field/ParticlePresets.h"
 #include "field/SingleShotWeapon.h"
 #include "field/SpreadShotWeapon.h"
@@ -25,10 +25,10 @@
 #include "hud/BarPlaces.h"
 #include "hud/PauseLayer.h"
 #include "hud/ShotPriceTag.h"
+#include "hud/StoreLayer.h"
 #include "hud/WeaponFan.h"
-#include "menus/KTExitableLayer.h"
-#include "menus/StoreLayer.h"
 #include "toolkit/KTButtonUtils.h"
+#include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTFillBar.h"
 #include "toolkit/KTSoundEngine.h"
 
@@ -457,7 +457,7 @@ void GameBottomLayer::openPanel(KTExitableLayer* panel) {
         plume::log("the field's panel could not be opened");
         return;
     }
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->hindBar();
     }
     panel->setExitCallback(this, &GameBottomLayer::panelExitCallback);
@@ -465,7 +465,7 @@ void GameBottomLayer::openPanel(KTExitableLayer* panel) {
 }
 
 void GameBottomLayer::panelExitCallback() {
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->showBar();
     }
 }

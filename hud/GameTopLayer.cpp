@@ -9,15 +9,15 @@
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
+#include "field/FieldServices.h"
 #include "hud/SkillButton.h"
-#include "menus/PromptLayer.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTFillBar.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/LabelFit.h"
+#include "toolkit/PromptLayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -401,7 +401,7 @@ void GameTopLayer::propStartCallback(SkillButton* button) {
     if (!button) {
         return;
     }
-    GameScene* scene = GameScene::existingScene();
+    FieldServices* scene = FieldServices::of(*this);
     switch (button->getIndex()) {
     case SkillButton::kDoubleGold:
         GameData::shareData()->goldMultiplier = 2;
@@ -477,7 +477,7 @@ void GameTopLayer::levelUp() {
                            "");
         }
     }
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->addNetByCount(kLevelUpNets);
     }
     showLevel();
@@ -500,7 +500,7 @@ void GameTopLayer::timerTick(float) {
     if (_timerSeconds > 0) {
         return;
     }
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         const Vec2 from = _clock ? _clock->getParent()->convertToWorldSpace(_clock->getPosition()) : Vec2{};
         scene->addFlyCoin(kFreeGoldAmount, from);
     }

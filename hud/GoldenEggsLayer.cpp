@@ -8,7 +8,7 @@
 #include "engine/core/scene/LayerColor.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
+#include "field/FieldServices.h"
 #include "hud/GoldenEgg.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTPanelListener.h"
@@ -231,7 +231,7 @@ void GoldenEggsLayer::pay() {
     GameData* data = GameData::shareData();
     data->eggCount = data->eggCount > 0 ? data->eggCount - 1 : 0;
     const plume::Size win = plume::Director::getInstance()->getWinSize();
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         scene->addFlyCoin(_bonusGold, {win.width / 2.f, win.height / 2.f});
     } else {
         data->addMoney(_bonusGold);

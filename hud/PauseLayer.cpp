@@ -1,13 +1,13 @@
 #include "hud/PauseLayer.h"
 
-#include "app/GameLogic.h"
-#include "app/PlatformHandler.h"
 #include "engine/core/scene/Menu.h"
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Sprite.h"
+#include "toolkit/GameFlow.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/PlatformHandler.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void PauseLayer::onMainMenu(plume::Ref*) {
     }
     KTSoundEngine::getInstance()->playEffect("sound/effect_button_in.mp3");
     onQuit();
-    GameLogic::getInstance()->gotoSceneById(SCENE_MENU);
+    GameFlow::get().gotoSceneById(SCENE_MENU);
 }
 
 void PauseLayer::onContinue(plume::Ref* sender) {

@@ -5,7 +5,7 @@
 // interstitial advertisement.
 #pragma once
 
-#include "menus/SoundSwitchPanel.h"
+#include "toolkit/SoundSwitchPanel.h"
 
 namespace plume {
 class MenuItem;

@@ -11,7 +11,7 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
+#include "field/FieldServices.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 
@@ -286,7 +286,7 @@ void SkillButton::onTouchEndedHandle(plume::Touch* touch, plume::Event*) {
         dropRangeMarker();
         // One prop for one burst: none left (spent meanwhile), no burst.
         if (useOne()) {
-            if (GameScene* scene = GameScene::existingScene()) {
+            if (FieldServices* scene = FieldServices::of(*this)) {
                 scene->addAEffect(_index, touch->getLocation());
             }
             startCooldown();

@@ -1,6 +1,5 @@
 #include "hud/TaskLayer.h"
 
-#include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
@@ -12,7 +11,7 @@
 #include "engine/core/scene/Sprite.h"
 #include "field/AwardData.h"
 #include "field/FieldRandom.h"
-#include "field/GameScene.h"
+#include "field/FieldServices.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskPanel.h"
 #include "toolkit/KTButtonUtils.h"
@@ -20,6 +19,7 @@
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/LabelFit.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <algorithm>
 #include <limits>
@@ -261,7 +261,7 @@ void TaskLayer::taskCompletedCallback(AwardData* award) {
     const int multiplier = std::max(1, data->goldMultiplier);
     const int total = award->awardGold / multiplier;
     const int share = total / kAwardCoins;
-    if (GameScene* scene = GameScene::existingScene()) {
+    if (FieldServices* scene = FieldServices::of(*this)) {
         const Vec2 origin = onWindow(kAwardCoinsPlace);
         for (int i = 0; i < kAwardCoins; ++i) {
             const float dx = 50.f - static_cast<float>(FieldRandom::next31() % 100);

@@ -5,7 +5,7 @@
 // The panel holds the achievement art for exactly its own lifetime.
 #pragma once
 
-#include "menus/KTExitableLayer.h"
+#include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTHeldSheet.h"
 
 namespace plume {

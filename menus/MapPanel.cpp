@@ -1,7 +1,5 @@
 #include "menus/MapPanel.h"
 
-#include "app/GameLogic.h"
-#include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
@@ -13,10 +11,12 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/LayerColor.h"
 #include "engine/core/scene/Sprite.h"
+#include "toolkit/GameFlow.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/LabelFit.h"
+#include "toolkit/PlatformHandler.h"
 
 namespace {
 
@@ -289,5 +289,5 @@ void MapPanel::moveEndCallback() {
 }
 
 void MapPanel::enterMainGame() {
-    GameLogic::getInstance()->gotoSceneById(SCENE_GAME);
+    GameFlow::get().gotoSceneById(SCENE_GAME);
 }

@@ -1,7 +1,5 @@
 #include "menus/MenuLayer.h"
 
-#include "app/GameLogic.h"
-#include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
@@ -15,16 +13,18 @@
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/AnimalItem.h"
+#include "hud/StoreLayer.h"
 #include "menus/AchieveListLayer.h"
 #include "menus/Bubble.h"
-#include "menus/KTExitableLayer.h"
 #include "menus/MenuRow.h"
 #include "menus/SettingLayer.h"
-#include "menus/StoreLayer.h"
+#include "toolkit/GameFlow.h"
 #include "toolkit/KTBackdrop.h"
 #include "toolkit/KTButtonUtils.h"
+#include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <array>
 
@@ -489,15 +489,15 @@ void MenuLayer::startGameCallback(plume::Ref*) {
     }
     _leaving = true;
     playClick();
-    GameLogic* logic = GameLogic::getInstance();
+    GameFlow& flow = GameFlow::get();
     GameData* data = GameData::shareData();
     if (data->firstPlay) {
-        logic->gotoSceneById(SCENE_TUTORIALS);
-        logic->setOriginSceneId(SCENE_ROOM_SELECT);
-        logic->gotoSceneById(SCENE_TUTORIALS);
+        flow.gotoSceneById(SCENE_TUTORIALS);
+        flow.setOriginSceneId(SCENE_ROOM_SELECT);
+        flow.gotoSceneById(SCENE_TUTORIALS);
         data->firstPlay = false;
     } else {
-        logic->gotoSceneById(SCENE_ROOM_SELECT);
+        flow.gotoSceneById(SCENE_ROOM_SELECT);
     }
 }
 
@@ -561,8 +561,8 @@ void MenuLayer::helpCallback(plume::Ref*) {
     }
     _leaving = true;
     playClick();
-    GameLogic::getInstance()->setOriginSceneId(SCENE_MENU);
-    GameLogic::getInstance()->gotoSceneById(SCENE_TUTORIALS);
+    GameFlow::get().setOriginSceneId(SCENE_MENU);
+    GameFlow::get().gotoSceneById(SCENE_TUTORIALS);
 }
 
 void MenuLayer::onKeyReleasedHandler(plume::EventKeyboard::KeyCode keyCode, plume::Event*) {

@@ -1,6 +1,5 @@
 #include "menus/RoomSelectLayer.h"
 
-#include "app/GameLogic.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/assets/SpriteFrameCache.h"
 #include "engine/core/input/EventDispatcher.h"
@@ -12,6 +11,7 @@
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Sprite.h"
 #include "menus/MapPanel.h"
+#include "toolkit/GameFlow.h"
 #include "toolkit/KTBackdrop.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTSoundEngine.h"
@@ -178,7 +178,7 @@ void RoomSelectLayer::onQuit(plume::Ref*) {
         return;
     }
     playClick();
-    GameLogic::getInstance()->gotoSceneById(SCENE_MENU);
+    GameFlow::get().gotoSceneById(SCENE_MENU);
 }
 
 bool RoomSelectLayer::onTouchBeganHandle(plume::Touch*, plume::Event*) {

@@ -5,7 +5,7 @@
 // with the settings as they were left.
 #pragma once
 
-#include "menus/SoundSwitchPanel.h"
+#include "toolkit/SoundSwitchPanel.h"
 
 class SettingLayer : public SoundSwitchPanel {
   public:

@@ -1,6 +1,5 @@
 #include "tutorial/TutorialsLayer.h"
 
-#include "app/GameLogic.h"
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
@@ -20,6 +19,7 @@
 #include "field/Net.h"
 #include "hud/TipsLayer.h"
 #include "hud/WeaponFan.h"
+#include "toolkit/GameFlow.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
@@ -185,13 +185,13 @@ plume::Node* TutorialsLayer::getElement(int step) const {
 
 void TutorialsLayer::onKeyReleasedHandler(plume::EventKeyboard::KeyCode keyCode, plume::Event*) {
     if (keyCode == plume::EventKeyboard::KEY_BACK) {
-        GameLogic::getInstance()->backToOriginScene();
+        GameFlow::get().backToOriginScene();
     }
 }
 
 void TutorialsLayer::onExitCallback() {
     KTSoundEngine::getInstance()->playEffect("sound/effect_button_out.wav");
-    GameLogic::getInstance()->backToOriginScene();
+    GameFlow::get().backToOriginScene();
 }
 
 void TutorialsLayer::nextStep() {

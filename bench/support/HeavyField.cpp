@@ -1,6 +1,7 @@
 #include "support/HeavyField.h"
 
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
@@ -11,7 +12,6 @@
 #include "field/FieldRandom.h"
 #include "field/FormationTable.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "field/SkillEffect.h"
 #include "hud/GameTopLayer.h"
 #include "hud/TaskLayer.h"

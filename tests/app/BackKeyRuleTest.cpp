@@ -2,25 +2,25 @@
 // open over it: the back key closes the box as its close button would (the purchase curtain keeps
 // it), and nothing under the box acts; the next back key then reaches the screen itself.
 #include "app/GameLogic.h"
-#include "app/SceneId.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/ScrollView.h"
-#include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
-#include "menus/KTExitableLayer.h"
-#include "menus/KTWaitingLayer.h"
+#include "hud/StoreLayer.h"
+#include "hud/ToggleItem.h"
 #include "menus/MenuLayer.h"
-#include "menus/PromptLayer.h"
-#include "menus/StoreLayer.h"
-#include "menus/ToggleItem.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
+#include "toolkit/KTExitableLayer.h"
+#include "toolkit/KTWaitingLayer.h"
+#include "toolkit/PromptLayer.h"
+#include "toolkit/SceneId.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
-#include "menus/KTWaitingLayer.h"
-#include "menus/PromptLayer.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
+#include "toolkit/KTWaitingLayer.h"
+#include "toolkit/PromptLayer.h"
 
 #include <gtest/gtest.h>
 

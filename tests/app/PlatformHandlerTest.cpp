@@ -1,12 +1,12 @@
-#include "app/PlatformHandler.h"
+#include "toolkit/PlatformHandler.h"
 
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/PlatformChannel.h"
 #include "engine/core/scene/Scene.h"
-#include "menus/PromptLayer.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
+#include "toolkit/PromptLayer.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "app/AppDelegate.h"
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
-#include "field/GameScene.h"
 #include "support/GameHarness.h"
 #include "toolkit/KTTextureManager.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
-#include "menus/PromptLayer.h"
 #include "support/GameHarness.h"
+#include "toolkit/PromptLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "HarnessTouches.h"
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
-#include "field/GameScene.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskLayer.h"
 #include "hud/TaskPanel.h"

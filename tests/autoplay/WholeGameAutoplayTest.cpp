@@ -2,6 +2,7 @@
 // the tutorial's hand and the map selection into a hunt, and in the store it buys what it can pay.
 #include "HarnessTouches.h"
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
@@ -11,9 +12,8 @@
 #include "autoplay/Autoplayer.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
-#include "field/GameScene.h"
 #include "hud/PauseLayer.h"
-#include "menus/StoreLayer.h"
+#include "hud/StoreLayer.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>

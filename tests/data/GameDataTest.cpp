@@ -3,9 +3,9 @@
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Node.h"
 #include "engine/core/scene/Scene.h"
-#include "menus/PromptLayer.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
+#include "toolkit/PromptLayer.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -71,6 +71,8 @@ TEST(CatchRule, TreasureBirdSpraysEightPayoutsAtEveryNetCaughtOrNot) {
         GameMainLayer* field = GameScene::shareScene()->getMainLayer();
         plume::RefPtr<AnimalItem> bird = AnimalItem::create(19, 0.f, false);
         bird->initMoveArgs(WAY_LINE, 500.f, 300.f, 0.f);
+        // On the field, as every bird a net reaches is: its coins are laid on the field it is on.
+        field->addChild(bird.get());
         for (int net = 1; net <= 3; ++net) {
             h.engine().clock().advanceMillis(2500);
             bird->catchByNet(c.strength);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/assets/FileUtils.h"
@@ -18,12 +19,11 @@
 #include "field/AnimalItem.h"
 #include "field/FieldRandom.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
-#include "menus/PromptLayer.h"
 #include "support/ChildrenOf.h"
 #include "support/EngineHarness.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextureManager.h"
+#include "toolkit/PromptLayer.h"
 
 #include <cstdio>
 #include <filesystem>

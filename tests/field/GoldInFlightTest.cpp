@@ -3,6 +3,7 @@
 // disk whether the coins arrive, the player goes back to the menu, or the game ends first. A golden
 // egg flying to the task column is kept the same way.
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Label.h"
@@ -13,7 +14,6 @@
 #include "field/FlyCoin.h"
 #include "field/FlyEgg.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/PauseLayer.h"

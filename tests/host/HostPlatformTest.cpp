@@ -2,7 +2,6 @@
 // countdown, driven by frames and taps as the desktop program drives them.
 #include "host/HostPlatform.h"
 
-#include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/MainThreadQueue.h"
@@ -12,6 +11,7 @@
 #include "host/RewardVideoFill.h"
 #include "support/EngineHarness.h"
 #include "support/GameHarness.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -11,7 +11,7 @@
 #include "field/Weapon.h"
 #include "field/WeaponTable.h"
 #include "hud/ShotPriceTag.h"
-#include "menus/KTExitableLayer.h"
+#include "toolkit/KTExitableLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskLayer.h"
-#include "menus/KTExitableLayer.h"
 #include "support/ChildrenOf.h"
+#include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTTextManager.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 #include "hud/PauseLayer.h"
 
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "data/GameData.h"
 #include "engine/core/scene/MenuItemToggle.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"

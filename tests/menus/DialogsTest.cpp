@@ -4,10 +4,10 @@
 #include "engine/core/scene/Menu.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
-#include "menus/KTExitableLayer.h"
-#include "menus/KTWaitingLayer.h"
-#include "menus/PromptLayer.h"
 #include "support/GameHarness.h"
+#include "toolkit/KTExitableLayer.h"
+#include "toolkit/KTWaitingLayer.h"
+#include "toolkit/PromptLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include "engine/core/scene/Sprite.h"
 #include "field/AnimalItem.h"
 #include "menus/Bubble.h"
-#include "menus/KTExitableLayer.h"
 #include "menus/MenuRow.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
+#include "toolkit/KTExitableLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "data/GameData.h"
@@ -7,7 +8,6 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
 #include "menus/MapPanel.h"
 #include "menus/RoomSelectLayer.h"
 #include "support/GameHarness.h"

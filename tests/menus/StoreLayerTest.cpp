@@ -1,9 +1,10 @@
 // The store: prices shown and charged, refused purchases, how cards are pressed, every way of
 // closing keeping the purchases, the gold packs of a platform that sells them, and no touch through
 // the open store reaching the field.
-#include "menus/StoreLayer.h"
+#include "hud/StoreLayer.h"
 
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Menu.h"
@@ -12,16 +13,15 @@
 #include "engine/core/scene/ScrollView.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
-#include "menus/ItemPanel.h"
-#include "menus/KTWaitingLayer.h"
-#include "menus/PromptLayer.h"
-#include "menus/ToggleItem.h"
+#include "hud/ItemPanel.h"
+#include "hud/ToggleItem.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
+#include "toolkit/KTWaitingLayer.h"
+#include "toolkit/PromptLayer.h"
 
 #include <algorithm>
 #include <climits>

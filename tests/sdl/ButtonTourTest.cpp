@@ -7,6 +7,7 @@
 // never changes what the next one finds. The manual clock and a fixed field seed make two replays
 // alike frame for frame: a press counts as dead when the screen afterwards is exactly the one a replay
 // without the press shows.
+#include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
@@ -16,22 +17,21 @@
 #include "engine/core/scene/MenuItemToggle.h"
 #include "engine/core/scene/ScrollView.h"
 #include "field/FieldRandom.h"
-#include "field/GameScene.h"
 #include "host/ScreenView.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/GameTopLayer.h"
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
+#include "hud/ItemPanel.h"
 #include "hud/PauseLayer.h"
 #include "hud/SkillButton.h"
+#include "hud/StoreLayer.h"
+#include "hud/ToggleItem.h"
 #include "menus/AchieveListLayer.h"
-#include "menus/ItemPanel.h"
-#include "menus/KTExitableLayer.h"
-#include "menus/PromptLayer.h"
 #include "menus/SettingLayer.h"
-#include "menus/StoreLayer.h"
-#include "menus/ToggleItem.h"
 #include "support/GameHarness.h"
+#include "toolkit/KTExitableLayer.h"
+#include "toolkit/PromptLayer.h"
 
 #include <cmath>
 #include <deque>

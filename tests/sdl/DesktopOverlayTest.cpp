@@ -1,10 +1,10 @@
 // The desktop platform side's pictures, drawn over a scene as the desktop program draws them.
 #include "RenderFixture.h"
-#include "app/PlatformHandler.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/LayerColor.h"
 #include "engine/core/scene/Scene.h"
 #include "host/HostPlatform.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <gtest/gtest.h>
 

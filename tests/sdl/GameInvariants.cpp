@@ -1,6 +1,7 @@
 #include "GameInvariants.h"
 
 #include "MonkeyPlayer.h"
+#include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
@@ -18,15 +19,14 @@
 #include "field/FlyCoin.h"
 #include "field/FlyEgg.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "host/ScreenView.h"
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/PauseLayer.h"
-#include "menus/KTExitableLayer.h"
 #include "menus/MenuLayer.h"
-#include "menus/PromptLayer.h"
+#include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTSoundEngine.h"
+#include "toolkit/PromptLayer.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,6 +3,7 @@
 #include "host/HostControls.h"
 
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/base/Clock.h"
 #include "engine/core/input/EventDispatcher.h"
@@ -10,19 +11,18 @@
 #include "engine/sdl/input/SdlEventPump.h"
 #include "engine/sdl/input/SdlSyntheticEvent.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "field/Weapon.h"
 #include "host/ScreenView.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/PauseLayer.h"
 #include "menus/MenuLayer.h"
-#include "menus/PromptLayer.h"
 #include "menus/SettingLayer.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
 #include "toolkit/KTSoundEngine.h"
+#include "toolkit/PromptLayer.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

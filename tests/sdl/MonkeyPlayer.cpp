@@ -1,16 +1,16 @@
 #include "MonkeyPlayer.h"
 
 #include "GameInvariants.h"
-#include "app/PlatformHandler.h"
+#include "app/GameScene.h"
 #include "app/RoomSelectScene.h"
 #include "app/TutorialsScene.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/scene/MenuItem.h"
-#include "field/GameScene.h"
 #include "host/ScreenView.h"
 #include "menus/MenuLayer.h"
 #include "support/TutorialPlayer.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <algorithm>
 #include <array>

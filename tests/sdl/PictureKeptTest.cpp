@@ -3,6 +3,7 @@
 // renderer drawing plainly -- every batch of the list in its order, one call each, blended as the
 // list says -- and the two pictures must agree pixel for pixel within the rasteriser's rounding.
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/render/DrawList.h"
 #include "engine/core/render/FontService.h"
@@ -10,13 +11,12 @@
 #include "engine/sdl/text/SdlFontService.h"
 #include "engine/sdl/video/SdlOffscreen.h"
 #include "field/GameMainLayer.h"
-#include "field/GameScene.h"
 #include "field/SkillEffect.h"
 #include "hud/GameTopLayer.h"
 #include "hud/PauseLayer.h"
+#include "hud/StoreLayer.h"
 #include "hud/TaskLayer.h"
 #include "hud/TaskPanel.h"
-#include "menus/StoreLayer.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>

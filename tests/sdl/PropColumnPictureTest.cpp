@@ -1,12 +1,12 @@
 // The prop column as it is drawn: the count in each prop button's corner must sit on the column's
 // dark inside with some air, never on or past its golden frame. The column and the counts are
 // drawn apart from everything else, offscreen with the real fonts, and compared pixel by pixel.
+#include "app/GameScene.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/render/FontService.h"
 #include "engine/core/scene/Label.h"
 #include "engine/sdl/text/SdlFontService.h"
 #include "engine/sdl/video/SdlOffscreen.h"
-#include "field/GameScene.h"
 #include "hud/GameTopLayer.h"
 #include "hud/SkillButton.h"
 #include "support/ChildrenOf.h"

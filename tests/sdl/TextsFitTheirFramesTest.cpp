@@ -6,7 +6,7 @@
 // width must fit across the picture, and a wrapped text's lines must fit inside it as well. A label
 // beside a picture (the words under a round button) is not held to it.
 #include "app/GameLogic.h"
-#include "app/SceneId.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Label.h"
@@ -15,16 +15,16 @@
 #include "engine/core/scene/ScrollView.h"
 #include "engine/core/scene/Sprite.h"
 #include "engine/sdl/text/SdlFontService.h"
-#include "field/GameScene.h"
 #include "hud/GameBottomLayer.h"
+#include "hud/StoreLayer.h"
 #include "menus/MapPanel.h"
 #include "menus/MenuLayer.h"
-#include "menus/StoreLayer.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
 #include "support/TutorialPlayer.h"
+#include "toolkit/SceneId.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialsLayer.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/PlatformChannel.h"
@@ -13,7 +14,6 @@
 #include "engine/core/base/MainThreadQueue.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/storage/UserDefault.h"
-#include "field/GameScene.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/KTTextureManager.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/GameLogic.h"
-#include "field/GameScene.h"
+#include "app/GameScene.h"
 #include "support/GameHarness.h"
 
 namespace plumewing::test {

@@ -7,7 +7,7 @@
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Node.h"
 #include "engine/core/scene/Scene.h"
-#include "menus/KTExitableLayer.h"
+#include "toolkit/KTExitableLayer.h"
 
 namespace plumewing::test {
 

@@ -2,11 +2,11 @@
 // taps everywhere and faster than frames, many fingers, drags that leave the window -- never breaks
 // a step, never costs the player anything and never reaches the hunting scene.
 #include "TutorialFixture.h"
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/AnimalItem.h"
 #include "field/Bullet.h"
-#include "field/GameScene.h"
 #include "tutorial/TutorialSteps.h"
 
 #include <random>

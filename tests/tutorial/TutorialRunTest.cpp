@@ -3,12 +3,12 @@
 // and the player's data and saved file are untouched at the end.
 #include "TutorialFixture.h"
 #include "app/GameLogic.h"
+#include "app/GameScene.h"
 #include "app/RoomSelectScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Sprite.h"
-#include "field/GameScene.h"
 #include "hud/TipsLayer.h"
 #include "toolkit/KTTextManager.h"
 #include "tutorial/TutorialSteps.h"

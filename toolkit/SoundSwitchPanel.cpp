@@ -1,4 +1,4 @@
-#include "menus/SoundSwitchPanel.h"
+#include "toolkit/SoundSwitchPanel.h"
 
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"

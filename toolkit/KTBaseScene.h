@@ -3,8 +3,8 @@
 // released when it is destroyed (two scenes naming one set during a replacement load it once).
 #pragma once
 
-#include "app/SceneSheet.h"
 #include "engine/core/scene/Scene.h"
+#include "toolkit/SceneSheet.h"
 
 #include <span>
 #include <string>

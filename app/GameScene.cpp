@@ -1,12 +1,12 @@
-#include "field/GameScene.h"
+#include "app/GameScene.h"
 
-#include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "field/GameMainLayer.h"
 #include "field/MapBackgrounds.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/GameTopLayer.h"
 #include "hud/TaskLayer.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <array>
 #include <vector>

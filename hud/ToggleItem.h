@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/scene/Node.h"
-#include "menus/StoreTables.h"
+#include "hud/StoreTables.h"
 
 #include <functional>
 

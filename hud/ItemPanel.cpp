@@ -1,4 +1,4 @@
-#include "menus/ItemPanel.h"
+#include "hud/ItemPanel.h"
 
 #include "data/GameData.h"
 #include "engine/core/actions/Actions.h"

@@ -9,7 +9,7 @@
 // subclass adds its own buttons to menu().
 #pragma once
 
-#include "menus/KTExitableLayer.h"
+#include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTSoundEngine.h"
 
 namespace plume {

@@ -1,4 +1,4 @@
-#include "app/KTBaseScene.h"
+#include "toolkit/KTBaseScene.h"
 
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextureManager.h"

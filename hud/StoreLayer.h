@@ -8,8 +8,8 @@
 // on disk when the store leaves the stage, however it was closed.
 #pragma once
 
-#include "menus/KTExitableLayer.h"
-#include "menus/StoreTables.h"
+#include "hud/StoreTables.h"
+#include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTHeldSheet.h"
 
 #include <string>

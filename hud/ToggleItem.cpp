@@ -1,4 +1,4 @@
-#include "menus/ToggleItem.h"
+#include "hud/ToggleItem.h"
 
 #include "engine/core/input/Touch.h"
 

@@ -8,8 +8,8 @@
 
 #include "data/KTDataChangeListener.h"
 #include "data/KTDataSubscription.h"
-#include "menus/KTExitableLayer.h"
-#include "menus/StoreTables.h"
+#include "hud/StoreTables.h"
+#include "toolkit/KTExitableLayer.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "menus/KTWaitingLayer.h"
+#include "toolkit/KTWaitingLayer.h"
 
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Label.h"

@@ -1,7 +1,5 @@
-#include "menus/StoreLayer.h"
+#include "hud/StoreLayer.h"
 
-#include "app/GameLogic.h"
-#include "app/PlatformHandler.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
@@ -15,15 +13,17 @@
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/ScrollView.h"
 #include "engine/core/scene/Sprite.h"
-#include "menus/ItemPanel.h"
-#include "menus/KTWaitingLayer.h"
-#include "menus/ToggleItem.h"
+#include "hud/ItemPanel.h"
+#include "hud/ToggleItem.h"
+#include "toolkit/GameFlow.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTPanelTitle.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/KTWaitingLayer.h"
 #include "toolkit/LabelFit.h"
+#include "toolkit/PlatformHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -415,7 +415,7 @@ void StoreLayer::onPurchaseItem(ItemPanel* panel) {
             // One purchase at a time: the platform answers each one.
             return;
         }
-        GameLogic::showPurchaseWaitingLayer();
+        GameFlow::get().showPurchaseWaiting();
         PlatformHandler::purchaseItemByIndex(index);
         break;
     }

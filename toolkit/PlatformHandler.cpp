@@ -1,4 +1,4 @@
-#include "app/PlatformHandler.h"
+#include "toolkit/PlatformHandler.h"
 
 #include "engine/core/app/PlatformChannel.h"
 

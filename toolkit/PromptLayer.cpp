@@ -1,4 +1,4 @@
-#include "menus/PromptLayer.h"
+#include "toolkit/PromptLayer.h"
 
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"

@@ -1,4 +1,4 @@
-#include "menus/KTExitableLayer.h"
+#include "toolkit/KTExitableLayer.h"
 
 #include "engine/core/actions/Actions.h"
 #include "toolkit/KTPanelListener.h"

@@ -2,20 +2,21 @@
 //
 // One shared instance lives while the player hunts (shareScene() makes it on first use,
 // releaseScene() lets it go), so every visit builds a fresh field. Everything that puts something on
-// the field -- cannons, props, bars, reward flyers -- goes through its forwarding operations, which do
-// nothing when their layer is missing. It loads the field's art when made and unloads it when
-// destroyed.
+// the field -- cannons, birds, props, bars, reward flyers -- asks it through FieldServices (field/),
+// and its forwarding operations do nothing when their layer is missing. It loads the field's art when made
+// and unloads it when destroyed.
 #pragma once
 
-#include "app/KTBaseScene.h"
 #include "engine/core/base/Types.h"
+#include "field/FieldServices.h"
+#include "toolkit/KTBaseScene.h"
 
 class GameMainLayer;
 class GameBottomLayer;
 class GameTopLayer;
 class TaskLayer;
 
-class GameScene : public KTBaseScene {
+class GameScene : public KTBaseScene, public FieldServices {
   public:
     static GameScene* shareScene();
     static void releaseScene();
@@ -25,19 +26,20 @@ class GameScene : public KTBaseScene {
 
     void onEnter() override;
 
-    void addBullet(int weaponId, int level, float x, float y, float rotation, float delay);
+    // FieldServices
+    void addBullet(int weaponId, int level, float x, float y, float rotation, float delay) override;
+    void addNetByCount(int count) override;
+    void addFlyCoin(int amount, const plume::Vec2& position) override;
+    void addAEffect(int kind, plume::Vec2 position) override;
+    void addLight(const plume::Vec2& origin, float rotation) override;
+    void addFlyEgg(plume::Vec2 position) override;
+    void addAnEgg() override;
+    void setOnceSuperWeapon() override;
+    void setWeaponBackAfterPowerRelease() override;
+    void hindBar() override;
+    void showBar() override;
+
     void addNet(int weaponId, int level, float x, float y, float delay);
-    void addNetByCount(int count);
-    void addFlyCoin(int amount, const plume::Vec2& position);
-    void addAEffect(int kind, plume::Vec2 position);
-    void addLight(const plume::Vec2& origin, float rotation);
-    void addFlyEgg(plume::Vec2 position);
-    void addAnEgg();
-    void setOnceSuperWeapon();
-    void setWeaponBackAfterPowerRelease();
-    // Hides the bars ("hind": the spelling is part of the game's fixed interface, kept as it stands).
-    void hindBar();
-    void showBar();
     bool isBarShown() const { return _barsShown; }
 
     GameMainLayer* getMainLayer() const { return _mainLayer; }
