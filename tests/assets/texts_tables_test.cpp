@@ -104,6 +104,9 @@ constexpr ExpectedKey kKeys[] = {
     {"task_continue_game", kSingle, kSingle, "ddddddd"},
     {"task_next_lab", kSingle, kSingle, "dddd"},
     {"task_new_lab", kSingle, kSingle, ""},
+    {"egg_title", kSingle, kSingle, ""},
+    {"egg_collect", kSingle, kSingle, ""},
+    {"egg_keep", kSingle, kSingle, ""},
     {"task_failed_lab", kSingle, kSingle, ""},
     {"task_completed_info", kSingle, kSingle, ""},
     // Pause panel and settings.
@@ -113,6 +116,7 @@ constexpr ExpectedKey kKeys[] = {
     {"str_continue", kSingle, kSingle, ""},
     // Tutorial and its tips.
     {"help_tips_touch_next", kSingle, kSingle, ""},
+    {"help_tips_welcome", kSingle, kSingle, ""},
     {"help_tips_fire", kSingle, kSingle, ""},
     {"help_tips_end", kSingle, kSingle, ""},
     {"btn_str_exit", kSingle, kSingle, ""},
