@@ -85,6 +85,7 @@ constexpr ExpectedKey kKeys[] = {
     {"store_restore_str", kSingle, kSingle, ""},
     {"store_purchase", kSingle, kSingle, ""},
     {"store_purchased", kSingle, kSingle, ""},
+    {"store_bought", kSingle, kSingle, "s"},
     {"weapon_name_%d", 0, 4, ""},
     {"weapon_info_%d", 0, 4, ""},
     {"prop_name_%d", 0, 4, ""},
