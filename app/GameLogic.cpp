@@ -8,8 +8,26 @@
 #include "engine/core/base/Log.h"
 
 namespace {
+
 GameLogic* gInstance = nullptr;
+
+KTBaseScene* makeScene(SCENE_ID id) {
+    switch (id) {
+    case SCENE_MENU:
+        return MenuScene::create();
+    case SCENE_GAME:
+        return GameScene::shareScene();
+    case SCENE_ROOM_SELECT:
+        return RoomSelectScene::create();
+    case SCENE_TUTORIALS:
+        return TutorialsScene::create();
+    case SCENE_NONE:
+        break;
+    }
+    return nullptr;
 }
+
+} // namespace
 
 GameLogic* GameLogic::getInstance() {
     if (gInstance == nullptr) {
@@ -34,24 +52,11 @@ void GameLogic::gotoSceneById(SCENE_ID id) {
     if (id == _currentSceneId) {
         return;
     }
-    KTBaseScene* scene = nullptr;
-    switch (id) {
-    case SCENE_MENU:
-        scene = MenuScene::create();
-        break;
-    case SCENE_GAME:
-        scene = GameScene::shareScene();
-        break;
-    case SCENE_ROOM_SELECT:
-        scene = RoomSelectScene::create();
-        break;
-    case SCENE_TUTORIALS:
-        scene = TutorialsScene::create();
-        break;
-    default:
+    if (id < SCENE_MENU || id > SCENE_TUTORIALS) {
         plume::log("Unknown Scene ID!");
         return;
     }
+    KTBaseScene* scene = _sceneMaker != nullptr ? _sceneMaker(id) : makeScene(id);
     if (scene == nullptr) {
         // Handing the engine no scene would leave a black screen with no way back.
         plume::log("scene %d could not be made; the running scene stays", static_cast<int>(id));

@@ -11,6 +11,8 @@
 #include "toolkit/GameFlow.h"
 #include "toolkit/SceneId.h"
 
+class KTBaseScene;
+
 class GameLogic : public GameDataNotices, public GameFlow {
   public:
     // Made on first use, and then the game's flow (GameFlow::install) for the screens below.
@@ -24,8 +26,13 @@ class GameLogic : public GameDataNotices, public GameFlow {
     void setOriginSceneId(SCENE_ID id) override;
     // The recorded origin, or the main menu when none was recorded.
     void backToOriginScene() override;
-    SCENE_ID getCurrentSceneId() const { return _currentSceneId; }
+    SCENE_ID getCurrentSceneId() const override { return _currentSceneId; }
     SCENE_ID getOriginSceneId() const { return _originSceneId; }
+    // Makes the scene of a known id, null when it cannot. The game's own scenes never fail short of
+    // memory, so a test puts a maker of its own here to see what a failed switch leaves behind;
+    // null restores the game's.
+    using SceneMaker = KTBaseScene* (*)(SCENE_ID id);
+    void setSceneMaker(SceneMaker maker) { _sceneMaker = maker; }
 
     // The toast for a newly earned achievement: rises from below, rests, fades.
     void showAchievement(int index) override;
@@ -43,4 +50,5 @@ class GameLogic : public GameDataNotices, public GameFlow {
     GameLogic() = default;
     SCENE_ID _originSceneId = SCENE_NONE;
     SCENE_ID _currentSceneId = SCENE_NONE;
+    SceneMaker _sceneMaker = nullptr;
 };

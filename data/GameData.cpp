@@ -139,6 +139,12 @@ void GameData::goldLands(int amount) {
     addMoney(amount);
 }
 
+void GameData::goldHandedOn(int amount) {
+    if (amount > 0) {
+        land(_goldInFlight, amount, "gold");
+    }
+}
+
 void GameData::eggTakesFlight() {
     _eggsInFlight += 1;
 }

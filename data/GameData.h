@@ -62,6 +62,9 @@ class GameData {
     // Lands what this data saw take off; more than that is refused (a flyer from before a restart
     // whose gold a save already counted).
     void goldLands(int amount);
+    // Gold in flight whose carriage passes to flyers that took it up themselves: out of flight here,
+    // credited by them when they land.
+    void goldHandedOn(int amount);
     // A golden egg won but still flying to the egg button. Like gold in flight it is the player's
     // already, so every save counts it as held. eggLands takes it out of flight as it lands (false,
     // refused like gold, when this data saw none take off); whoever lands it then adds it with

@@ -23,6 +23,7 @@
 #include "engine/sdl/video/SdlOffscreen.h"
 #include "engine/sdl/video/SdlWindow.h"
 #include "field/FieldRandom.h"
+#include "host/LetterboxBars.h"
 #include "host/TapScript.h"
 
 #include <algorithm>
@@ -41,9 +42,6 @@ constexpr int kMaxCatchUpSteps = 4;
 constexpr const char* kSaveFolderApp = "plumewing";
 constexpr plume::Size kDesignSize{1136.f, 640.f};
 constexpr float kMaxTextScale = 3.f;
-// Beside the picture when the window's shape is not the game's: the deep blue of the evening sky
-// and of the panels' outlines, so the bars read as a frame and not as a hole.
-constexpr plume::Color4B kBarColor{9, 18, 40, 255};
 
 // Pixels per point for text images in a picture of `pixels`: finer on larger windows, in quarter
 // steps, so a window dragged through many sizes does not open each font at each of them.
@@ -220,7 +218,7 @@ bool DesktopProgram::openWindow() {
     if (!_window) {
         return fail(kExitFailure, error);
     }
-    _window->renderer().setBarColor(kBarColor);
+    _window->renderer().setBarColor(kLetterboxBarColor);
     _scaledFrame = std::make_unique<plume::SdlScaledFrame>(_window->renderer().sdlRenderer());
     // The window as it opened is where watching starts, before any key can change it.
     watchWindow();
@@ -448,7 +446,7 @@ bool DesktopProgram::takeScreenshot() {
     }
     plume::Director* director = plume::Director::getInstance();
     const plume::Size design = director->getWinSize();
-    target->renderer().setBarColor(kBarColor);
+    target->renderer().setBarColor(kLetterboxBarColor);
     // A picture is the same every time: auto takes the whole picture, a fixed scale is shown as it
     // looks in the window.
     const float scale = _renderScale.automatic() ? 1.f : _renderScale.scale();
@@ -457,7 +455,7 @@ bool DesktopProgram::takeScreenshot() {
     const bool scaledDown = scaled.begin(plume::renderTargetSize(picture.size, design, scale), picture.size);
     target->renderer().drawFrame(director->getDrawList(), design);
     if (scaledDown) {
-        scaled.end(picture, kBarColor);
+        scaled.end(picture, kLetterboxBarColor);
     }
     target->renderer().drawList(_platform->draw(), design);
     if (!target->savePng(_options.screenshotPath)) {

@@ -2,7 +2,6 @@
 // tutorial's small field so that both play a prop the same way.
 #pragma once
 
-#include "data/KTTools.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Ref.h"
 #include "engine/core/scene/Node.h"
@@ -10,14 +9,13 @@
 #include "field/FieldRandom.h"
 #include "field/SkillEffect.h"
 
-#include <cstdint>
 #include <vector>
 
 // A volley of `count` nets over the middle of the window (10-90 % across, 20-80 % up), opened a
-// tenth of a second apart; `openNet(x, y, delay)` puts each one on the field. The shared random
-// stream is reseeded from the clock's second so that each volley falls differently.
+// tenth of a second apart; `openNet(x, y, delay)` puts each one on the field. The points come from
+// the field's own stream as it runs, never from a reseeding: two volleys in one second (a level-up's
+// and the net prop's) would open over each other, and a seeded run still repeats.
 template <typename OpenNet> void scatterNets(int count, OpenNet openNet) {
-    FieldRandom::reseedFromClock(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
     const plume::Size win = plume::Director::getInstance()->getWinSize();
     for (int i = 0; i < count; ++i) {
         const float x = 0.1f * win.width + 0.8f * win.width * static_cast<float>(FieldRandom::random01());

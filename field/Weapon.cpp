@@ -4,14 +4,12 @@
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/base/Log.h"
+#include "field/CannonMotion.h"
 #include "field/FieldServices.h"
-#include "field/FlightMath.h"
 #include "field/ParticlePresets.h"
 #include "field/WeaponFrames.h"
 #include "field/WeaponTable.h"
 #include "toolkit/KTSoundEngine.h"
-
-#include <cmath>
 
 bool Weapon::initWithWeaponId(int weaponId) {
     if (!Node::init()) {
@@ -34,16 +32,10 @@ plume::Size Weapon::getContentSize() const {
 
 void Weapon::aimAt(float x, float y) {
     const plume::Vec2 pivot = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-    const float dx = x - pivot.x;
-    const float dy = y - pivot.y;
-    if (dx == 0.f && dy == 0.f) {
-        return; // a tap on the pivot itself has no direction
+    // A tap on the pivot itself has no direction.
+    if (const std::optional<float> turn = cannon::turnToward(pivot, {x, y})) {
+        _cannon->setRotation(*turn);
     }
-    float angle = flight::degrees(std::atan(dy / dx));
-    if (angle < 0.f) {
-        angle += 180.f;
-    }
-    _cannon->setRotation(90.f - angle);
 }
 
 bool Weapon::chargeShot() {
@@ -53,10 +45,7 @@ bool Weapon::chargeShot() {
         data->exp += price;
         data->dataChanged();
         if (_weaponId != kLightningWeaponId) {
-            _cannon->stopAllActions();
-            _cannon->setScale(1.f);
-            _cannon->runAction(plume::Sequence::create(plume::ScaleTo::create(0.1f, 1.0f, 1.2f),
-                                                       plume::ScaleTo::create(0.1f, 1.0f, 1.0f)));
+            cannon::recoil(*_cannon);
         }
         return true;
     }

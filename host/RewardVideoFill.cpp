@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -58,9 +58,13 @@ void RewardVideoFill::load() {
     while (end > text.data() && (end[-1] == '\n' || end[-1] == '\r' || end[-1] == ' ')) {
         --end;
     }
-    float seconds = 0.f;
-    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-    if (error != std::errc{} || stop != end || !std::isfinite(seconds) || seconds < 0.f) {
+    // Read with strtof, which every standard library we build with has (not all have the
+    // floating-point from_chars), held to the plain decimal form this file is written in.
+    const std::string number(text.data(), static_cast<std::size_t>(end - text.data()));
+    char* stop = nullptr;
+    float seconds = std::strtof(number.c_str(), &stop);
+    const bool plain = !number.empty() && number.find_first_not_of("0123456789.-eE") == std::string::npos;
+    if (!plain || stop != number.c_str() + number.size() || !std::isfinite(seconds) || seconds < 0.f) {
         plume::log("%s does not hold a rest in seconds; the next reward video is ready now", _file.c_str());
         return;
     }

@@ -311,6 +311,7 @@ void GameTopLayer::increaseExp(float) {
 void GameTopLayer::moveOut() {
     // Closed whatever the column is doing, so it never stays open behind the slid-out bar.
     if (_propPanelOpen) {
+        KTSoundEngine::getInstance()->playEffect(kSoundIn);
         closeColumn();
     }
     stopAllActions();
@@ -501,7 +502,10 @@ void GameTopLayer::timerTick(float) {
         return;
     }
     if (FieldServices* scene = FieldServices::of(*this)) {
-        const Vec2 from = _clock ? _clock->getParent()->convertToWorldSpace(_clock->getPosition()) : Vec2{};
+        // The clock's place with the bar at rest: slid out (pause, store) the clock is above the
+        // screen, and the coin would come from nowhere.
+        const plume::Size win = winSize();
+        const Vec2 from{kClockPlace.x * win.width, kClockPlace.y * win.height};
         scene->addFlyCoin(kFreeGoldAmount, from);
     }
     resetTimer();

@@ -208,10 +208,26 @@ void GoldenEggsLayer::waveEndCallback() {
 }
 
 void GoldenEggsLayer::selectEggCallback(plume::Node*) {
-    if (_stage == Stage::Opening) {
-        _stage = Stage::RewardShown;
-        showTitle(kCollectText);
+    if (_stage != Stage::Opening) {
+        return;
     }
+    _stage = Stage::RewardShown;
+    showTitle(kCollectText);
+    // The amount the player has seen is theirs: the egg is spent and its gold is in flight, so a
+    // save from here on keeps both, and no later opening can draw this egg again.
+    GameData* data = GameData::shareData();
+    data->eggCount = data->eggCount > 0 ? data->eggCount - 1 : 0;
+    data->goldTakesFlight(_bonusGold);
+    data->dataChanged();
+}
+
+void GoldenEggsLayer::onExit() {
+    // Gone before the closing tap (the hunt was left): the amount shown lands as it stands.
+    if (_stage == Stage::RewardShown) {
+        _stage = Stage::Paid;
+        GameData::shareData()->goldLands(_bonusGold);
+    }
+    Layer::onExit();
 }
 
 void GoldenEggsLayer::showTitle(const char* textKey) {
@@ -229,13 +245,13 @@ GoldenEgg* GoldenEggsLayer::getEgg(int index) const {
 void GoldenEggsLayer::pay() {
     _stage = Stage::Paid;
     GameData* data = GameData::shareData();
-    data->eggCount = data->eggCount > 0 ? data->eggCount - 1 : 0;
     const plume::Size win = plume::Director::getInstance()->getWinSize();
     if (FieldServices* scene = FieldServices::of(*this)) {
+        // The coins carry the gold from here (doubled while the double-gold prop runs).
         scene->addFlyCoin(_bonusGold, {win.width / 2.f, win.height / 2.f});
+        data->goldHandedOn(_bonusGold);
     } else {
-        data->addMoney(_bonusGold);
+        data->goldLands(_bonusGold);
     }
-    data->dataChanged();
     removeFromParentAndCleanup(true);
 }

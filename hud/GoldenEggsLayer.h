@@ -1,14 +1,16 @@
 // GoldenEggsLayer.h -- the golden-egg bonus: four wobbling eggs on a dark panel; the player taps one,
 // a hammer strikes it, it opens and shows its gold, and the next tap sends that gold into the counter.
 //
-// Its title says what to do ("Pick an egg!", then "Tap to collect your gold!"), and a line under the
-// panel says that going back keeps the egg. The screen is modal while it is open: it takes every touch and
-// the back key, so the hunt below can neither fire nor pause. Before an egg is picked the back key closes it
-// and the egg is kept; from the hammer's strike until the gold is paid the key does nothing. Stages: picking
-// (a tap on an egg picks it; between eggs nothing happens), striking and opening (taps do nothing), reward
-// shown (the next tap pays and closes). The egg is spent when its gold is paid, in the same step, so closing
-// the hunt before that keeps the egg; gold arrives through the field's coin flyer. The egg sheet stays loaded
-// while the layer exists.
+// Its title says what to do ("Pick an egg!", then "Tap to collect your gold!"), and a line under
+// the panel says that going back keeps the egg.
+// The screen is modal while it is open: it takes every touch and the back key, so the hunt below can
+// neither fire nor pause. Before an egg is picked the back key closes it and the egg is kept; from
+// the hammer's strike until the gold is paid the key does nothing. Stages: picking (a tap on an egg
+// picks it; between eggs nothing happens), striking and opening (taps do nothing), reward shown (the
+// next tap pays and closes). The egg is spent when its amount shows, and that gold is then in flight
+// like a coin's: saved with the balance, landed if the screen goes before the closing tap, handed to
+// the field's coin flyer by that tap. Leaving before the amount shows keeps the egg. The egg sheet
+// stays loaded while the layer exists.
 #pragma once
 
 #include "engine/core/base/Ref.h"
@@ -34,6 +36,7 @@ class GoldenEggsLayer : public plume::Layer {
     // is open already.
     static GoldenEggsLayer* showEggLayer();
     ~GoldenEggsLayer() override;
+    void onExit() override;
 
     bool onTouchBeganHandle(plume::Touch* touch, plume::Event* event);
     void backHandle();

@@ -23,6 +23,8 @@ constexpr plume::Color4B kBuyTextOutline{9, 61, 167, 255};
 // A longer one in some language is set smaller, down to a size that still reads well.
 constexpr float kInfoRoom = 0.22f;
 constexpr float kInfoSmallestFontSize = 16.f;
+// Where the picture's lower right corner falls on the background, for a typical item picture.
+constexpr plume::Vec2 kPictureMissingCountPlace{0.35f, 0.3f};
 constexpr float kHopHeight = 20.f;
 constexpr float kHopSeconds = 0.3f;
 
@@ -60,9 +62,13 @@ bool ItemPanel::initWithContent(STORE_ITEM_TYPE type, int index, const std::stri
 
     plume::Sprite* shown = plume::Sprite::createWithSpriteFrameName(picture);
     place(shown, background, 0.25f, 0.47f);
+    // The count sits at the picture's lower right corner; without the picture, where that corner
+    // would be on the background, so a damaged sheet still shows how many the player holds.
     _countLabel = KTLabelUtils::createLabelWithFontSizeAndColor("", 26.f, kCountColor);
-    if (shown != nullptr && _countLabel != nullptr) {
+    if (shown != nullptr) {
         place(_countLabel, shown, 1.f, 0.f, {1.f, 0.f});
+    } else {
+        place(_countLabel, background, kPictureMissingCountPlace.x, kPictureMissingCountPlace.y, {1.f, 0.f});
     }
     if (_type == STORE_ITEM_TYPE_PROP && _countLabel != nullptr && _index >= 0 && _index < kPropCount) {
         _shownCount = GameData::shareData()->propCount[static_cast<std::size_t>(_index)];

@@ -194,8 +194,9 @@ void TaskPanel::showIcon(const std::string& frame) {
     }
     _iconFrame = frame;
     _icon->setSpriteFrame(frame);
-    const plume::Size box{kIconBoxWidth * _background->getBoundingBox().size.width,
-                          kIconBoxHeight * _background->getBoundingBox().size.height};
+    // Fractions of the picture as drawn, before the background's own squeeze.
+    const plume::Size box{kIconBoxWidth * _background->getContentSize().width,
+                          kIconBoxHeight * _background->getContentSize().height};
     const plume::Size picture = _icon->getContentSize();
     if (picture.width <= 0.f || picture.height <= 0.f) {
         return;

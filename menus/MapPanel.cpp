@@ -255,7 +255,8 @@ void MapPanel::tapPage() {
     plume::LayerColor* flash = plume::LayerColor::create(kBlinkColor, kBlinkSide, kBlinkSide);
     addChild(flash);
     flash->runAction(plume::Sequence::create(plume::Blink::create(kBlinkSeconds, kBlinks),
-                                             plume::CallFunc::create(this, &MapPanel::enterMainGame)));
+                                             plume::CallFunc::create(this, &MapPanel::enterMainGame),
+                                             plume::RemoveSelf::create()));
 }
 
 void MapPanel::moveRight() {
@@ -289,5 +290,11 @@ void MapPanel::moveEndCallback() {
 }
 
 void MapPanel::enterMainGame() {
-    GameFlow::get().gotoSceneById(SCENE_GAME);
+    GameFlow& flow = GameFlow::get();
+    flow.gotoSceneById(SCENE_GAME);
+    if (flow.getCurrentSceneId() != SCENE_GAME) {
+        // The hunt could not be made: the maps stay, free to turn, enter again or leave.
+        _busy = false;
+        _entering = false;
+    }
 }

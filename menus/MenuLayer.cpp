@@ -495,9 +495,21 @@ void MenuLayer::startGameCallback(plume::Ref*) {
         flow.gotoSceneById(SCENE_TUTORIALS);
         flow.setOriginSceneId(SCENE_ROOM_SELECT);
         flow.gotoSceneById(SCENE_TUTORIALS);
-        data->firstPlay = false;
+        // Only a tutorial that is on its way counts as seen: a failed switch leaves it to come.
+        if (flow.getCurrentSceneId() == SCENE_TUTORIALS) {
+            data->firstPlay = false;
+        }
+        stayIfNotLeft(SCENE_TUTORIALS);
     } else {
         flow.gotoSceneById(SCENE_ROOM_SELECT);
+        stayIfNotLeft(SCENE_ROOM_SELECT);
+    }
+}
+
+void MenuLayer::stayIfNotLeft(SCENE_ID target) {
+    // The switch failed and this menu stays on the screen: it must go on answering.
+    if (GameFlow::get().getCurrentSceneId() != target) {
+        _leaving = false;
     }
 }
 
@@ -563,6 +575,7 @@ void MenuLayer::helpCallback(plume::Ref*) {
     playClick();
     GameFlow::get().setOriginSceneId(SCENE_MENU);
     GameFlow::get().gotoSceneById(SCENE_TUTORIALS);
+    stayIfNotLeft(SCENE_TUTORIALS);
 }
 
 void MenuLayer::onKeyReleasedHandler(plume::EventKeyboard::KeyCode keyCode, plume::Event*) {

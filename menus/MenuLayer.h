@@ -13,6 +13,7 @@
 #include "engine/core/base/Ref.h"
 #include "engine/core/input/Event.h"
 #include "engine/core/scene/Layer.h"
+#include "toolkit/SceneId.h"
 
 #include <vector>
 
@@ -72,6 +73,8 @@ class MenuLayer : public plume::Layer {
     void buildPictureTitle();
     void buildButtons();
     static bool overlayIsOpen();
+    // After a switch to `target`: when it did not happen, the menu takes buttons and keys again.
+    void stayIfNotLeft(SCENE_ID target);
     // Hides the menu under a panel that brings it back when it closes.
     void openOverlay(KTExitableLayer* panel);
 

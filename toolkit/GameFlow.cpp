@@ -11,6 +11,7 @@ class LoggedFlow : public GameFlow {
     }
     void setOriginSceneId(SCENE_ID) override {}
     void backToOriginScene() override { plume::log("the way back asked for with no application to take it"); }
+    SCENE_ID getCurrentSceneId() const override { return SCENE_NONE; }
     void showPurchaseWaiting() override { plume::log("a purchase started with no screen for its curtain"); }
 };
 

@@ -15,6 +15,9 @@ class GameFlow {
     virtual void gotoSceneById(SCENE_ID id) = 0;
     virtual void setOriginSceneId(SCENE_ID id) = 0;
     virtual void backToOriginScene() = 0;
+    // The scene last switched to; a switch that failed leaves it as it was, so a screen can tell
+    // that it is still the one on show.
+    virtual SCENE_ID getCurrentSceneId() const = 0;
     // The curtain while a gold pack is being bought.
     virtual void showPurchaseWaiting() = 0;
 

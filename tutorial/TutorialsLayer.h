@@ -6,14 +6,16 @@
 // has worked. For that the layer runs a small field of its own every 0.05 s: waves of five birds
 // cross the sky until step 10, nets and beams catch whatever they meet for sure, and coins fly and
 // sound but credit nothing. Nothing here reads or writes the player's data, and nothing reaches the
-// hunting scene. The exit button, the back key and any tap after the last step go back to where the
-// tutorial was started from (the main menu when nothing was recorded).
+// hunting scene: the layer is the field its birds, nets, beams and coins ask (FieldServices). The exit
+// button, the back key and any tap after the last step go back to where the tutorial was started from (the
+// main menu when nothing was recorded).
 #pragma once
 
 #include "engine/core/base/Ref.h"
 #include "engine/core/base/Types.h"
 #include "engine/core/input/Event.h"
 #include "engine/core/scene/Layer.h"
+#include "field/FieldServices.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,7 +32,7 @@ class Light;
 class Net;
 class TipsLayer;
 
-class TutorialsLayer : public plume::Layer {
+class TutorialsLayer : public plume::Layer, public FieldServices {
   public:
     static TutorialsLayer* create();
     ~TutorialsLayer() override;
@@ -54,12 +56,24 @@ class TutorialsLayer : public plume::Layer {
 
     // The tutorial's own field: shots cost nothing and catches pay nothing.
     void fire(float x, float y);
-    void addBullet(int weaponId, int level, float x, float y, float rotation, float delay);
+    void addBullet(int weaponId, int level, float x, float y, float rotation, float delay) override;
     void addNet(int weaponId, int level, float x, float y, float delay);
     void addNetByCount(int count, int weaponId, int level);
-    void addLight(const plume::Vec2& origin, float rotation);
-    void addAEffect(int kind, plume::Vec2 position);
+    void addLight(const plume::Vec2& origin, float rotation) override;
+    void addAEffect(int kind, plume::Vec2 position) override;
     void addCoin(int amount, const plume::Vec2& position);
+
+    // FieldServices: what a thing on the tutorial's field may ask of it. Coins credit nothing, a
+    // volley is the tutorial's own, and the rest (eggs, the cannon's one free lightning shot, the bars)
+    // the tutorial's steps do themselves, so those asks change nothing.
+    void addNetByCount(int count) override { addNetByCount(count, 0, 0); }
+    void addFlyCoin(int amount, const plume::Vec2& position) override { addCoin(amount, position); }
+    void addFlyEgg(plume::Vec2) override {}
+    void addAnEgg() override {}
+    void setOnceSuperWeapon() override {}
+    void setWeaponBackAfterPowerRelease() override {}
+    void hindBar() override {}
+    void showBar() override {}
     void createAnimalQuene();
     void showWeaponBtn();
     void hindWeaponBtn();

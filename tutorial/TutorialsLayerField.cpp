@@ -1,5 +1,7 @@
 // The tutorial's own little field: its cannon, shots, nets, beams, bursts and coins, and the tick
-// that lets them catch. Every catch is sure and pays nothing; the coins only fly and sound.
+// that lets them catch. Every catch is sure and pays nothing; the coins only fly and sound. Its
+// cannon turns and recoils as the bar's does (field/CannonMotion.h) but charges nothing and fires one
+// bullet from its pivot, whatever the cannon.
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
@@ -7,6 +9,7 @@
 #include "field/AnimalItem.h"
 #include "field/AnimalKindTable.h"
 #include "field/Bullet.h"
+#include "field/CannonMotion.h"
 #include "field/FieldRandom.h"
 #include "field/FieldSweep.h"
 #include "field/FieldVolleys.h"
@@ -23,8 +26,6 @@
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialTags.h"
 #include "tutorial/TutorialsLayer.h"
-
-#include <cmath>
 
 namespace {
 
@@ -100,16 +101,13 @@ void TutorialsLayer::fire(float x, float y) {
         return;
     }
     _lastShotTime = now;
-    const float heading = flight::degrees(std::atan2(y - pivot.y, x - pivot.x));
-    const float rotation = 90.f - heading;
+    // Above the pivot, so the turn is always there.
+    const float rotation = cannon::turnToward(pivot, {x, y}).value_or(0.f);
     _cannon->setRotation(rotation);
 
     if (_weaponId != kLightningId) {
         KTSoundEngine::getInstance()->playEffect("sound/effect_fire.mp3");
-        _cannon->stopAllActions();
-        _cannon->setScale(1.f);
-        _cannon->runAction(plume::Sequence::create(plume::ScaleTo::create(0.1f, 1.f, 1.2f),
-                                                   plume::ScaleTo::create(0.1f, 1.f, 1.f)));
+        cannon::recoil(*_cannon);
         addBullet(_weaponId, _level, pivot.x, pivot.y, rotation, 0.f);
         return;
     }

@@ -45,7 +45,8 @@ TEST(Autoplayer, OpensTheTaskPanelAndPlaysTheEggBonusWhenItHoldsEggs) {
     HarnessTouches touches(game);
     bool sawBonus = false;
     bool sawPanel = false;
-    for (int frame = 0; frame < 60 * 40 && data->eggCount > 0; ++frame) {
+    // An egg is spent as its amount shows; the closing tap then pays it.
+    for (int frame = 0; frame < 60 * 40 && (data->eggCount > 0 || bonusOpen(*scene)); ++frame) {
         player.frame(1.f / 60.f, touches);
         game.stepFrames(1);
         sawBonus = sawBonus || bonusOpen(*scene);

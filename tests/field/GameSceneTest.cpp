@@ -8,6 +8,8 @@
 #include "support/ChildrenOf.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -16,6 +18,33 @@ using fieldtest::FieldHarness;
 int owners(const char* key) {
     const KTTexture* entry = KTTextureManager::getInstance()->findTexture(key);
     return entry ? entry->getRefCount() : 0;
+}
+
+// Where the nets of a level-up's volley (20) and a net prop's (30), let loose in the same second,
+// open on a fresh field.
+std::vector<plume::Vec2> twoVolleysInOneSecond(std::optional<std::uint32_t> runSeed) {
+    FieldHarness h;
+    FieldRandom::setRunSeed(runSeed);
+    GameScene* scene = h.startQuietField();
+    scene->addNetByCount(20);
+    scene->addNetByCount(30);
+    std::vector<plume::Vec2> points;
+    for (const auto& net : scene->getMainLayer()->getNets()) {
+        points.push_back(net->getPosition());
+    }
+    FieldRandom::setRunSeed(std::nullopt);
+    return points;
+}
+
+TEST(GameScene, TwoVolleysInOneSecondOpenApartAndARunSeedRepeatsThem) {
+    const std::vector<plume::Vec2> points = twoVolleysInOneSecond(std::nullopt);
+    ASSERT_EQ(points.size(), 50u);
+    int overlaid = 0;
+    for (std::size_t i = 0; i < 20; ++i) {
+        overlaid += points[i] == points[20 + i] ? 1 : 0;
+    }
+    EXPECT_EQ(overlaid, 0) << "the second volley opened over the first";
+    EXPECT_EQ(twoVolleysInOneSecond(7u), twoVolleysInOneSecond(7u)) << "a seeded run plays the same volleys";
 }
 
 TEST(GameScene, StacksItsFourLayersInOrder) {

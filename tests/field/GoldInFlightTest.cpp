@@ -264,4 +264,63 @@ TEST_F(GoldInFlight, AnAchievementReachedAsTheFieldIsLeftIsToastedOnTheSceneThat
     EXPECT_EQ(toast->getOpacity(), 255);
 }
 
+// The egg screen with its egg struck and its amount shown, the closing tap not yet given.
+class ShownEgg : public GoldInFlight {
+  public:
+    int showAnAmount() {
+        GameData::shareData()->eggCount = 1;
+        GoldenEggsLayer* layer = GoldenEggsLayer::showEggLayer();
+        EXPECT_NE(layer, nullptr);
+        if (layer == nullptr) {
+            return 0;
+        }
+        GoldenEgg* egg = layer->getEgg(1);
+        const plume::Rect area = egg->getHitArea();
+        game.tap(egg->convertToWorldSpace({area.getMidX(), area.getMidY()}));
+        game.advanceSeconds(2.2);
+        EXPECT_TRUE(layer->isRewardReady());
+        return layer->getBonusGold();
+    }
+    void endTheGame() { ASSERT_TRUE(game.restart(/*background=*/true)); }
+    void endTheGameUnsaved() { ASSERT_TRUE(game.restart(/*background=*/false)); }
+    void leaveTheHunt() {
+        GameLogic::getInstance()->gotoSceneById(SCENE_MENU);
+        game.stepFrames(2);
+    }
+};
+
+struct ShownEggEnd {
+    const char* name;
+    void (ShownEgg::*end)();
+};
+
+constexpr ShownEggEnd kShownEggEnds[] = {
+    {"the game ends", &ShownEgg::endTheGame},
+    {"the game is killed (the store saved at the amount)", &ShownEgg::endTheGameUnsaved},
+    {"the hunt is left", &ShownEgg::leaveTheHunt},
+};
+
+TEST_F(ShownEgg, AnAmountOnceShownIsSpentAndPaidHoweverTheScreenEnds) {
+    for (const ShownEggEnd& end : kShownEggEnds) {
+        SCOPED_TRACE(end.name);
+        const Start before = now();
+        const int reward = showAnAmount();
+        ASSERT_GT(reward, 0);
+        EXPECT_EQ(GameData::shareData()->eggCount, 0) << "spent as the amount shows";
+        if (end.end == &ShownEgg::endTheGameUnsaved) {
+            GameData::shareData()->saveNecessaryData();
+        }
+        (this->*end.end)();
+        EXPECT_EQ(GameData::shareData()->eggCount, 0) << "no egg left to draw again";
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(reward));
+        EXPECT_EQ(now().power, before.power + reward);
+        game.advanceSeconds(3.0);
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(reward)) << "paid once";
+        ASSERT_TRUE(game.restart(/*background=*/true));
+        EXPECT_EQ(now().gold, before.gold + static_cast<unsigned>(reward));
+        EXPECT_EQ(GameData::shareData()->eggCount, 0);
+        enterField();
+    }
+}
+
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(EggBonus, HammerOpensTheChosenEggAndTheClosingTapPaysItsAmountOnce) {
         pressEggButton();
         GoldenEggsLayer* layer = openLayer();
         ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(data->eggCount, 2) << "the egg is spent when it pays";
+        EXPECT_EQ(data->eggCount, 2) << "the egg is spent when its amount shows";
 
         h.engine().tap({568.f, 600.f}); // above the panel: no egg
         EXPECT_TRUE(layer->isPickingAllowed());
@@ -113,6 +113,7 @@ TEST_F(EggBonus, HammerOpensTheChosenEggAndTheClosingTapPaysItsAmountOnce) {
         ASSERT_TRUE(layer->isRewardReady());
         EXPECT_FALSE(chosen->isIntact());
         EXPECT_EQ(chosen->getShownAmount(), std::to_string(chosen->getReward()));
+        EXPECT_EQ(data->eggCount, 1);
 
         const int reward = chosen->getReward();
         const unsigned goldBefore = FieldHarness::gold();

@@ -120,6 +120,8 @@ constexpr SystemHeaders kSystemHeaders[] = {
     {"engine/sdl", "dlfcn.h", "ALSA's error handler is found at run time, when the library is there"},
     {"engine/sdl", "sanitizer/", "the leak checker pauses over SDL's own lasting allocations"},
     {"engine/web", "emscripten", "the browser backend speaks to the page through emscripten"},
+    {"engine/web", "GLES3/", "the browser backend draws with WebGL 2, which emscripten offers as GLES 3"},
+    {"engine/web", "stb/", "the browser backend decodes PNG and TrueType with Debian's stb headers"},
     {"web", "emscripten", "the browser program's main loop is the page's"},
     {"bench", "benchmark/", "Google Benchmark"},
     {"bench", "SDL", "the SDL benchmarks time the real renderer"},

@@ -126,6 +126,27 @@ TEST_F(MenuTest, OnceAScreenIsChosenNoSecondPressOrBackKeyLeadsElsewhere) {
     EXPECT_EQ(0u, game.platform().count("showExitView"));
 }
 
+TEST_F(MenuTest, AScreenThatCannotBeMadeLeavesTheMenuWorkingAndTheTutorialStillToCome) {
+    MenuLayer* layer = openMenu();
+    ASSERT_TRUE(GameData::shareData()->firstPlay);
+    GameLogic::getInstance()->setSceneMaker([](SCENE_ID) -> KTBaseScene* { return nullptr; });
+    game.tap(kStartButton);
+    game.tap(kHelpButton);
+    game.stepFrames(1);
+    EXPECT_EQ(layer, menuLayer()) << "the menu stays on the screen";
+    EXPECT_TRUE(GameData::shareData()->firstPlay) << "the tutorial has not been seen yet";
+    EXPECT_EQ(2u, game.audio().playCount("sound/effect_button_in.mp3")) << "both buttons still answer";
+    game.pressBack();
+    EXPECT_EQ(1u, game.platform().count("showExitView")) << "and so does the back key";
+
+    GameLogic::getInstance()->setSceneMaker(nullptr);
+    game.tap(kStartButton);
+    game.stepFrames(1);
+    EXPECT_NE(nullptr, dynamic_cast<TutorialsScene*>(running()));
+    EXPECT_EQ(SCENE_ROOM_SELECT, GameLogic::getInstance()->getOriginSceneId());
+    EXPECT_FALSE(GameData::shareData()->firstPlay);
+}
+
 TEST_F(MenuTest, FreeGoldAsksThePlatformForAVideo) {
     openMenu();
     game.tap(kFreeGoldButton);

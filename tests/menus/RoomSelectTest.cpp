@@ -261,6 +261,23 @@ TEST_F(RoomSelectTest, AnOpenMapIsSetAtTheTapAndEnteredAfterTheBlink) {
     }
 }
 
+TEST_F(RoomSelectTest, AHuntThatCannotBeMadeLeavesTheMapsWorking) {
+    open({1, 1, 0, 0});
+    GameLogic::getInstance()->setSceneMaker(
+        [](SCENE_ID id) -> KTBaseScene* { return id == SCENE_MENU ? MenuScene::create() : nullptr; });
+    game.tap(kCentre);
+    game.advanceSeconds(1.0);
+    EXPECT_NE(nullptr, dynamic_cast<RoomSelectScene*>(running())) << "the maps stay on the screen";
+    EXPECT_FALSE(panel->isEntering());
+    EXPECT_FALSE(panel->isBusy());
+    game.tap(kRightArrow);
+    game.advanceSeconds(0.5);
+    EXPECT_EQ(1, panel->getPage()) << "the pages still turn";
+    game.pressBack();
+    game.stepFrames(1);
+    EXPECT_NE(nullptr, dynamic_cast<MenuScene*>(running())) << "and the back key leads to the menu";
+}
+
 TEST_F(RoomSelectTest, AFingerHeldWhileAnArrowTurnsThePageNeverTapsTheNewPage) {
     for (const double liftAfter : {0.1, 0.6}) {
         SCOPED_TRACE(liftAfter);

@@ -538,3 +538,29 @@ TEST_F(Store, TheStoreShowsTheGoldMarksWhatIsOwnedAndAPurchaseIsHeardAndSeen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Store, AnItemWhosePictureIsMissingStillShowsAndFollowsItsCount) {
+    StoreLayer* store = openStore(1);
+    ASSERT_NE(store, nullptr);
+    // A damaged sheet: the picture's frame is not there, the rest of the panel is.
+    ItemPanel* panel =
+        ItemPanel::createWithContent(STORE_ITEM_TYPE_PROP, 2, "no_such_picture.png", "name", "what it does",
+                                     "300", store, &StoreLayer::onPurchaseItem, false);
+    ASSERT_NE(panel, nullptr);
+    store->addChild(panel);
+    game.advanceSeconds(0.6);
+    plume::Label* count = panel->getCountLabel();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getParent(), backgroundOf(panel)) << "the count stands where the picture would";
+    EXPECT_EQ(count->getString(), "4");
+    GameData::shareData()->propCount[2] = 5;
+    GameData::shareData()->dataChanged();
+    EXPECT_EQ(count->getString(), "5");
+    game.advanceSeconds(0.4);
+    panel->onCloseCallback(nullptr);
+    game.advanceSeconds(0.6);
+}
+
+} // namespace

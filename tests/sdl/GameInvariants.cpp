@@ -143,6 +143,10 @@ SavedProgress progressInMemory() {
     for (const FlyCoin* coin : flyers<FlyCoin>()) {
         gold += coin->getAmount();
     }
+    // An egg's amount is the player's from the moment it shows, before the tap that sends its coins.
+    if (const auto* eggs = screen::overlay<GoldenEggsLayer>(); eggs != nullptr && eggs->isRewardReady()) {
+        gold += eggs->getBonusGold();
+    }
     p.gold =
         static_cast<std::uint32_t>(std::min<std::int64_t>(gold, std::numeric_limits<std::uint32_t>::max()));
     p.level = std::min(data->level, kMaxLevel);

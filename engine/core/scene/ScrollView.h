@@ -116,7 +116,6 @@ class ScrollView : public Layer {
     float _glideTime = 0.f;
     float _glideDuration = 0.f;
     Vec2 _dragDelta;
-    float _dragTime = 0.f;
     ScrollViewDelegate* _delegate = nullptr;
     Vec2 _clip[4];
 };

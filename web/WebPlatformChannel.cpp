@@ -1,0 +1,21 @@
+#include "web/WebPlatformChannel.h"
+
+#include "toolkit/PlatformHandler.h"
+#include "host/HostPlatform.h"
+
+namespace plumewing {
+
+bool WebPlatformChannel::call(std::string_view className, std::string_view method, std::string_view signature,
+                              const plume::PlatformArgument& argument) {
+    if (className == PlatformHandler::kPlatformClass && method == "showExitView" && signature == "()V") {
+        return true;
+    }
+    return _host.call(className, method, signature, argument);
+}
+
+bool WebPlatformChannel::offers(std::string_view className, std::string_view method,
+                                std::string_view signature) const {
+    return _host.offers(className, method, signature);
+}
+
+} // namespace plumewing
