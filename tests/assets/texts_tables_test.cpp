@@ -37,7 +37,7 @@ constexpr int kSingle = -1;
 //     minutes and seconds allowed.
 //   task_continue_game: minutes to play, award gold, award experience, minutes and seconds used,
 //     minutes and seconds allowed.
-//   task_next_lab: minutes and seconds to the next task, then 0 and 6 (the whole wait).
+//   task_next_lab: minutes and seconds to the next task (one countdown).
 //   desktop_reward_wait: minutes and seconds until the next reward video is ready.
 constexpr ExpectedKey kKeys[] = {
     // Game-wide notices.
@@ -103,7 +103,7 @@ constexpr ExpectedKey kKeys[] = {
     {"level_title_%d", 0, 12, ""},
     {"task_hunt_fishes", kSingle, kSingle, "dddddddd"},
     {"task_continue_game", kSingle, kSingle, "ddddddd"},
-    {"task_next_lab", kSingle, kSingle, "dddd"},
+    {"task_next_lab", kSingle, kSingle, "dd"},
     {"task_new_lab", kSingle, kSingle, ""},
     {"egg_title", kSingle, kSingle, ""},
     {"egg_collect", kSingle, kSingle, ""},

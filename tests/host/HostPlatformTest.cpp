@@ -291,32 +291,32 @@ TEST(HostPlatformLanguageTest, DialogCountdownAndShareToastAreInThePlayersLangua
     const Case cases[] = {
         {plume::LanguageType::ENGLISH,
          "en",
-         {"Leave the hunt?", "Your gold is saved.", "Quit", "Cancel"},
+         {"Quit the game?", "Your gold is saved.", "Quit", "Cancel"},
          {"Reward video", "Esc: skip without the reward"},
          "Link copied to the clipboard"},
         {plume::LanguageType::CHINESE,
          "zh",
-         {"要离开狩猎场吗？", "您的金币已保存。", "退出", "取消"},
+         {"要退出游戏吗？", "您的金币已保存。", "退出", "取消"},
          {"奖励视频", "Esc：跳过，不领取奖励"},
          "链接已复制到剪贴板"},
         {plume::LanguageType::FRENCH,
          "fr",
-         {"Quitter la chasse ?", "Votre or est sauvegardé.", "Quitter", "Annuler"},
+         {"Quitter le jeu ?", "Votre or est sauvegardé.", "Quitter", "Annuler"},
          {"Vidéo récompensée", "Échap : passer sans la récompense"},
          "Lien copié dans le presse-papiers"},
         {plume::LanguageType::RUSSIAN,
          "ru",
-         {"Покинуть охоту?", "Ваше золото сохранено.", "Выйти", "Отмена"},
+         {"Выйти из игры?", "Ваше золото сохранено.", "Выйти", "Отмена"},
          {"Видео с наградой", "Esc: пропустить без награды"},
          "Ссылка скопирована в буфер обмена"},
         {plume::LanguageType::JAPANESE,
          "ja",
-         {"狩りを終了しますか？", "ゴールドは保存されています。", "終了", "キャンセル"},
+         {"ゲームを終了しますか？", "ゴールドは保存されています。", "終了", "キャンセル"},
          {"報酬動画", "Esc：報酬を受け取らずにスキップ"},
          "リンクをクリップボードにコピーしました"},
         {plume::LanguageType::KOREAN,
          "ko",
-         {"사냥을 그만둘까요?", "골드는 저장되어 있습니다.", "종료", "취소"},
+         {"게임을 종료할까요?", "골드는 저장되어 있습니다.", "종료", "취소"},
          {"보상 영상", "Esc: 보상 없이 건너뛰기"},
          "링크를 클립보드에 복사했습니다"},
     };
@@ -352,7 +352,7 @@ TEST(HostPlatformLanguageTest, ATableWithoutThePlatformTextsFallsBackToEnglishWo
     plume::PlatformChannel::install(&platform);
     PlatformHandler::showExitView();
     EXPECT_EQ(platform.modalWords(),
-              (std::vector<std::string>{"Leave the hunt?", "Your gold is saved.", "Quit", "Cancel"}));
+              (std::vector<std::string>{"Quit the game?", "Your gold is saved.", "Quit", "Cancel"}));
     EXPECT_TRUE(game.logContains("desktop_exit_title"));
     plume::PlatformChannel::install(nullptr);
 }
