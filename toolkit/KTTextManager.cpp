@@ -4,8 +4,8 @@
 #include "engine/core/assets/FileUtils.h"
 #include "engine/core/assets/SpriteFrameCache.h"
 #include "engine/core/base/Log.h"
+#include "toolkit/TextLanguages.h"
 
-#include <array>
 #include <string_view>
 
 namespace {
@@ -17,29 +17,15 @@ constexpr const char* kEnglishFileName = "ktgameinfo_en.plist";
 // The point of kBaseFileName, replaced by the language suffix.
 constexpr std::size_t kSuffixPosition = 10;
 
-struct LanguageFile {
-    plume::LanguageType language;
-    const char* suffix;
-};
-
-// Languages with a text file of their own; every other language reads the English file.
-constexpr std::array<LanguageFile, 5> kLanguageFiles = {{
-    {plume::LanguageType::CHINESE, "_zh."},
-    {plume::LanguageType::FRENCH, "_fr."},
-    {plume::LanguageType::RUSSIAN, "_ru."},
-    {plume::LanguageType::KOREAN, "_ko."},
-    {plume::LanguageType::JAPANESE, "_ja."},
-}};
-
 plume::LanguageType deviceLanguage() {
     const plume::Application* app = plume::Application::getInstance();
     return app ? app->getCurrentLanguage() : plume::LanguageType::ENGLISH;
 }
 
-const char* suffixFor(plume::LanguageType language) {
-    for (const LanguageFile& entry : kLanguageFiles) {
+std::string suffixFor(plume::LanguageType language) {
+    for (const TextLanguage& entry : kTextLanguages) {
         if (entry.language == language) {
-            return entry.suffix;
+            return std::string("_") + entry.code + ".";
         }
     }
     return "_en.";

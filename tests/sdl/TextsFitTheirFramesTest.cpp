@@ -240,15 +240,15 @@ TEST_P(TextsFitTheirFrames, OnEveryScreen) {
     EXPECT_GT(check.checked(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTheirFrames,
-                         ::testing::Values(Language{plume::LanguageType::ENGLISH, "en"},
-                                           Language{plume::LanguageType::CHINESE, "zh"},
-                                           Language{plume::LanguageType::FRENCH, "fr"},
-                                           Language{plume::LanguageType::RUSSIAN, "ru"},
-                                           Language{plume::LanguageType::JAPANESE, "ja"},
-                                           Language{plume::LanguageType::KOREAN, "ko"}),
-                         [](const ::testing::TestParamInfo<Language>& language) {
-                             return language.param.code;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TextsFitTheirFrames,
+    ::testing::Values(
+        Language{plume::LanguageType::ENGLISH, "en"}, Language{plume::LanguageType::CHINESE, "zh"},
+        Language{plume::LanguageType::FRENCH, "fr"}, Language{plume::LanguageType::RUSSIAN, "ru"},
+        Language{plume::LanguageType::JAPANESE, "ja"}, Language{plume::LanguageType::KOREAN, "ko"},
+        Language{plume::LanguageType::SPANISH, "es"}, Language{plume::LanguageType::PORTUGUESE, "pt"},
+        Language{plume::LanguageType::GERMAN, "de"}, Language{plume::LanguageType::ITALIAN, "it"},
+        Language{plume::LanguageType::INDONESIAN, "id"}),
+    [](const ::testing::TestParamInfo<Language>& language) { return language.param.code; });
 
 } // namespace

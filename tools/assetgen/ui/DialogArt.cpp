@@ -152,6 +152,9 @@ void registerDialogArt() {
         {"", "开", "关", kChinese, 28, 28},        {"_en", "ON", "OFF", kLatin, 22, 20},
         {"_fr", "OUI", "NON", kLatin, 20, 20},     {"_ru", "ВКЛ", "ВЫКЛ", kLatin, 18, 15},
         {"_ja", "オン", "オフ", kChinese, 22, 22}, {"_ko", "켬", "끔", kChinese, 26, 26},
+        {"_es", "SÍ", "NO", kLatin, 22, 22},       {"_pt", "LIG", "DESL", kLatin, 20, 17},
+        {"_de", "AN", "AUS", kLatin, 22, 20},      {"_it", "SÌ", "NO", kLatin, 22, 22},
+        {"_id", "AKTIF", "MATI", kLatin, 16, 18},
     };
     for (const SwitchWords& words : kSwitchWords) {
         addFrame(std::string("switch_on") + words.suffix + ".png", 84, 52,
