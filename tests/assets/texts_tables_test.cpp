@@ -87,6 +87,7 @@ constexpr ExpectedKey kKeys[] = {
     {"store_purchase", kSingle, kSingle, ""},
     {"store_purchased", kSingle, kSingle, ""},
     {"store_bought", kSingle, kSingle, "s"},
+    {"weapon_locked", kSingle, kSingle, ""},
     {"weapon_name_%d", 0, 4, ""},
     {"weapon_info_%d", 0, 4, ""},
     {"prop_name_%d", 0, 4, ""},
