@@ -142,6 +142,12 @@ WebOptions parseWebOptions(std::string_view query, std::string_view languages) {
             options.mute = flag(value);
         } else if (key == "fixedstep") {
             options.fixedStep = flag(value);
+        } else if (key == "renderscale") {
+            if (const auto setting = plume::RenderScaleSetting::parse(value)) {
+                options.renderScale = *setting;
+            } else {
+                refuse(key, value, "not auto, 1, 0.75 or 0.5");
+            }
         } else if (key == "tap") {
             if (const auto tap = tapFrom(value)) {
                 options.taps.push_back(*tap);

@@ -11,10 +11,13 @@
 //                             (for tests that compare pictures; the desktop's --fast, paced by frames)
 //   ?tap=X,Y@S                a tap at design point X,Y at game second S ("back@S": the back key);
 //                             repeat the parameter for more
+//   ?renderscale=auto|1|0.75|0.5  the share of the screen's pixels a frame is drawn with (RenderScale.h;
+//                             default auto, which is 1 under ?fixedstep=1, so pictures repeat)
 // A value that does not read is named in the log and its default used; unknown parameters are left
 // to the page.
 #pragma once
 
+#include "engine/core/render/RenderScale.h"
 #include "host/TapScript.h"
 
 #include <cstdint>
@@ -32,6 +35,7 @@ struct WebOptions {
     bool autoplay = false;
     bool mute = false;
     bool fixedStep = false;
+    plume::RenderScaleSetting renderScale;
     std::vector<ScriptedTap> taps;
 };
 

@@ -125,6 +125,7 @@ constexpr SystemHeaders kSystemHeaders[] = {
     {"web", "emscripten", "the browser program's main loop is the page's"},
     {"bench", "benchmark/", "Google Benchmark"},
     {"bench", "SDL", "the SDL benchmarks time the real renderer"},
+    {"bench", "emscripten", "the browser's field frame benchmark runs on the page's frames"},
     {"tests", "", "tests fork, mount, kill and restart the program, and read its XML"},
     {"tools/assetgen", "", "the generator draws with cairo and runs the encoders"},
 };
