@@ -7,10 +7,9 @@
 // the canvas's device pixels; its time is the gap since the frame before, as the player sees it.
 // Paced by the display (the browser's default), a gap is 16.7 ms when the frame fits and a multiple
 // of it when not, and "on_time" is the share that fit. Without vsync and frame-rate limit, the GPU
-// process works behind the page, so single gaps vary widely and their mean is what a frame costs.
-// On auto the rule settles for kSettleSeconds first, with its moves logged. The field is built
-// again every 30 frames, as in the desktop benchmark, outside the measured frames. At the end one
-// console line
+// process works behind the page, so single gaps vary widely and their mean is what a frame costs. On auto the
+// rule settles for kSettleSeconds first, with its moves logged. The field is built again every 30 frames, as
+// in the desktop benchmark, outside the measured frames. At the end one console line
 //   field-frame-result {"setting": ..., "scale": ..., "median_ms": ..., "frames": ..., ...}
 // carries the figures, for scripts/bench-field-frame.sh.
 #include "engine/core/app/Director.h"
