@@ -142,6 +142,14 @@ WebOptions parseWebOptions(std::string_view query, std::string_view languages) {
             options.mute = flag(value);
         } else if (key == "fixedstep") {
             options.fixedStep = flag(value);
+        } else if (key == "seconds") {
+            char* end = nullptr;
+            const double seconds = std::strtod(value.c_str(), &end);
+            if (!value.empty() && *end == '\0' && seconds > 0.0 && seconds <= 1e7) {
+                options.seconds = seconds;
+            } else {
+                refuse(key, value, "not a number of seconds above 0");
+            }
         } else if (key == "tap") {
             if (const auto tap = tapFrom(value)) {
                 options.taps.push_back(*tap);

@@ -9,6 +9,8 @@
 //   ?fixedstep=1              every browser frame steps the game by exactly 1/60 s on a game clock,
 //                             whatever the time between frames, so two runs draw the same pictures
 //                             (for tests that compare pictures; the desktop's --fast, paced by frames)
+//   ?seconds=S                the game stops at game second S and its last picture stays (the page's
+//                             state becomes "ended"): with ?fixedstep=1, a picture of an exact frame
 //   ?tap=X,Y@S                a tap at design point X,Y at game second S ("back@S": the back key);
 //                             repeat the parameter for more
 // A value that does not read is named in the log and its default used; unknown parameters are left
@@ -32,6 +34,7 @@ struct WebOptions {
     bool autoplay = false;
     bool mute = false;
     bool fixedStep = false;
+    double seconds = 0.0; // 0: runs on
     std::vector<ScriptedTap> taps;
 };
 

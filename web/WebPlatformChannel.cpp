@@ -1,7 +1,7 @@
 #include "web/WebPlatformChannel.h"
 
-#include "toolkit/PlatformHandler.h"
 #include "host/HostPlatform.h"
+#include "toolkit/PlatformHandler.h"
 
 namespace plumewing {
 

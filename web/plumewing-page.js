@@ -6,8 +6,8 @@
 // browser's first language the game speaks, else English).
 //
 // For scripts that extend or test the page: document.documentElement.dataset.state is "loading",
-// "waiting" (another tab runs the game), "starting", "running" (the first picture is drawn) or
-// "failed" (with data-reason "webgl2", "data", "data-check", "program" or "start"); window.plumewing
+// "waiting" (another tab runs the game), "starting", "running" (the first picture is drawn),
+// "ended" (the address's ?seconds= ran out; the last picture stays) or "failed" (with data-reason "webgl2", "data", "data-check", "program" or "start"); window.plumewing
 // holds the game's log lines (log) and the events it told the page (events).
 (function() {
   'use strict';
@@ -236,6 +236,8 @@
           $('loading').hidden = true;
           page.firstFrameMs = performance.now();
           $('canvas').focus();
+        } else if (name === 'ended') {
+          setState('ended');
         } else if (name === 'webgl-lost') {
           notice(texts.lost);
         } else if (name === 'webgl-restored') {

@@ -41,7 +41,8 @@ const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disab
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 
 async function withBrowser(work) {
-  const browser = await puppeteer.launch({executablePath: wrapper, headless: 'new', args,
+  // A waitForFunction over a slow field benchmark outlasts puppeteer's default protocol timeout.
+  const browser = await puppeteer.launch({executablePath: wrapper, headless: 'new', args, protocolTimeout: 1800000,
                                           userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'plume-profile-'))});
   try {
     return await work(browser);
@@ -68,7 +69,7 @@ async function fieldFrame() {
     const page = await browser.newPage();
     await page.setViewport({width: 1136, height: 640});
     await page.goto(benchUrl);
-    await page.waitForFunction(() => window.benchResult, {timeout: 600000, polling: 500});
+    await page.waitForFunction(() => window.benchResult, {timeout: 1500000, polling: 1000});
     return page.evaluate(() => window.benchResult);
   });
 }
