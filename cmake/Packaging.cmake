@@ -13,7 +13,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Flocks of birds cross a painted sky; pick one of five cannons and a bet, tap
 the sky to fire, and nets open where the shots meet the birds. Caught birds
 turn into gold, gold buys cannons and props, and levels open new hunting
-grounds. In English, Chinese, French, Russian, Japanese and Korean.")
+grounds. In English, Chinese, French, Russian, Japanese, Korean, Spanish,
+Brazilian Portuguese, German, Italian and Indonesian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

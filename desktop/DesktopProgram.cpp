@@ -163,9 +163,7 @@ bool DesktopProgram::setUpFolders() {
         const bool playerStarted = _wantsWindow && !_options.wantsScreenshot() && !_options.autoplay &&
                                    _options.seconds <= 0.0 && _options.taps.empty();
         if (playerStarted) {
-            plume::SdlSystem::showMessage("Plumewing is already running",
-                                          "Plumewing is already running on the data folder " + saveFolder +
-                                              ". Close the other window first.");
+            tellFolderInUse(saveFolder);
         }
         return fail(kExitFolderInUse, message);
     }
@@ -223,6 +221,15 @@ bool DesktopProgram::openWindow() {
     // The window as it opened is where watching starts, before any key can change it.
     watchWindow();
     return true;
+}
+
+void DesktopProgram::tellFolderInUse(const std::string& saveFolder) {
+    // In English: the system's message box draws with the X server's own fonts, which on many
+    // machines have no glyphs for the game's other scripts.
+    plume::SdlSystem::showMessage("The game is already running",
+                                  "The game is already running on the data folder\n" + saveFolder +
+                                      "\n\nClose the other window first, or start this one with another "
+                                      "--data-dir.");
 }
 
 void DesktopProgram::watchWindow() {

@@ -70,6 +70,8 @@ class DesktopProgram final : public plume::HostEventSink, public TouchInput {
   private:
     bool fail(int code, const std::string& message);
     bool setUpFolders();
+    // A message box for a start on a folder another copy owns.
+    void tellFolderInUse(const std::string& saveFolder);
     // Whether a window can be had (a display, and not headless); the window opens once the folders
     // are known good, so a start that fails on them never flashes one.
     bool setUpDisplay();

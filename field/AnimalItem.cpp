@@ -100,11 +100,11 @@ plume::Size AnimalItem::getAnimalSize() const {
 }
 
 void AnimalItem::initMoveArgs(MOVE_WAY way, float x, float y, float speed) {
-    _moveWay = way;
-    _x = x;
-    _y = y;
-    _speed = speed;
-    _travelled = 0.f;
+    _path.way = way;
+    _path.x = x;
+    _path.y = y;
+    _path.speed = speed;
+    _path.travelled = 0.f;
     setPosition(x, y);
     placeShadow();
 }
@@ -130,7 +130,7 @@ void AnimalItem::resetSpeedActions() {
     _scheduleIndex = 0;
     _scheduleTimer = 0.f;
     _scheduleRunning = _speedScheduleCount > 0;
-    _travelled = 0.f;
+    _path.travelled = 0.f;
 }
 
 float AnimalItem::scheduleStep() {
@@ -146,31 +146,25 @@ float AnimalItem::scheduleStep() {
     }
     // A zero-length entry would divide by zero: it holds its start speed for its one step.
     const float slope = entry.duration > 0.f ? (entry.end - entry.start) / entry.duration : 0.f;
-    _speed = entry.start + slope * elapsed;
-    return _speed;
+    _path.speed = entry.start + slope * elapsed;
+    return _path.speed;
 }
 
 float AnimalItem::calculateSpeed() {
-    return _scheduleRunning ? scheduleStep() : _speed;
+    return _scheduleRunning ? scheduleStep() : _path.speed;
 }
 
 void AnimalItem::setAngle(float angle) {
-    _heading = angle;
+    _path.heading = angle;
     setRotation(90.f - angle);
 }
 
 void AnimalItem::setBezierArgs(const BezierConfig& config) {
-    _quadratic = config;
-    _isCubic = false;
-    _pathLength =
-        (config.control1 - config.control2).length() + (config.endPosition - config.control2).length();
+    _path.setQuadratic(config);
 }
 
 void AnimalItem::setBirdBezierArgs(const _birdBezierConfig& config) {
-    _cubic = config;
-    _isCubic = true;
-    _pathLength = (config.start - config.control1).length() + (config.control1 - config.control2).length() +
-                  (config.control2 - config.end).length();
+    _path.setCubic(config);
 }
 
 void AnimalItem::move() {
@@ -180,92 +174,29 @@ void AnimalItem::move() {
     if (_scheduleRunning) {
         scheduleStep();
     }
-    switch (_moveWay) {
-    case WAY_AXIS:
-        if (_heading == 0.f) {
-            _x += _speed;
-        } else if (_heading == 90.f) {
-            _y += _speed;
-        } else if (_heading == 180.f) {
-            _x -= _speed;
-        } else {
-            _y -= _speed;
-        }
-        break;
-    case WAY_WANDER:
-        if (!_straight) {
-            const int r = static_cast<int>(FieldRandom::random01() * 1000.0);
-            if (r <= 299) {
-                ++_turnCounter;
-            } else if (r >= 701) {
-                --_turnCounter;
-            }
-            if (_turnCounter > 0) {
-                _heading += 3.f;
-            } else if (_turnCounter < 0) {
-                _heading -= 3.f;
-            }
-        }
-        _x += _speed * std::cos(flight::radians(_heading));
-        _y += _speed * std::sin(flight::radians(_heading));
-        if (_turnCounter >= 10 || _turnCounter <= -10) {
-            _turnCounter = 0;
-        }
-        break;
-    case WAY_BEZIER: {
-        _travelled += _speed;
-        const float t = _pathLength > 0.f ? _travelled / _pathLength : 2.f;
-        if (t > 1.f) {
-            _canRemove = true;
-        }
-        _previousX = _x;
-        _previousY = _y;
-        const plume::Vec2 p =
-            _isCubic
-                ? flight::cubicPoint(_cubic.start, _cubic.control1, _cubic.control2, _cubic.end, t)
-                : flight::quadraticPoint(_quadratic.control1, _quadratic.control2, _quadratic.endPosition, t);
-        _x = p.x;
-        _y = p.y;
-        _heading = flight::headingAlongCurve(_x - _previousX, _y - _previousY);
-        break;
+    if (!_path.step() && _life != Life::Paid) {
+        // Its curve is flown: it leaves the field, caught or not (a caught one still pays its catch).
+        _life = isAnimalDead() ? Life::Paid : Life::FlownOff;
     }
-    case WAY_LINE:
-    default:
-        _x += _speed * std::cos(flight::radians(_heading));
-        _y += _speed * std::sin(flight::radians(_heading));
-        break;
-    }
-    setRotation(90.f - _heading);
-    setPosition(_x, _y);
+    setRotation(90.f - _path.heading);
+    setPosition(_path.x, _path.y);
     placeShadow();
 }
 
-bool AnimalItem::isOutofScene(float cx, float cy, float r) const {
-    const float limit = (r + 1.f) * (r + 1.f);
-    if (_moveWay != WAY_AXIS) {
-        const float dx = _x - cx;
-        const float dy = _y - cy;
-        return dx * dx + dy * dy > limit;
-    }
-    float d = 0.f;
-    float next = 0.f;
-    if (_heading == 0.f) {
-        d = cx - _x;
-        next = d - _speed;
-    } else if (_heading == 180.f) {
-        d = cx - _x;
-        next = d + _speed;
-    } else if (_heading == 90.f) {
-        d = cy - _y;
-        next = d - _speed;
+void AnimalItem::setEntered(int entered) {
+    if (entered != 0) {
+        _life = _life == Life::OnTheWayIn         ? Life::InTheField
+                : _life == Life::CaughtOnTheWayIn ? Life::Caught
+                                                  : _life;
     } else {
-        d = cy - _y;
-        next = d + _speed;
+        _life = _life == Life::InTheField ? Life::OnTheWayIn
+                : _life == Life::Caught   ? Life::CaughtOnTheWayIn
+                                          : _life;
     }
-    if (std::fabs(next) < std::fabs(d)) {
-        return false;
-    }
-    return d * d > limit;
+}
+
+bool AnimalItem::isOutofScene(float cx, float cy, float r) const {
+    return _path.isOutside(cx, cy, r);
 }
 
 void AnimalItem::placeShadow() {
@@ -343,8 +274,8 @@ void AnimalItem::catchByNet(float strength) {
             const int dx = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
             const int dy = static_cast<int>(FieldRandom::random01() * 1000.0) % 180 - 80;
             if (scene) {
-                scene->addFlyCoin(coinAmount,
-                                  plume::Vec2{_x + static_cast<float>(dx), _y + static_cast<float>(dy)});
+                scene->addFlyCoin(coinAmount, plume::Vec2{_path.x + static_cast<float>(dx),
+                                                          _path.y + static_cast<float>(dy)});
             }
         }
     }
@@ -354,7 +285,13 @@ void AnimalItem::catchAction(bool noPay) {
     _noPay = noPay;
     stopPictureActions();
     plume::Animation* struggle = kindAnimation(KindMotion::Struggle, _kind, 4, 0.15f);
-    _dead = true;
+    if (_life == Life::OnTheWayIn) {
+        _life = Life::CaughtOnTheWayIn;
+    } else if (_life == Life::InTheField) {
+        _life = Life::Caught;
+    } else if (_life == Life::FlownOff) {
+        _life = Life::Paid; // gone already: it struggles and pays as it is taken away
+    }
     if (!struggle) {
         catchEndCallback();
         return;
@@ -366,11 +303,11 @@ void AnimalItem::catchAction(bool noPay) {
 }
 
 void AnimalItem::catchEndCallback() {
-    _canRemove = true;
+    _life = isAnimalDead() ? Life::Paid : Life::FlownOff;
     if (_noPay) {
         return;
     }
-    const plume::Vec2 position{_x, _y};
+    const plume::Vec2 position{_path.x, _path.y};
     if (FieldServices* scene = FieldServices::of(*this)) {
         scene->addFlyCoin(animalKind(_kind).value, position);
         if (_kind == kEggCarrierKind) {

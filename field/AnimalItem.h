@@ -1,13 +1,15 @@
 // AnimalItem.h -- one flying animal: its flight, picture and shadow, catch rule, fire and ice, pay.
 //
 // The owner (the field layer, the menu, the tutorial) calls move() once per field tick while the
-// animal lives; the animal never moves itself. A catch plays the struggle and then pays through the
-// game scene (unless it was a catch without pay). Fire and ice last 15 s of wall-clock time, checked
+// animal lives; the animal never moves itself, and its flight is a plain value (FlightPath). A catch
+// plays the struggle and then pays through the field it is on (FieldServices), unless it was a catch
+// without pay. Fire and ice last 15 s of wall-clock time, checked
 // by a one-second timer that runs only while a state is on.
 #pragma once
 
 #include "engine/core/scene/Node.h"
 #include "engine/core/scene/Sprite.h"
+#include "field/FlightPath.h"
 #include "field/MoveTypes.h"
 
 #include <array>
@@ -33,25 +35,27 @@ class AnimalItem : public plume::Node {
     void setBirdBezierArgs(const _birdBezierConfig& config);
     void move();
     bool isOutofScene(float cx, float cy, float r) const;
-    void letAnimalStraightMove() { _straight = true; }
+    void letAnimalStraightMove() { _path.straight = true; }
 
-    bool isAnimalDead() const { return _dead; }
-    bool isCanRemove() const { return _canRemove; }
-    bool isMovedByBezier() const { return _moveWay == WAY_BEZIER; }
-    float getSpeed() const { return _speed; }
+    bool isAnimalDead() const {
+        return _life == Life::CaughtOnTheWayIn || _life == Life::Caught || _life == Life::Paid;
+    }
+    bool isCanRemove() const { return _life == Life::Paid || _life == Life::FlownOff; }
+    bool isMovedByBezier() const { return _path.way == WAY_BEZIER; }
+    float getSpeed() const { return _path.speed; }
     int getKind() const { return _kind; }
-    float getAngle() const { return _heading; }
-    MOVE_WAY getMoveWay() const { return _moveWay; }
+    float getAngle() const { return _path.heading; }
+    MOVE_WAY getMoveWay() const { return _path.way; }
     bool isBurning() const { return _burning; }
     bool isFrozen() const { return _frozen; }
-    bool isStraightMove() const { return _straight; }
+    bool isStraightMove() const { return _path.straight; }
     float getResistance() const { return _resistance; }
     // The picture's size. The node's own content size stays zero: the picture (and the fire and
     // frost on it) are centred on the node's origin, so a box from the origin would be wrong.
     plume::Size getAnimalSize() const;
-    // Read and set by the field loop only.
-    int getEntered() const { return _entered; }
-    void setEntered(int entered) { _entered = entered; }
+    // The entered flag, read and set by the field loop only: whether it has come into the field.
+    int getEntered() const { return _life == Life::OnTheWayIn || _life == Life::CaughtOnTheWayIn ? 0 : 1; }
+    void setEntered(int entered);
 
     void flyAction();
     void nextAction() { flyAction(); }
@@ -73,6 +77,10 @@ class AnimalItem : public plume::Node {
     AnimalItem() = default;
 
   private:
+    // Its life, one state: on its way in, in the field, caught (struggling, then paying), and gone
+    // when its owner may take it away (its catch paid, or its curve flown to the end).
+    enum class Life : std::uint8_t { OnTheWayIn, InTheField, CaughtOnTheWayIn, Caught, Paid, FlownOff };
+
     bool initWithKind(int kind, float delay, bool menu);
     void placeShadow();
     // The fire or frost of a status, once per status (the tag names which).
@@ -86,30 +94,17 @@ class AnimalItem : public plume::Node {
     plume::Sprite* _shadow = nullptr;
     float _shadowAngle = -30.f;
     float _shadowDistance = 0.f;
-    MOVE_WAY _moveWay = WAY_LINE;
-    float _heading = 0.f;
-    float _x = 0.f, _y = 0.f;
-    float _previousX = 0.f, _previousY = 0.f;
-    float _speed = 10.f;
+    FlightPath _path;
     std::array<_birdSpeedRange, kMaxSpeedRanges> _speedSchedule{};
     int _speedScheduleCount = 0;
     int _scheduleIndex = 0;
     float _scheduleTimer = 0.f;
     bool _scheduleRunning = false;
-    int _turnCounter = 0;
-    bool _straight = false;
-    BezierConfig _quadratic{};
-    _birdBezierConfig _cubic{};
-    bool _isCubic = false;
-    float _pathLength = 0.f;
-    float _travelled = 0.f;
     float _resistance = 0.f;
     std::int64_t _lastNetTime = 0;
     bool _burning = false, _frozen = false;
     std::int64_t _burnStart = 0, _freezeStart = 0;
     bool _statusTimerOn = false;
-    bool _dead = false;
-    bool _canRemove = false;
+    Life _life = Life::OnTheWayIn;
     bool _noPay = false;
-    int _entered = 0;
 };

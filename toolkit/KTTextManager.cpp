@@ -3,8 +3,8 @@
 #include "engine/core/app/Application.h"
 #include "engine/core/assets/FileUtils.h"
 #include "engine/core/base/Log.h"
+#include "toolkit/TextLanguages.h"
 
-#include <array>
 #include <string_view>
 
 namespace {
@@ -16,30 +16,16 @@ constexpr const char* kEnglishFileName = "ktgameinfo_en.plist";
 // The point of kBaseFileName, replaced by the language suffix.
 constexpr std::size_t kSuffixPosition = 10;
 
-struct LanguageFile {
-    plume::LanguageType language;
-    const char* suffix;
-};
-
-// Languages with a text file of their own; every other language reads the English file.
-constexpr std::array<LanguageFile, 5> kLanguageFiles = {{
-    {plume::LanguageType::CHINESE, "_zh."},
-    {plume::LanguageType::FRENCH, "_fr."},
-    {plume::LanguageType::RUSSIAN, "_ru."},
-    {plume::LanguageType::KOREAN, "_ko."},
-    {plume::LanguageType::JAPANESE, "_ja."},
-}};
-
 plume::LanguageType deviceLanguage() {
     const plume::Application* app = plume::Application::getInstance();
     return app ? app->getCurrentLanguage() : plume::LanguageType::ENGLISH;
 }
 
 std::string fileNameFor(plume::LanguageType language) {
-    const char* suffix = "_en.";
-    for (const LanguageFile& entry : kLanguageFiles) {
+    std::string suffix = "_en.";
+    for (const TextLanguage& entry : kTextLanguages) {
         if (entry.language == language) {
-            suffix = entry.suffix;
+            suffix = std::string("_") + entry.code + ".";
         }
     }
     std::string name = kBaseFileName;

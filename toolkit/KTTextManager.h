@@ -1,7 +1,7 @@
 // KTTextManager.h -- every visible text of the game, looked up by key in the device's language.
 //
-// On first use it picks "ktgameinfo_<lang>.plist" for the device language (zh, fr, ru, ko, ja; every
-// other language reads the English file) and falls back to the English file when that one is not
+// On first use it picks "ktgameinfo_<lang>.plist" for the device language (the languages of
+// toolkit/TextLanguages.h; every other language reads the English file) and falls back to the English file when that one is not
 // shipped. A backslash in a text is a line break. An unknown key gives the empty string (logged the
 // first time). getLocalImg maps an image with words on it to its language variant. Main thread only.
 #pragma once

@@ -391,7 +391,7 @@ bool TutorialsLayer::onTouchBeganHandler(plume::Touch* touch, plume::Event*) {
         return false;
     }
     if (isOnElement(*element, at)) {
-        if (_step == 6 || _step == 7) {
+        if (step->tap == TutorialTap::DragElement) {
             startDrag(touch, *element);
             return true;
         }
@@ -430,7 +430,8 @@ void TutorialsLayer::onTouchEndedHandler(plume::Touch* touch, plume::Event*) {
         return;
     }
     _dragTouch = -1;
-    addAEffect(_step - 5, touch->getLocation());
+    const TutorialStep* step = tutorialStep(_step);
+    addAEffect(step ? step->area : 0, touch->getLocation());
     if (_range) {
         _range->setVisible(false);
     }
@@ -451,8 +452,9 @@ void TutorialsLayer::onTouchCancelledHandler(plume::Touch* touch, plume::Event*)
 
 void TutorialsLayer::touchHandleByIndex(int step) {
     plume::Node* element = getElement(step);
-    switch (step) {
-    case 4:
+    const TutorialStep* row = tutorialStep(step);
+    switch (row ? row->action : TutorialAction::None) {
+    case TutorialAction::OpenProps:
         _busy = true;
         if (element) {
             element->runAction(plume::Sequence::create(
@@ -464,44 +466,44 @@ void TutorialsLayer::touchHandleByIndex(int step) {
         hideHand();
         setTipsVisible(false);
         break;
-    case 5:
+    case TutorialAction::DoubleGold:
         setTipsVisible(false);
         _doubleGold = true;
         _progress = 1;
         _settleTicks = 0;
         handTouchTips(centre(), kTapToFire);
         break;
-    case 6:
+    case TutorialAction::Ice:
         _doubleGold = false;
         break;
-    case 8:
+    case TutorialAction::Lightning:
         setTipsVisible(false);
         handTouchTips(centre(), kTapToFire);
         setWeapon(4, 0);
         _progress = 1;
         _settleTicks = 0;
         break;
-    case 9:
+    case TutorialAction::NetVolley:
         setWeapon(0, 2);
         setTipsVisible(false);
         addNetByCount(20, 0, 0);
         _progress = 1;
         _settleTicks = 0;
         break;
-    case 12:
+    case TutorialAction::BetDown:
         setWeapon(_weaponId, _level == 0 ? 4 : _level - 1);
         nextStep();
         break;
-    case 13:
+    case TutorialAction::BetUp:
         setWeapon(_weaponId, _level == 4 ? 0 : _level + 1);
         nextStep();
         break;
-    case 14:
+    case TutorialAction::OpenFan:
         _busy = true;
         setTipsVisible(false);
         showWeaponBtn();
         break;
-    case 15:
+    case TutorialAction::PickThirdCannon:
         _busy = true;
         setTipsVisible(false);
         hindWeaponBtn();

@@ -188,13 +188,14 @@ void TutorialsLayer::catchForSure(AnimalItem& animal) {
 
 void TutorialsLayer::gameLoop(float) {
     stepNets();
-    if (_step == 9 && _nets.empty() && _progress > 0) {
+    const TutorialGoal goal = tutorialGoal(_step);
+    if (goal == TutorialGoal::Volley && _nets.empty() && _progress > 0) {
         ++_progress;
     }
     stepLights();
     stepAnimals();
     stepBullets();
-    if (_step < 10 && _spawnTicks > kWaveTicks) {
+    if (tutorialWavesFly(_step) && _spawnTicks > kWaveTicks) {
         createAnimalQuene();
         _spawnTicks = 0;
     }
@@ -208,10 +209,11 @@ void TutorialsLayer::stepNets() {
         [this](Net& net) {
             catchUnderNet(net, _animals, kNetBoxFactor, [this](AnimalItem& animal) {
                 catchForSure(animal);
-                if (_doubleGold && _step == 5) {
+                const TutorialGoal goal = tutorialGoal(_step);
+                if (_doubleGold && goal == TutorialGoal::DoubleGoldCatch) {
                     ++_progress;
                 }
-                if (_step == 9 && _progress > 0) {
+                if (goal == TutorialGoal::Volley && _progress > 0) {
                     ++_progress;
                 }
             });
@@ -224,7 +226,9 @@ void TutorialsLayer::stepLights() {
         [this](Light& light) {
             catchInBeam(light, _animals, [this](AnimalItem& animal) {
                 catchForSure(animal);
-                if ((_doubleGold && _step == 5) || (_step == 8 && _progress >= 1)) {
+                const TutorialGoal goal = tutorialGoal(_step);
+                if ((_doubleGold && goal == TutorialGoal::DoubleGoldCatch) ||
+                    (goal == TutorialGoal::Strike && _progress >= 1)) {
                     ++_progress;
                 }
             });
@@ -244,7 +248,9 @@ void TutorialsLayer::stepAnimals() {
             if (!animal.isAnimalDead()) {
                 animal.move();
             }
-            if (_dragging && ((_step == 6 && animal.isFrozen()) || (_step == 7 && animal.isBurning()))) {
+            const TutorialGoal goal = tutorialGoal(_step);
+            if (_dragging && ((goal == TutorialGoal::Freeze && animal.isFrozen()) ||
+                              (goal == TutorialGoal::Burn && animal.isBurning()))) {
                 _dragging = false;
                 ++_progress;
             }
@@ -264,7 +270,7 @@ void TutorialsLayer::stepBullets() {
 void TutorialsLayer::stepGoal() {
     const TutorialStep* step = tutorialStep(_step);
     // At least, not exactly: two catches in one tick, or the empty-sky count, can pass the goal.
-    if (!step || step->goal <= 0 || _progress < step->goal) {
+    if (!step || step->goalProgress <= 0 || _progress < step->goalProgress) {
         return;
     }
     if (_settleTicks++ > kSettleTicks) {

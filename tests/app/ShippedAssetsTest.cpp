@@ -10,6 +10,7 @@
 #include "engine/core/scene/Sprite.h"
 #include "support/GameHarness.h"
 #include "toolkit/PromptLayer.h"
+#include "toolkit/TextLanguages.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,8 @@ TEST(ShippedAssets, EveryMenuSceneLoadsItsSetsAndTheNoticesFindTheirArtAndTexts)
 TEST(ShippedAssets, TheNoticeTemplatesOfEveryLanguageTakeAnInteger) {
     GameHarness game;
     const KTFormatArgKind integer[] = {KTFormatArgKind::Integer};
-    for (const char* file : {"ktgameinfo_en.plist", "ktgameinfo_fr.plist", "ktgameinfo_zh.plist",
-                             "ktgameinfo_ru.plist", "ktgameinfo_ja.plist", "ktgameinfo_ko.plist"}) {
+    for (const TextLanguage& language : kTextLanguages) {
+        const std::string file = std::string("ktgameinfo_") + language.code + ".plist";
         const std::string path = plume::FileUtils::getInstance().fullPathForFilename(file);
         ASSERT_FALSE(path.empty()) << file;
         const plume::ValueMap texts = plume::FileUtils::getInstance().getValueMapFromFile(path);

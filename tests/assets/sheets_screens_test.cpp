@@ -29,15 +29,30 @@
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
 #include "support/TutorialPlayer.h"
+#include "toolkit/TextLanguages.h"
 #include "tutorial/TutorialSteps.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
 using plumewing::test::GameHarness;
+
+// Every language with a text table of its own, and optionally one that reads another's.
+std::vector<plume::LanguageType> shippedLanguages(std::optional<plume::LanguageType> fallingBack = {}) {
+    std::vector<plume::LanguageType> languages;
+    for (const TextLanguage& shipped : kTextLanguages) {
+        languages.push_back(shipped.language);
+    }
+    if (fallingBack) {
+        languages.push_back(*fallingBack);
+    }
+    return languages;
+}
 
 void expectNoMissingArt(GameHarness& game, const std::string& where) {
     for (const std::string& line : game.engine().logLines()) {
@@ -147,10 +162,7 @@ TEST_P(PanelArt, EveryPanelFindsItsFramesAndTexts) {
     expectNoMissingArt(game, "panels");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PanelArt,
-                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
-                                           plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
-                                           plume::LanguageType::JAPANESE, plume::LanguageType::KOREAN));
+INSTANTIATE_TEST_SUITE_P(Languages, PanelArt, ::testing::ValuesIn(shippedLanguages()));
 
 class TaskColumnArt : public ::testing::TestWithParam<int> {};
 
@@ -257,10 +269,7 @@ TEST_P(ScreenArtByLanguage, TheMapSelectionFindsEveryFrameAndText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenArtByLanguage,
-                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
-                                           plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
-                                           plume::LanguageType::JAPANESE, plume::LanguageType::KOREAN,
-                                           plume::LanguageType::GERMAN));
+                         ::testing::ValuesIn(shippedLanguages(plume::LanguageType::DUTCH)));
 
 class TopBarArt : public ::testing::TestWithParam<plume::LanguageType> {};
 
@@ -312,9 +321,6 @@ TEST_P(TopBarArt, TheBarItsColumnTheBurstsAndTheLevelUpPromptsFindTheirArtAndTex
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TopBarArt,
-                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
-                                           plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
-                                           plume::LanguageType::JAPANESE, plume::LanguageType::KOREAN,
-                                           plume::LanguageType::GERMAN));
+                         ::testing::ValuesIn(shippedLanguages(plume::LanguageType::DUTCH)));
 
 } // namespace

@@ -2,6 +2,7 @@
 // opened at face 0) whose character map covers every character of every text table, so no label
 // in any language shows an empty box.
 #include "engine/core/assets/FileUtils.h"
+#include "toolkit/TextLanguages.h"
 
 #include <array>
 #include <cstdint>
@@ -137,7 +138,8 @@ TEST(LabelFont, CoversEveryCharacterOfEveryTextTable) {
     const CharacterMap map(std::move(font));
     ASSERT_TRUE(map.usable()) << "face 0 has no Unicode character map";
 
-    for (const char* lang : {"en", "zh", "fr", "ru", "ja", "ko"}) {
+    for (const TextLanguage& language : kTextLanguages) {
+        const char* lang = language.code;
         const std::string table = std::string(PLUME_ASSET_DIR) + "/ktgameinfo_" + lang + ".plist";
         const plume::ValueMap texts = plume::FileUtils::getInstance().getValueMapFromFile(table);
         ASSERT_FALSE(texts.empty()) << table;
@@ -171,6 +173,9 @@ TEST(LabelFont, CharacterMapReaderFindsKnownGlyphs) {
     EXPECT_TRUE(map.covers(0x0416));  // Ж
     EXPECT_TRUE(map.covers(0x30B4));  // ゴ
     EXPECT_TRUE(map.covers(0xACE8));  // 골
+    EXPECT_TRUE(map.covers(0x00F1));  // ñ
+    EXPECT_TRUE(map.covers(0x00E3));  // ã
+    EXPECT_TRUE(map.covers(0x00DF));  // ß
     EXPECT_FALSE(map.covers(0x0378)); // unassigned in Unicode
 }
 

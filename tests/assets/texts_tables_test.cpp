@@ -4,6 +4,7 @@
 // checks them.
 #include "data/KTFormatTemplate.h"
 #include "engine/core/assets/FileUtils.h"
+#include "toolkit/TextLanguages.h"
 
 #include <array>
 #include <cstdio>
@@ -119,7 +120,14 @@ constexpr ExpectedKey kKeys[] = {
     {"help_label_%d", 0, 16, ""},
 };
 
-constexpr std::array<const char*, 6> kLanguages = {"en", "zh", "fr", "ru", "ja", "ko"};
+// English first: the other languages are compared with it.
+const std::vector<const char*> kLanguages = [] {
+    std::vector<const char*> codes;
+    for (const TextLanguage& language : kTextLanguages) {
+        codes.push_back(language.code);
+    }
+    return codes;
+}();
 
 // Every key, expanded, with the argument letters its caller passes.
 std::map<std::string, std::string> expectedKeys() {

@@ -24,12 +24,24 @@ TEST(ApplicationTest, LanguageFromTheHostAndItsCode) {
         const char* code;
     };
     const Case cases[] = {
-        {"zh_CN.UTF-8", LanguageType::CHINESE, "zh"}, {"en_US", LanguageType::ENGLISH, "en"},
-        {"fr", LanguageType::FRENCH, "fr"},           {"pt-BR", LanguageType::PORTUGUESE, "pt"},
-        {"nb_NO", LanguageType::NORWEGIAN, "nb"},     {"no", LanguageType::NORWEGIAN, "nb"},
-        {"C", LanguageType::ENGLISH, "en"},           {"", LanguageType::ENGLISH, "en"},
-        {"xx_YY", LanguageType::ENGLISH, "en"},       {"ru_RU.UTF-8", LanguageType::RUSSIAN, "ru"},
-        {"ja_JP", LanguageType::JAPANESE, "ja"},      {"ko-KR", LanguageType::KOREAN, "ko"},
+        {"zh_CN.UTF-8", LanguageType::CHINESE, "zh"},
+        {"en_US", LanguageType::ENGLISH, "en"},
+        {"fr", LanguageType::FRENCH, "fr"},
+        {"pt-BR", LanguageType::PORTUGUESE, "pt"},
+        {"nb_NO", LanguageType::NORWEGIAN, "nb"},
+        {"no", LanguageType::NORWEGIAN, "nb"},
+        {"C", LanguageType::ENGLISH, "en"},
+        {"", LanguageType::ENGLISH, "en"},
+        {"xx_YY", LanguageType::ENGLISH, "en"},
+        {"ru_RU.UTF-8", LanguageType::RUSSIAN, "ru"},
+        {"ja_JP", LanguageType::JAPANESE, "ja"},
+        {"ko-KR", LanguageType::KOREAN, "ko"},
+        {"es_MX.UTF-8", LanguageType::SPANISH, "es"},
+        {"pt_PT", LanguageType::PORTUGUESE, "pt"},
+        {"de_AT", LanguageType::GERMAN, "de"},
+        {"it_IT.UTF-8", LanguageType::ITALIAN, "it"},
+        {"id_ID.UTF-8", LanguageType::INDONESIAN, "id"},
+        {"in_ID", LanguageType::INDONESIAN, "id"},
     };
     TestApp app;
     EXPECT_EQ(Application::getInstance(), &app);

@@ -19,6 +19,11 @@ class KTTextManagerTest : public ::testing::Test {
         game.writeTextFile("ktgameinfo_ru.plist", {{"store_title", "Магазин"}});
         game.writeTextFile("ktgameinfo_ja.plist", {{"store_title", "ショップ"}});
         game.writeTextFile("ktgameinfo_ko.plist", {{"store_title", "상점"}});
+        game.writeTextFile("ktgameinfo_de.plist", {{"store_title", "Laden"}});
+        game.writeTextFile("ktgameinfo_it.plist", {{"store_title", "Negozio"}});
+        game.writeTextFile("ktgameinfo_es.plist", {{"store_title", "Tienda"}});
+        game.writeTextFile("ktgameinfo_pt.plist", {{"store_title", "Loja"}});
+        game.writeTextFile("ktgameinfo_id.plist", {{"store_title", "Toko"}});
     }
     void launchIn(plume::LanguageType language) {
         game.setLanguage(language);
@@ -41,8 +46,12 @@ TEST_F(KTTextManagerTest, PicksTheFileOfTheDeviceLanguageOrEnglish) {
     };
     const Case cases[] = {
         {plume::LanguageType::ENGLISH, "ktgameinfo_en.plist", "Store", "switch_on_en.png"},
-        {plume::LanguageType::GERMAN, "ktgameinfo_en.plist", "Store", "switch_on_en.png"},
-        {plume::LanguageType::ITALIAN, "ktgameinfo_en.plist", "Store", "switch_on_en.png"},
+        {plume::LanguageType::DUTCH, "ktgameinfo_en.plist", "Store", "switch_on_en.png"},
+        {plume::LanguageType::GERMAN, "ktgameinfo_de.plist", "Laden", "switch_on_en.png"},
+        {plume::LanguageType::ITALIAN, "ktgameinfo_it.plist", "Negozio", "switch_on_en.png"},
+        {plume::LanguageType::SPANISH, "ktgameinfo_es.plist", "Tienda", "switch_on_en.png"},
+        {plume::LanguageType::PORTUGUESE, "ktgameinfo_pt.plist", "Loja", "switch_on_en.png"},
+        {plume::LanguageType::INDONESIAN, "ktgameinfo_id.plist", "Toko", "switch_on_en.png"},
         {plume::LanguageType::FRENCH, "ktgameinfo_fr.plist", "Boutique", "switch_on_en.png"},
         {plume::LanguageType::CHINESE, "ktgameinfo_zh.plist", "\xE5\x95\x86\xE5\xBA\x97", "switch_on.png"},
         {plume::LanguageType::RUSSIAN, "ktgameinfo_ru.plist", "Магазин", "switch_on_en.png"},

@@ -11,14 +11,14 @@ namespace plume {
 namespace {
 Application* gInstance = nullptr;
 
-constexpr std::array<std::pair<LanguageType, const char*>, 19> kLanguageCodes{{
-    {LanguageType::ENGLISH, "en"},   {LanguageType::CHINESE, "zh"},   {LanguageType::FRENCH, "fr"},
-    {LanguageType::ITALIAN, "it"},   {LanguageType::GERMAN, "de"},    {LanguageType::SPANISH, "es"},
-    {LanguageType::DUTCH, "nl"},     {LanguageType::RUSSIAN, "ru"},   {LanguageType::KOREAN, "ko"},
-    {LanguageType::JAPANESE, "ja"},  {LanguageType::HUNGARIAN, "hu"}, {LanguageType::PORTUGUESE, "pt"},
-    {LanguageType::ARABIC, "ar"},    {LanguageType::NORWEGIAN, "nb"}, {LanguageType::POLISH, "pl"},
-    {LanguageType::TURKISH, "tr"},   {LanguageType::UKRAINIAN, "uk"}, {LanguageType::ROMANIAN, "ro"},
-    {LanguageType::BULGARIAN, "bg"},
+constexpr std::array<std::pair<LanguageType, const char*>, 20> kLanguageCodes{{
+    {LanguageType::ENGLISH, "en"},   {LanguageType::CHINESE, "zh"},    {LanguageType::FRENCH, "fr"},
+    {LanguageType::ITALIAN, "it"},   {LanguageType::GERMAN, "de"},     {LanguageType::SPANISH, "es"},
+    {LanguageType::DUTCH, "nl"},     {LanguageType::RUSSIAN, "ru"},    {LanguageType::KOREAN, "ko"},
+    {LanguageType::JAPANESE, "ja"},  {LanguageType::HUNGARIAN, "hu"},  {LanguageType::PORTUGUESE, "pt"},
+    {LanguageType::ARABIC, "ar"},    {LanguageType::NORWEGIAN, "nb"},  {LanguageType::POLISH, "pl"},
+    {LanguageType::TURKISH, "tr"},   {LanguageType::UKRAINIAN, "uk"},  {LanguageType::ROMANIAN, "ro"},
+    {LanguageType::BULGARIAN, "bg"}, {LanguageType::INDONESIAN, "id"},
 }};
 } // namespace
 
@@ -58,6 +58,10 @@ LanguageType Application::languageFromCode(std::string_view code) {
     }
     if (prefix == "no" || prefix == "nn") {
         return LanguageType::NORWEGIAN;
+    }
+    // Older Java and Android locales still name Indonesian by its withdrawn code.
+    if (prefix == "in") {
+        return LanguageType::INDONESIAN;
     }
     for (const auto& [language, iso] : kLanguageCodes) {
         if (prefix == iso) {

@@ -33,6 +33,7 @@ enum class LanguageType {
     UKRAINIAN,
     ROMANIAN,
     BULGARIAN,
+    INDONESIAN,
 };
 
 class Application {

@@ -291,7 +291,6 @@ void EventDispatcher::forgetTouch(const Touch* touch) {
 }
 
 void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
-    const TouchPhase phase = event.getPhase();
     std::vector<RefPtr<EventListener>> order;
     collectInOrder(order, false);
     // Touches not yet swallowed by a listener asked earlier.
@@ -299,6 +298,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
 
     // A call-back may cancel every touch (a modal opening, a scene switch); a touch that has ended so
     // goes no further, or a listener would claim a touch whose end it never hears.
+    const TouchPhase phase = event.getPhase();
     const bool touchesStayDown = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     for (auto& listener : order) {
         if (touchesStayDown) {
@@ -312,60 +312,79 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
         }
         RefPtr<Node> keepNode(listener->_node);
         event.setCurrentTarget(listener->_node);
-
         if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
-            auto* one = static_cast<EventListenerTouchOneByOne*>(listener.get());
-            for (std::size_t i = 0; i < remaining.size() && !event.isStopped();) {
-                Touch* touch = remaining[i];
-                if (touchesStayDown && !isDown(touch)) {
-                    remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
-                    continue;
-                }
-                bool swallowed = false;
-                if (phase == TouchPhase::Began) {
-                    if (one->onTouchBegan && one->onTouchBegan(touch, &event) && one->_registered &&
-                        isDown(touch)) {
-                        one->_claimed.push_back(touch);
-                        swallowed = one->_swallow;
-                    }
-                } else if (one->hasClaimed(touch)) {
-                    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-                        std::erase(one->_claimed, touch);
-                    }
-                    swallowed = one->_swallow;
-                    const auto& handler = phase == TouchPhase::Moved   ? one->onTouchMoved
-                                          : phase == TouchPhase::Ended ? one->onTouchEnded
-                                                                       : one->onTouchCancelled;
-                    if (handler) {
-                        handler(touch, &event);
-                    }
-                }
-                if (!one->_registered || !isAvailable(*one)) {
-                    // Removed or paused by its own call-back: it asks nothing more of this event.
-                    if (swallowed) {
-                        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
-                    }
-                    break;
-                }
-                if (swallowed) {
-                    remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
-                } else {
-                    ++i;
-                }
-            }
+            offerOneByOne(static_cast<EventListenerTouchOneByOne&>(*listener), event, remaining,
+                          touchesStayDown);
         } else {
-            auto* all = static_cast<EventListenerTouchAllAtOnce*>(listener.get());
-            const auto& handler = phase == TouchPhase::Began   ? all->onTouchesBegan
-                                  : phase == TouchPhase::Moved ? all->onTouchesMoved
-                                  : phase == TouchPhase::Ended ? all->onTouchesEnded
-                                                               : all->onTouchesCancelled;
-            if (handler) {
-                const std::vector<Touch*> passed = remaining;
-                handler(passed, &event);
-            }
+            offerAllAtOnce(static_cast<EventListenerTouchAllAtOnce&>(*listener), event, remaining);
         }
     }
     event.setCurrentTarget(nullptr);
+}
+
+// One by one: the touches still remaining are offered in turn, each on its own. A touch begins with a
+// listener that answers onTouchBegan with true while the touch is still down, and from then on only
+// that listener hears its moves and its end; a swallowing listener takes the touches it hears away
+// from the listeners after it. A listener that its own call-back removed or paused hears no more of
+// this event.
+void EventDispatcher::offerOneByOne(EventListenerTouchOneByOne& one, EventTouch& event,
+                                    std::vector<Touch*>& remaining, bool touchesStayDown) {
+    for (std::size_t i = 0; i < remaining.size() && !event.isStopped();) {
+        Touch* touch = remaining[i];
+        if (touchesStayDown && !isDown(touch)) {
+            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        const bool swallowed = deliverOne(one, touch, event);
+        if (swallowed) {
+            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+        if (!one._registered || !isAvailable(one)) {
+            break;
+        }
+    }
+}
+
+// What one-by-one listener `one` does with one touch of the event; true when it swallows it.
+bool EventDispatcher::deliverOne(EventListenerTouchOneByOne& one, Touch* touch, EventTouch& event) {
+    const TouchPhase phase = event.getPhase();
+    if (phase == TouchPhase::Began) {
+        if (one.onTouchBegan && one.onTouchBegan(touch, &event) && one._registered && isDown(touch)) {
+            one._claimed.push_back(touch);
+            return one._swallow;
+        }
+        return false;
+    }
+    if (!one.hasClaimed(touch)) {
+        return false;
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        std::erase(one._claimed, touch);
+    }
+    const bool swallowed = one._swallow;
+    const auto& handler = phase == TouchPhase::Moved   ? one.onTouchMoved
+                          : phase == TouchPhase::Ended ? one.onTouchEnded
+                                                       : one.onTouchCancelled;
+    if (handler) {
+        handler(touch, &event);
+    }
+    return swallowed;
+}
+
+// All at once: the listener hears every touch still remaining in one call, whoever began them, and
+// swallows none.
+void EventDispatcher::offerAllAtOnce(EventListenerTouchAllAtOnce& all, EventTouch& event,
+                                     const std::vector<Touch*>& remaining) {
+    const TouchPhase phase = event.getPhase();
+    const auto& handler = phase == TouchPhase::Began   ? all.onTouchesBegan
+                          : phase == TouchPhase::Moved ? all.onTouchesMoved
+                          : phase == TouchPhase::Ended ? all.onTouchesEnded
+                                                       : all.onTouchesCancelled;
+    if (handler) {
+        handler(remaining, &event);
+    }
 }
 
 void EventDispatcher::dispatchKey(EventKeyboard::KeyCode code, bool pressed) {

@@ -27,6 +27,8 @@
 
 namespace plume {
 
+class EventListenerTouchAllAtOnce;
+class EventListenerTouchOneByOne;
 class Node;
 
 struct TouchPoint {
@@ -76,6 +78,12 @@ class EventDispatcher {
     void collectInOrder(std::vector<RefPtr<EventListener>>& out, bool keyboard) const;
     void collectNodesInDrawOrder(const Node* node, std::vector<const Node*>& out) const;
     void dispatchTouchEvent(EventTouch& event);
+    // The two ways a touch listener hears an event (their rules are stated at their definitions).
+    void offerOneByOne(EventListenerTouchOneByOne& one, EventTouch& event, std::vector<Touch*>& remaining,
+                       bool touchesStayDown);
+    bool deliverOne(EventListenerTouchOneByOne& one, Touch* touch, EventTouch& event);
+    void offerAllAtOnce(EventListenerTouchAllAtOnce& all, EventTouch& event,
+                        const std::vector<Touch*>& remaining);
     // Still between its began and its end or cancel.
     bool isDown(const Touch* touch) const;
     void forgetTouch(const Touch* touch);
