@@ -40,7 +40,7 @@ node bench/web/web_bench.mjs "http://127.0.0.1:$port/web/" "http://127.0.0.1:$po
 echo "== desktop window on llvmpipe, cpus $cpus; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 \
   taskset -c "$cpus" xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/sdl_field_frame_bench \
-  --benchmark_filter='^field_frame_window_all_threads$' --benchmark_format=json > build/web-bench-desktop.json
+  --benchmark_filter='^field_frame_window_all_threads/' --benchmark_format=json > build/web-bench-desktop.json
 
 python3 - <<'EOF'
 import json

@@ -1,7 +1,7 @@
 // WebOptions.h -- the page's address parameters, the browser's counterpart of the desktop's command
 // line (the page hands its query string and navigator.languages to the program):
-//   ?lang=en|zh|fr|ru|ja|ko   the game's language (else the browser's first language the game speaks,
-//                             else English)
+//   ?lang=CODE                the game's language, by its table's code (toolkit/TextLanguages.h; else
+//                             the browser's first language the game speaks, else English)
 //   ?seed=N                   a reproducible run (birds, flocks, the autoplay's choices)
 //   ?scene=N                  the scene to start on (2: the hunting field)
 //   ?autoplay=1               the game plays itself, by touches only

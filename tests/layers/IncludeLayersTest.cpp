@@ -123,7 +123,7 @@ constexpr SystemHeaders kSystemHeaders[] = {
     {"engine/web", "GLES3/", "the browser backend draws with WebGL 2, which emscripten offers as GLES 3"},
     {"engine/web", "stb/", "the browser backend decodes PNG and TrueType with Debian's stb headers"},
     {"web", "emscripten", "the browser program's main loop is the page's"},
-    {"web", "GLES3/", "the browser's field benchmark waits for each frame's GL work (glFinish)"},
+    {"web", "GLES3/", "the browser's field benchmark waits for each frame's GL work (a pixel read back)"},
     {"bench", "benchmark/", "Google Benchmark"},
     {"bench", "SDL", "the SDL benchmarks time the real renderer"},
     {"tests", "", "tests fork, mount, kill and restart the program, and read its XML"},

@@ -39,9 +39,14 @@ TEST(WebOptions, TheLanguageComesFromTheAddressThenTheBrowsersFirstSpokenOne) {
         const char* expected;
     };
     const Case cases[] = {
-        {"?lang=fr", "zh-CN,en", "fr"}, {"?lang=JA-jp", "", "ja"}, {"", "de-DE,ko-KR,en", "ko"},
-        {"", "zh-Hans-CN", "zh"},       {"", "de,nl", ""}, // the program then speaks English
-        {"?lang=de", "ru", "ru"},                          // a language the game lacks is left out (logged)
+        {"?lang=fr", "zh-CN,en", "fr"},
+        {"?lang=JA-jp", "", "ja"},
+        {"", "nl-NL,ko-KR,en", "ko"},
+        {"", "zh-Hans-CN", "zh"},
+        {"", "in-ID", "id"}, // Indonesian by its withdrawn code
+        {"", "pt-PT", "pt"},
+        {"", "nl,sv", ""},        // the program then speaks English
+        {"?lang=nl", "ru", "ru"}, // a language the game lacks is left out (logged)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseWebOptions(c.query, c.languages).language, c.expected)

@@ -4,8 +4,9 @@
 //
 // A frame is what the browser program does each animation frame: Director::mainLoop (the field's
 // tick, actions, particles, the visit into the draw list) and the WebGL renderer drawing the list,
-// then glFinish, so the GPU's share (SwiftShader's, on the CPU, in a headless browser) is inside
-// the frame as the desktop's present is inside its. As there, each field is used for 30 frames and
+// then one pixel read back, which waits until the GPU has drawn the whole frame, so the GPU's share
+// (SwiftShader's, on the CPU, in a headless browser) is inside the frame as the desktop's present is
+// inside its. As there, each field is used for 30 frames and
 // then built again, untimed (with its first draw, where pictures are decoded); a repetition is 300
 // timed frames, and there are five.
 //
@@ -50,7 +51,8 @@ struct Bench {
 void drawNow(Bench& bench) {
     const plume::Size pixels = bench.canvas->updateSize();
     bench.canvas->renderer().drawFrame(plume::Director::getInstance()->getDrawList(), kDesign, pixels);
-    glFinish();
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 void report(Bench& bench) {
