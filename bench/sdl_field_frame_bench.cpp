@@ -186,6 +186,7 @@ std::vector<FloorCall> recordFloor(const plume::DrawList& list, plume::SdlRender
 // Where a frame's pixels go, by texture, largest first (PLUME_BENCH_PIXELS=1).
 void printBreakdown(const std::map<std::string, double>& pixelsByTexture, std::size_t frames) {
     std::vector<std::pair<double, std::string>> sorted;
+    sorted.reserve(pixelsByTexture.size());
     for (const auto& [path, pixels] : pixelsByTexture) {
         sorted.emplace_back(pixels / static_cast<double>(frames), path);
     }

@@ -107,7 +107,7 @@ void savePicture(const std::string& target, const std::string& name, std::int64_
     }
 }
 
-void BM_Engine(benchmark::State& state, std::string target) {
+void BM_Engine(benchmark::State& state, const std::string& target) {
     plume::SdlRenderer* renderer = rendererFor(target);
     plume::Director* director = plume::Director::getInstance();
     director->setView(plume::View::create("bench", kDesign));
@@ -142,7 +142,7 @@ void BM_Engine(benchmark::State& state, std::string target) {
     director->reset();
 }
 
-void BM_Bare(benchmark::State& state, std::string target) {
+void BM_Bare(benchmark::State& state, const std::string& target) {
     plume::SdlRenderer* engineRenderer = rendererFor(target);
     SDL_Renderer* renderer = engineRenderer->sdlRenderer();
     const auto pixels = sheetPixels();

@@ -186,9 +186,8 @@ void GameMainLayer::spawn() {
 }
 
 void GameMainLayer::animalCountControl() {
-    if (_animalCount < kSureSpawnBelow) {
-        birthAnimal();
-    } else if (_animalCount < kMostAnimals && FieldRandom::random01() > 0.5) {
+    // Below the sure count always; below the most, on one tick in two (drawn only when it counts).
+    if (_animalCount < kSureSpawnBelow || (_animalCount < kMostAnimals && FieldRandom::random01() > 0.5)) {
         birthAnimal();
     }
 }

@@ -118,7 +118,7 @@ void SkillEffect::startEffect() {
                                       plume::CallFunc::create(this, &SkillEffect::skillEffectEndCallback)));
 }
 
-void SkillEffect::attackMonster(std::vector<plume::RefPtr<AnimalItem>> animals) {
+void SkillEffect::attackMonster(const std::vector<plume::RefPtr<AnimalItem>>& animals) {
     if (_finished || _range <= 0) {
         return;
     }

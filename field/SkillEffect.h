@@ -24,8 +24,9 @@ class SkillEffect : public plume::Node {
     ~SkillEffect() override;
 
     void startEffect();
-    // By value: each animal is held for the whole call, whatever its attack does to the field.
-    void attackMonster(std::vector<plume::RefPtr<AnimalItem>> animals);
+    // The attacks only mark the animals (their states run on their own timers), so the field's list
+    // stays as it is for the whole call and its references hold every animal.
+    void attackMonster(const std::vector<plume::RefPtr<AnimalItem>>& animals);
     void skillEffectEndCallback();
     int getEffectRange() const { return _range; }
 

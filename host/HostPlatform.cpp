@@ -114,9 +114,9 @@ Vec2 cancelOrigin() {
 
 HostPlatform::HostPlatform(std::function<void()> quit,
                            std::function<bool(const std::string&)> copyToClipboard,
-                           std::filesystem::path stateFolder)
+                           const std::filesystem::path& stateFolder)
     : _quit(std::move(quit)), _copy(std::move(copyToClipboard)), _root(plume::Node::create()),
-      _fill(std::move(stateFolder)) {
+      _fill(stateFolder) {
     _root->setCascadeOpacityEnabled(true);
 }
 

@@ -48,7 +48,7 @@ class HostPlatform final : public plume::PlatformChannel {
     // `quit` runs when the player confirms the exit dialog; `copyToClipboard` stores shared text;
     // `stateFolder` keeps the reward video's rest between runs (empty: kept for this run only).
     HostPlatform(std::function<void()> quit, std::function<bool(const std::string&)> copyToClipboard,
-                 std::filesystem::path stateFolder = {});
+                 const std::filesystem::path& stateFolder = {});
     ~HostPlatform() override;
 
     bool call(std::string_view className, std::string_view method, std::string_view signature,

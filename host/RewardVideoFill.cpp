@@ -19,9 +19,9 @@ constexpr std::size_t kMostFileBytes = 32;
 
 } // namespace
 
-RewardVideoFill::RewardVideoFill(std::filesystem::path folder) {
+RewardVideoFill::RewardVideoFill(const std::filesystem::path& folder) {
     if (!folder.empty()) {
-        _file = std::move(folder) / kFileName;
+        _file = folder / kFileName;
         load();
     }
 }

@@ -23,7 +23,7 @@ class RewardVideoFill {
     static constexpr const char* kFileName = "reward_video_rest.txt";
 
     // `folder` empty: nothing is kept between runs.
-    explicit RewardVideoFill(std::filesystem::path folder);
+    explicit RewardVideoFill(const std::filesystem::path& folder);
     // Keeps the rest left, if it changed since it was last kept.
     ~RewardVideoFill();
     RewardVideoFill(const RewardVideoFill&) = delete;

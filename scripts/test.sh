@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# The layout first: it takes seconds and names every file clang-format would change.
+scripts/format.sh --check
 cmake --preset dev
 cmake --build --preset dev
 # CI also fuzzes every file reader for 30 s from its seed corpus and runs the ten-minute soak of the

@@ -95,7 +95,7 @@ std::string KTTextManager::getStringByName(const char* key) {
     return replaceAll(text, "\\", "\n");
 }
 
-std::string KTTextManager::replaceAll(std::string& text, const std::string& from, std::string to) {
+std::string KTTextManager::replaceAll(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) {
         return text;
     }

@@ -1,9 +1,10 @@
 // KTTextManager.h -- every visible text of the game, looked up by key in the device's language.
 //
 // On first use it picks "ktgameinfo_<lang>.plist" for the device language (the languages of
-// toolkit/TextLanguages.h; every other language reads the English file) and falls back to the English file when that one is not
-// shipped. A backslash in a text is a line break. An unknown key gives the empty string (logged the
-// first time). getLocalImg maps an image with words on it to its language variant. Main thread only.
+// toolkit/TextLanguages.h; every other language reads the English file) and falls back to the
+// English file when that one is not shipped. A backslash in a text is a line break. An unknown key
+// gives the empty string (logged the first time). getLocalImg maps an image with words on it to its
+// language variant. Main thread only.
 #pragma once
 
 #include "engine/core/base/Ref.h"
@@ -20,7 +21,7 @@ class KTTextManager : public plume::Ref {
     void loadKTStringData();
     std::string getStringByName(const char* key);
     // Replaces every occurrence of `from`, left to right, never searching inside an inserted `to`.
-    static std::string replaceAll(std::string& text, const std::string& from, std::string to);
+    static std::string replaceAll(std::string& text, const std::string& from, const std::string& to);
     // "switch_on.png" -> "switch_on_en.png", except on a Chinese device.
     std::string getLocalImg(const char* name) const;
 

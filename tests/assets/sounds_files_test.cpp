@@ -135,8 +135,8 @@ FrameHeader parseFrameHeader(const Bytes& b, std::size_t at) {
     const bool mono = (b[at + 3] >> 6) == 3;
     h.rate = kRates[rateIndex] / (mpeg1 ? 1 : version == 2 ? 2 : 4);
     h.samples = mpeg1 ? 1152 : 576;
-    h.length = static_cast<std::size_t>(
-        h.samples / 8 * kBitrates[mpeg1 ? 0 : 1][bitrateIndex] * 1000 / h.rate + padding);
+    const int length = h.samples / 8 * kBitrates[mpeg1 ? 0 : 1][bitrateIndex] * 1000 / h.rate + padding;
+    h.length = static_cast<std::size_t>(length);
     h.sideInfo = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
     h.ok = true;
     return h;

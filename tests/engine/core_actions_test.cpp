@@ -253,7 +253,7 @@ TEST_F(ActionsTest, TwoMovesOnOneNodeAddUp) {
 
 TEST_F(ActionsTest, SequenceSpawnRepeatAndRepeatForever) {
     std::vector<std::string> events;
-    auto mark = [&](std::string what) {
+    auto mark = [&](const std::string& what) {
         return CallFunc::create([&events, what] { events.push_back(what); });
     };
     node->runAction(Sequence::create(mark("a"), DelayTime::create(0.1f), mark("b"), mark("c"),
@@ -373,6 +373,7 @@ TEST_F(ActionsTest, ProgressActionsDriveAPercentage) {
 TEST_F(ActionsTest, AnimateShowsEachFrameInTurnLoopsAndRestoresTheOriginal) {
     Texture2D* texture = Texture2D::createWithPixels(64, 16, std::vector<std::uint8_t>(64 * 16 * 4, 255));
     std::vector<SpriteFrame*> frames;
+    frames.reserve(4);
     for (int i = 0; i < 4; ++i) {
         frames.push_back(
             SpriteFrame::createWithTexture(texture, Rect{static_cast<float>(i * 16), 0, 16, 16}));

@@ -67,6 +67,7 @@ TEST_F(TextTest, LinesBreakAtSpacesAndKeepNoTrailingSpace) {
     layoutTextLines(
         text, 8.f, [](std::string_view run) { return static_cast<float>(run.size()); }, lines);
     std::vector<std::string> shown;
+    shown.reserve(lines.size());
     for (const TextLine& line : lines) {
         shown.emplace_back(text.substr(line.begin, line.end - line.begin));
     }
@@ -108,6 +109,7 @@ TEST_F(TextTest, PunctuationStaysWithItsNeighbourAcrossABreak) {
         std::vector<TextLine> lines;
         layoutTextLines(c.text, c.wrapWidth, measure, lines);
         std::vector<std::string> shown;
+        shown.reserve(lines.size());
         for (const TextLine& line : lines) {
             shown.emplace_back(c.text.substr(line.begin, line.end - line.begin));
         }

@@ -88,9 +88,7 @@ inline void writePngHeader(const std::filesystem::path& path, unsigned width, un
             chunk.push_back(static_cast<unsigned char>(v >> shift));
         }
     }
-    for (unsigned char b : {8, 6, 0, 0, 0}) { // 8-bit RGBA, no interlace
-        chunk.push_back(b);
-    }
+    chunk.insert(chunk.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA, no interlace
     std::uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char b : chunk) {
         crc ^= b;

@@ -121,6 +121,7 @@ TEST_F(ShotCharging, TapsFasterThanFramesLaunchOneShot) {
 TEST_F(ShotCharging, ManyFingersAtOnceCountAsTheFirstOnly) {
     const unsigned gold = FieldHarness::gold();
     std::vector<plume::TouchPoint> fingers;
+    fingers.reserve(5);
     for (int id = 0; id < 5; ++id) {
         fingers.push_back({id, {300.f + 100.f * static_cast<float>(id), 400.f}});
     }

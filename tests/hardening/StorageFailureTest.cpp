@@ -64,7 +64,9 @@ class TinyDisk {
     bool fill() {
         std::ofstream filler(_where / "filler", std::ios::binary);
         const std::string block(512, 'x');
-        for (int i = 0; i < 1000 && filler.write(block.data(), block.size()) && filler.flush(); ++i) {
+        for (int i = 0; i < 1000 && filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+                        filler.flush();
+             ++i) {
         }
         return !filler;
     }

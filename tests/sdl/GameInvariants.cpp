@@ -68,8 +68,9 @@ std::string shownLayers() {
     for (const auto& child : scene ? scene->getChildren() : std::vector<plume::RefPtr<plume::Node>>{}) {
         if (screen::isShown(*child)) {
             int status = 0;
-            char* demangled = abi::__cxa_demangle(typeid(*child).name(), nullptr, nullptr, &status);
-            std::string name = status == 0 ? demangled : typeid(*child).name();
+            const plume::Node& node = *child;
+            char* demangled = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+            std::string name = status == 0 ? demangled : typeid(node).name();
             std::free(demangled);
             // A class made by create() shows as createWith<Class, ...>::Made.
             if (const std::size_t made = name.find("createWith<"); made != std::string::npos) {
@@ -87,14 +88,6 @@ bool quietMenu() {
     return dynamic_cast<MenuScene*>(scene) != nullptr && !director->isSceneReplacementPending() &&
            scene->getChildByTag(KTExitableLayer::kOverlayTag) == nullptr &&
            screen::overlay<PromptLayer>() == nullptr;
-}
-
-std::size_t countNodes(const plume::Node& node) {
-    std::size_t count = 1;
-    for (const auto& child : node.getChildren()) {
-        count += countNodes(*child);
-    }
-    return count;
 }
 
 template <typename Flyer> std::vector<Flyer*> flyers() {

@@ -206,6 +206,7 @@ pid_t startUntilItWrites(const fs::path& saveFolder, const std::vector<std::stri
                                           saveFolder.string()};
         words.insert(words.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words) {
             argv.push_back(word.data());
         }

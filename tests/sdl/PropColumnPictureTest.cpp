@@ -27,6 +27,11 @@ constexpr int kHeight = 640;
 // Pixels of air a count keeps from the frame on every side.
 constexpr int kAir = 3;
 
+// Where pixel (x, y) of the whole target lies in a row-by-row copy of it.
+std::size_t pixelIndex(int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(kWidth) + static_cast<std::size_t>(x);
+}
+
 // Shows only the nodes `keep` says to keep, and every ancestor of theirs.
 bool showOnly(plume::Node& node, const std::vector<const plume::Node*>& keep) {
     bool anyKept = false;
@@ -98,7 +103,7 @@ TEST_F(PropColumnPicture, EveryCountSitsInsideTheFrameWithAirAroundIt) {
     std::vector<plume::Color4B> columnPixels(static_cast<std::size_t>(kWidth * kHeight));
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            columnPixels[static_cast<std::size_t>(y * kWidth + x)] = target->pixelAt(x, y);
+            columnPixels[pixelIndex(x, y)] = target->pixelAt(x, y);
         }
     }
     const plume::Size box = column->getContentSize();
@@ -123,9 +128,8 @@ TEST_F(PropColumnPicture, EveryCountSitsInsideTheFrameWithAirAroundIt) {
                     for (int dx = -kAir; dx <= kAir; ++dx) {
                         const int ax = x + dx;
                         const int ay = y + dy;
-                        const bool in =
-                            ax >= 0 && ay >= 0 && ax < kWidth && ay < kHeight &&
-                            isInside(columnPixels[static_cast<std::size_t>(ay * kWidth + ax)], middle);
+                        const bool in = ax >= 0 && ay >= 0 && ax < kWidth && ay < kHeight &&
+                                        isInside(columnPixels[pixelIndex(ax, ay)], middle);
                         if (!in && outside++ == 0) {
                             first = std::to_string(ax) + "," + std::to_string(ay);
                         }

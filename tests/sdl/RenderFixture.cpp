@@ -84,7 +84,7 @@ std::string RenderFixture::writeQuartersPng(const std::string& name, int width, 
         list.addQuad(nullptr, BlendMode::Alpha, corners);
     }
     picture->renderer().drawFrame(list, {w, h}, Color4B{0, 0, 0, 0});
-    const std::string path = tempPath(name + ".png");
+    std::string path = tempPath(name + ".png");
     picture->savePng(path);
     return path;
 }

@@ -332,6 +332,7 @@ TEST_F(RendererTest, AFullScreenPictureLandsPixelForPixel) {
     // Sixteen upright bands of different colours, the size of the design area.
     constexpr int kBands = 16;
     std::vector<Color4B> colours;
+    colours.reserve(kBands);
     for (int i = 0; i < kBands; ++i) {
         colours.push_back(Color4B{static_cast<std::uint8_t>(i * 16), static_cast<std::uint8_t>(255 - i * 16),
                                   static_cast<std::uint8_t>((i % 4) * 80), 255});

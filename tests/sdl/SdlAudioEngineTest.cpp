@@ -100,6 +100,7 @@ TEST_F(SdlAudioEngineTest, EffectsAndMusicGetIdsThatControlOnlyTheirOwnSound) {
 TEST_F(SdlAudioEngineTest, MoreEffectsThanChannelsNeverReuseAnId) {
     SdlAudioEngine audio;
     std::vector<int> ids;
+    ids.reserve(40);
     for (int i = 0; i < 40; ++i) {
         ids.push_back(audio.play2d("sound/effect.wav"));
     }

@@ -5,6 +5,7 @@
 // not drive frames: frame time comes from the shell through Director::mainLoop.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace plume {
@@ -27,7 +28,7 @@ class ManualClock final : public Clock {
     explicit ManualClock(std::int64_t startMillis = 1'700'000'000'000) : _now(startMillis) {}
     std::int64_t millis() const override { return _now; }
     void advanceMillis(std::int64_t ms) { _now += ms; }
-    void advanceSeconds(double s) { _now += static_cast<std::int64_t>(s * 1000.0 + 0.5); }
+    void advanceSeconds(double s) { _now += std::llround(s * 1000.0); }
     void set(std::int64_t ms) { _now = ms; }
 
   private:

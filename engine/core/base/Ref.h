@@ -65,7 +65,9 @@ template <typename T> class RefPtr {
     ~RefPtr() { reset(); }
 
     RefPtr& operator=(const RefPtr& o) {
-        RefPtr(o).swap(*this);
+        if (this != &o) {
+            RefPtr(o).swap(*this);
+        }
         return *this;
     }
     RefPtr& operator=(RefPtr&& o) noexcept {

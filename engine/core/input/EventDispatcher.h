@@ -60,7 +60,7 @@ class EventDispatcher {
     std::size_t listenerCount() const { return _listeners.size(); }
 
     // Backend entry points.
-    void dispatchTouches(TouchPhase phase, std::span<const TouchPoint> touches);
+    void dispatchTouches(TouchPhase phase, std::span<const TouchPoint> points);
     void dispatchKey(EventKeyboard::KeyCode code, bool pressed);
     // Ends every touch still down with a cancel (the window lost focus, a scene switch).
     void cancelAllTouches();

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<std::uint16_t, 18> kFanIndices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
 
 std::uint8_t channel(float v, float opacity) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * opacity * 255.f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * opacity * 255.f));
 }
 
 } // namespace

@@ -10,7 +10,8 @@ namespace plume {
 namespace {
 
 std::uint8_t lerpChannel(std::uint8_t a, std::uint8_t b, float t) {
-    return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * t));
+    return static_cast<std::uint8_t>(
+        std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
 }
 
 DrawVertex lerpVertex(const DrawVertex& a, const DrawVertex& b, float t) {

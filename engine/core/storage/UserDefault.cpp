@@ -131,8 +131,8 @@ const std::string& UserDefault::getStorageDirectory() {
     return g_directory;
 }
 
-void UserDefault::setFileSystem(StorageFileSystem* fs) {
-    g_fileSystem = fs;
+void UserDefault::setFileSystem(StorageFileSystem* fileSystem) {
+    g_fileSystem = fileSystem;
 }
 
 void UserDefault::setOldSaveMarker(const std::string& key) {

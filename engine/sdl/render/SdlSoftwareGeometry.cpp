@@ -10,10 +10,10 @@ constexpr float kSliver = 1.f / 256.f;
 constexpr int kMaxSplitDepth = 10;
 
 double pixelArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-    const double abx = b.position.x - a.position.x;
-    const double aby = b.position.y - a.position.y;
-    const double acx = c.position.x - a.position.x;
-    const double acy = c.position.y - a.position.y;
+    const double abx = static_cast<double>(b.position.x) - static_cast<double>(a.position.x);
+    const double aby = static_cast<double>(b.position.y) - static_cast<double>(a.position.y);
+    const double acx = static_cast<double>(c.position.x) - static_cast<double>(a.position.x);
+    const double acy = static_cast<double>(c.position.y) - static_cast<double>(a.position.y);
     return std::abs(abx * acy - aby * acx) * 0.5;
 }
 
