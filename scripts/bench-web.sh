@@ -45,7 +45,9 @@ LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe SDL_AUDIODRIVER=dummy LP_NUM_THR
 python3 - <<'EOF'
 import json
 browser = json.load(open("build/web-bench-browser.json"))
-desktop = json.load(open("build/web-bench-desktop.json"))
+# The benchmark names its renderer on a line of its own before the JSON.
+text = open("build/web-bench-desktop.json").read()
+desktop = json.loads(text[text.index("{"):])
 median = next(b for b in desktop["benchmarks"] if b.get("aggregate_name") == "median")
 desktop_ms = median["real_time"] if median["time_unit"] == "ms" else median["real_time"] / 1e6
 summary = {"browser": browser, "desktop_window_llvmpipe_median_ms": desktop_ms}
