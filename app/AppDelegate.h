@@ -2,11 +2,13 @@
 //
 // Entry for every host (the desktop program, a phone build, the test harness): make one
 // AppDelegate, install the platform pieces (asset search paths in plume::FileUtils, the storage
-// folder of plume::UserDefault, an audio engine, a plume::PlatformChannel, the device language),
-// then call the four life-cycle functions of plume::Application:
+// folder of plume::UserDefault once the host holds that folder's plume::DataFolderLock, an audio
+// engine, a plume::PlatformChannel, the device language), then call the four life-cycle functions of plume::Application:
 //   initGLContextAttrs()               before the window exists (8-bit RGBA, depth 24, stencil 8);
 //   applicationDidFinishLaunching()    once: the "Plumewing" view at 1136 x 640 design points,
-//                                      exact fit, 60 frames per second, the main menu;
+//                                      exact fit, 60 frames per second, the main menu, and
+//                                      the save's notices (SaveStateNotices.h; it must run
+//                                      before anything reads the store);
 //   applicationDidEnterBackground()    focus lost, minimised, the window closing, SIGINT/SIGTERM:
 //                                      stops the frame loop, saves the progress, pauses the sounds;
 //   applicationWillEnterForeground()   back again: restarts the frame loop, resumes the sounds.

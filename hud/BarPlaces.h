@@ -1,7 +1,7 @@
 // BarPlaces.h -- where the hunting field's bottom bar lays out its cannon, its buttons, the gold
-// counter, the shot's price and the power bar, as fractions of the window. This is the one table of them: the
-// bar itself (GameBottomLayer), the tutorial's picture of it (TutorialHud) and whatever presses the bar as a
-// player would (the autoplayer, the controls through host/ScreenView) all read it.
+// counter, the shot's price and the power bar, as fractions of the window. This is the one table of
+// them: the bar itself (GameBottomLayer), the tutorial's picture of it (TutorialHud) and whatever
+// presses the bar as a player would (the autoplayer, the controls through host/ScreenView) read it.
 #pragma once
 
 #include "engine/core/base/Types.h"

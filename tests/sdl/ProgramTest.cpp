@@ -1,7 +1,5 @@
 // The desktop program run as a player or a script runs it: exit codes, messages, the save, and the
 // screenshot, with no display (the dummy video driver).
-#include "VirtualDisplay.h"
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -331,14 +329,27 @@ TEST_F(ProgramTest, SpecialFilesInTheDataFolderAreNamedAndPassedBy) {
         }
         // In a window where one can be had, so that the window's file is read too; the time limit
         // stands in for a player who gives up on a start that never comes.
-        const bool windowed = plumewing::test::hasVirtualDisplayTools();
+        // An X server of the test's own, on a display it picks itself (-displayfd), so that it never
+        // meets the virtual displays other tests start at the same time.
+        const bool windowed = std::system("command -v Xvfb >/dev/null 2>&1") == 0;
         const fs::path log = folder / (std::string(c.name) + ".log");
+        const fs::path script = folder / (std::string(c.name) + ".sh");
+        const std::string run = "timeout -k 5 60 env SDL_AUDIODRIVER=dummy " +
+                                std::string(PLUMEWING_PROGRAM) + " --seconds 1 --fast --data-dir " +
+                                data.string();
+        if (windowed) {
+            const fs::path display = folder / (std::string(c.name) + ".display");
+            std::ofstream(script) << "Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"
+                                  << display.string() << " 2>/dev/null &\nserver=$!\n"
+                                  << "for i in $(seq 100); do [ -s " << display.string()
+                                  << " ] && break; sleep 0.1; done\n"
+                                  << "DISPLAY=:$(cat " << display.string() << ") " << run << "\nstatus=$?\n"
+                                  << "kill $server; wait $server\nexit $status\n";
+        } else {
+            std::ofstream(script) << "SDL_VIDEODRIVER=dummy " << run << " --headless\n";
+        }
         const int status = std::system(
-            ("timeout -k 5 60 " + std::string(windowed ? "xvfb-run -a " : "") +
-             (windowed ? "env -u SDL_VIDEODRIVER " : "env SDL_VIDEODRIVER=dummy ") +
-             "SDL_AUDIODRIVER=dummy " + std::string(PLUMEWING_PROGRAM) + (windowed ? "" : " --headless") +
-             " --seconds 1 --fast --data-dir " + data.string() + " >" + log.string() + " 2>&1")
-                .c_str());
+            ("env -u SDL_VIDEODRIVER sh " + script.string() + " >" + log.string() + " 2>&1").c_str());
         const std::string output = readFile(log);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
         std::vector<std::string> read = {"UserDefault.xml", "reward_video_rest.txt"};

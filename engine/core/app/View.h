@@ -1,10 +1,11 @@
 // View.h -- the window the game draws into, as the engine sees it: a name, the window's size in
 // pixels, and the design resolution that the game lays itself out in.
 //
-// The desktop shell creates it (with the window) and hands it to the Director; tests and headless
-// runs make one with create(). The policy says how the design space is stretched to the window:
-// EXACT_FIT stretches each axis on its own, so the whole design area is visible and fills the
-// window. It does not render or open anything: backends read it.
+// The program creates it (with the window) and hands it to the Director; tests and headless runs
+// make one with create(). The policy says how the design space maps to the view's frame; the game
+// asks for EXACT_FIT on a frame of the design size, so the whole design area is visible and nothing
+// is cut. The picture on the window keeps its shape: each backend draws it through its letterbox
+// (render/Letterbox.h), with bars beside it. It does not render or open anything: backends read it.
 #pragma once
 
 #include "engine/core/base/Ref.h"
