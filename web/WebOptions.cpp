@@ -167,6 +167,12 @@ WebOptions parseWebOptions(std::string_view query, std::string_view languages) {
             } else {
                 refuse(key, value, "not a number of seconds above 0");
             }
+        } else if (key == "renderscale") {
+            if (const auto setting = plume::RenderScaleSetting::parse(value)) {
+                options.renderScale = *setting;
+            } else {
+                refuse(key, value, "not auto, 1, 0.75 or 0.5");
+            }
         } else if (key == "tap") {
             if (const auto tap = tapFrom(value)) {
                 options.taps.push_back(*tap);

@@ -13,10 +13,13 @@
 //                             state becomes "ended"): with ?fixedstep=1, a picture of an exact frame
 //   ?tap=X,Y@S                a tap at design point X,Y at game second S ("back@S": the back key);
 //                             repeat the parameter for more
+//   ?renderscale=auto|1|0.75|0.5  the share of the screen's pixels a frame is drawn with (RenderScale.h;
+//                             default auto, which is 1 under ?fixedstep=1, so pictures repeat)
 // A value that does not read is named in the log and its default used; unknown parameters are left
 // to the page.
 #pragma once
 
+#include "engine/core/render/RenderScale.h"
 #include "host/TapScript.h"
 
 #include <cstdint>
@@ -35,6 +38,7 @@ struct WebOptions {
     bool mute = false;
     bool fixedStep = false;
     double seconds = 0.0; // 0: runs on
+    plume::RenderScaleSetting renderScale;
     std::vector<ScriptedTap> taps;
 };
 

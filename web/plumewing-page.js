@@ -163,7 +163,11 @@
   var texts = TEXTS[language];
   document.documentElement.lang = language;
 
-  var page = window.plumewing = {language: language, log: [], events: []};
+  // app.js, which comes first, keeps its own parts here too (the build, whether the game is away).
+  var page = window.plumewing = window.plumewing || {};
+  page.language = language;
+  page.log = [];
+  page.events = [];
   var root = document.documentElement;
   var $ = function(id) { return document.getElementById(id); };
 
@@ -364,5 +368,6 @@
     return;
   }
   progress(0, 0);
-  whenOwner(load);
+  // app.js first puts the newest downloaded build in place, so a run never changes build midway.
+  (window.plumewingStart || Promise.resolve()).then(function() { whenOwner(load); });
 })();

@@ -64,6 +64,8 @@ constexpr ExpectedKey kKeys[] = {
     {"desktop_reward_wait", kSingle, kSingle, "dd"},
     {"desktop_share_copied", kSingle, kSingle, ""},
     {"desktop_share_failed", kSingle, kSingle, ""},
+    // The browser page on a phone: the notice that asks to turn the phone.
+    {"web_turn_phone", kSingle, kSingle, ""},
     // Main menu.
     {"btn_start_str", kSingle, kSingle, ""},
     {"menu_str_free_gold", kSingle, kSingle, ""},

@@ -11,9 +11,9 @@ namespace {
 
 TEST(WebOptions, ReadTheDesktopsOptionsFromTheAddress) {
     plume::test::EngineHarness harness;
-    const WebOptions o = parseWebOptions(
-        "?lang=zh&seed=42&scene=2&autoplay=1&mute=1&fixedstep=1&seconds=2.5&tap=1050,42@1.5&tap=back%403",
-        "");
+    const WebOptions o = parseWebOptions("?lang=zh&seed=42&scene=2&autoplay=1&mute=1&fixedstep=1&seconds=2.5"
+                                         "&tap=1050,42@1.5&tap=back%403&renderscale=0.75",
+                                         "");
     EXPECT_EQ(o.language, "zh");
     ASSERT_TRUE(o.seed.has_value());
     EXPECT_EQ(*o.seed, 42u);
@@ -28,6 +28,7 @@ TEST(WebOptions, ReadTheDesktopsOptionsFromTheAddress) {
     EXPECT_DOUBLE_EQ(o.taps[0].atSeconds, 1.5);
     EXPECT_TRUE(o.taps[1].backKey);
     EXPECT_DOUBLE_EQ(o.taps[1].atSeconds, 3.0);
+    EXPECT_EQ(o.renderScale.text(), "0.75");
     EXPECT_TRUE(harness.logLines().empty());
 }
 
@@ -57,14 +58,16 @@ TEST(WebOptions, TheLanguageComesFromTheAddressThenTheBrowsersFirstSpokenOne) {
 TEST(WebOptions, ValuesThatDoNotReadAreNamedAndTheirDefaultsKept) {
     plume::test::EngineHarness harness;
     const WebOptions o = parseWebOptions(
-        "seed=-3&scene=9&tap=12@x&tap=1,2&lang=xx&seconds=0&&=&unknown=1&autoplay=0&mute", "");
+        "seed=-3&scene=9&tap=12@x&tap=1,2&lang=xx&seconds=0&&=&unknown=1&autoplay=0&mute&renderscale=0.3",
+        "");
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_EQ(o.sceneId, 0);
     EXPECT_TRUE(o.taps.empty());
     EXPECT_FALSE(o.autoplay);
     EXPECT_TRUE(o.mute); // a bare flag is on
     EXPECT_EQ(o.seconds, 0.0);
-    EXPECT_EQ(harness.logLines().size(), 6u);
+    EXPECT_TRUE(o.renderScale.automatic);
+    EXPECT_EQ(harness.logLines().size(), 7u);
 }
 
 } // namespace
