@@ -16,6 +16,12 @@
 // the renderer could choose draws that geometry with fewer calls or binds, so what the floor costs is
 // the rasterising of those pixels, and the gap above it is what ordering and batching can win.
 //
+// The "scale" variants draw the frame as the desktop program does at a render scale: into a target
+// of that share of the picture's pixels, scaled up into the window. "scale_auto" first lets the
+// automatic rule settle (RenderScaleGovernor, fed each frame's wall time, on a clock that moves by
+// those times), then measures with the rule still running; its "scale" counter is where it stood at
+// the end and "scale_changes" how often it moved while measured.
+//
 // Counters: wall time per frame (Time), main-thread CPU (CPU in the main_thread variants), the
 // engine's and the drawing's halves of it, and per frame on average: geometry calls, texture binds
 // (calls whose texture differs from the call before) and pixels drawn (the drawn triangles' area in
@@ -23,7 +29,9 @@
 #include "engine/core/app/Director.h"
 #include "engine/core/render/DrawList.h"
 #include "engine/core/render/FontService.h"
+#include "engine/core/render/RenderScale.h"
 #include "engine/core/render/Texture2D.h"
+#include "engine/sdl/render/SdlScaledFrame.h"
 #include "engine/sdl/system/SdlSystem.h"
 #include "engine/sdl/text/SdlFontService.h"
 #include "engine/sdl/video/SdlOffscreen.h"
@@ -44,6 +52,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -122,6 +131,67 @@ void BM_FieldFrame(benchmark::State& state, bool window, bool plain) {
         g_targets.offscreen->savePng("sdl_field_frame.png");
     }
     renderer.setPlainDrawing(false);
+}
+
+// Seconds of frames the automatic render scale is given to settle before it is measured: enough
+// for a move down, one try up and the move back.
+constexpr double kSettleSeconds = 20.0;
+
+void BM_ScaledFieldFrame(benchmark::State& state, const char* settingWord) {
+    plume::SdlWindow& window = *g_targets.window;
+    plume::SdlRenderer& renderer = window.renderer();
+    plume::SdlScaledFrame scaled(renderer.sdlRenderer());
+    plume::RenderScaleGovernor governor(*plume::RenderScaleSetting::parse(settingWord));
+    double clock = 0.0;
+    int framesLeft = 0;
+    double pixels = 0.0;
+    auto frame = [&] {
+        if (framesLeft == 0) {
+            plumewing::bench::buildHeavyField();
+            framesLeft = kFramesPerField;
+        }
+        --framesLeft;
+        const double t0 = plume::SdlSystem::steadySeconds();
+        plumewing::bench::stepHeavyFieldFrame();
+        const plume::Rect picture = window.letterbox(kDesign).picture();
+        const plume::Size target = plume::renderTargetSize(picture.size, kDesign, governor.scale());
+        const bool down = scaled.begin(target, picture.size);
+        renderer.drawFrame(plume::Director::getInstance()->getDrawList(), kDesign);
+        pixels += renderer.lastPixelsDrawn();
+        if (down) {
+            scaled.end(picture, renderer.barColor());
+        }
+        renderer.flush();
+        window.present();
+        const double cost = plume::SdlSystem::steadySeconds() - t0;
+        clock += cost;
+        return governor.frameDrawn(cost, clock);
+    };
+    // Before the timed loop: the pictures' first uploads, and the automatic rule's settling.
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        frame();
+    }
+    if (governor.automatic()) {
+        while (clock < kSettleSeconds) {
+            frame();
+        }
+    }
+    pixels = 0.0;
+    int changes = 0;
+    for (auto _ : state) {
+        if (framesLeft == 0) {
+            // A new field is built untimed, as in the other variants.
+            state.PauseTiming();
+            plumewing::bench::buildHeavyField();
+            framesLeft = kFramesPerField;
+            state.ResumeTiming();
+        }
+        changes += frame() ? 1 : 0;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["scale"] = static_cast<double>(governor.scale());
+    state.counters["scale_changes"] = changes;
+    state.counters["pixels"] = pixels / frames;
 }
 
 // One call's worth of the floor: everything the frame draws with one texture and blend mode.
@@ -310,6 +380,14 @@ int main(int argc, char** argv) {
             ->Repetitions(5)
             ->ReportAggregatesOnly(true)
             ->MeasureProcessCPUTime();
+        for (const char* setting : {"1", "0.75", "0.5", "auto"}) {
+            benchmark::RegisterBenchmark((std::string("field_frame_window_scale_") + setting).c_str(),
+                                         BM_ScaledFieldFrame, setting)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(300)
+                ->Repetitions(std::string_view(setting) == "auto" ? 3 : 5)
+                ->ReportAggregatesOnly(true);
+        }
         benchmark::RegisterBenchmark("steady_redraw_window", BM_SteadyRedraw, true)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(60);

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emscripten.h>
 #include <random>
 
 namespace plumewing {
@@ -49,7 +50,19 @@ float textScaleFor(plume::Size pixels) {
 
 } // namespace
 
-WebProgram::WebProgram(WebOptions options) : _options(std::move(options)), _runSeed(_options.seed) {
+namespace {
+
+plume::RenderScaleSetting renderScaleFor(const WebOptions& options) {
+    if (options.fixedStep && options.renderScale.automatic) {
+        return {false, 1.f};
+    }
+    return options.renderScale;
+}
+
+} // namespace
+
+WebProgram::WebProgram(WebOptions options)
+    : _options(std::move(options)), _runSeed(_options.seed), _renderScale(renderScaleFor(_options)) {
     if (_options.autoplay) {
         if (!_runSeed) {
             _runSeed = std::random_device()();
@@ -111,6 +124,10 @@ bool WebProgram::start() {
     plume::FileUtils::getInstance().setSearchPaths({kAssetFolder});
     setUpStorage();
     setUpServices();
+    plume::log("render scale: %s",
+               _renderScale.automatic()
+                   ? "auto (from 1, lower while frames run late)"
+                   : plume::RenderScaleSetting{false, _renderScale.scale()}.text().c_str());
 
     plume::Director* director = plume::Director::getInstance();
     const plume::Size pixels = _canvas->updateSize();
@@ -137,7 +154,7 @@ bool WebProgram::start() {
 }
 
 void WebProgram::frame(double nowMillis) {
-    if (!_launched || _inBackground) {
+    if (!_launched || _inBackground || _ended) {
         return;
     }
     if (_options.fixedStep) {
@@ -164,9 +181,20 @@ void WebProgram::frame(double nowMillis) {
         ++_pacedSteps;
     }
     render();
+    if (_lastDrawnMillis) {
+        _renderScale.frameDrawn((nowMillis - *_lastDrawnMillis) / 1000.0, nowMillis / 1000.0);
+    }
+    _lastDrawnMillis = nowMillis;
 }
 
 void WebProgram::step() {
+    if (_options.seconds > 0.0 && static_cast<double>(_steps) >= std::round(_options.seconds * 60.0)) {
+        if (!_ended) {
+            _ended = true;
+            plume::WebPage::tell("ended");
+        }
+        return;
+    }
     plume::Director* director = plume::Director::getInstance();
     if (director->isAnimating()) {
         _controls->frame();
@@ -183,7 +211,13 @@ void WebProgram::step() {
 }
 
 void WebProgram::render() {
-    const plume::Size pixels = _canvas->updateSize();
+    // The share of the screen's pixels: the render scale, under the cap of twice the design size.
+    const plume::Size screen = plume::Letterbox::fit(kDesignSize, _canvas->screenPixels()).picture().size;
+    const float share =
+        screen.width > 0.f
+            ? plume::renderTargetSize(screen, kDesignSize, _renderScale.scale()).width / screen.width
+            : 1.f;
+    const plume::Size pixels = _canvas->updateSize(share);
     if (pixels.width <= 0.f || pixels.height <= 0.f || _canvas->isLost()) {
         return;
     }
@@ -239,19 +273,33 @@ void WebProgram::backKey() {
 
 // Hidden or shown: applied at once, since a page being closed gets no further frame to save in.
 void WebProgram::enterBackground() {
-    if (!_launched || _inBackground) {
-        return;
-    }
-    _inBackground = true;
-    _app->applicationDidEnterBackground();
+    _hidden = true;
+    applyAway();
 }
 
 void WebProgram::enterForeground() {
-    if (!_launched || !_inBackground) {
+    _hidden = false;
+    applyAway();
+}
+
+void WebProgram::setTurnedAway(bool away) {
+    _turnedAway = away;
+    applyAway();
+}
+
+void WebProgram::applyAway() {
+    const bool away = _hidden || _turnedAway;
+    if (!_launched || away == _inBackground) {
         return;
     }
-    _inBackground = false;
+    _inBackground = away;
+    if (away) {
+        _app->applicationDidEnterBackground();
+        return;
+    }
     _pacingStart.reset();
+    _lastDrawnMillis.reset();
+    _renderScale.restart(emscripten_get_now() / 1000.0);
     _app->applicationWillEnterForeground();
 }
 

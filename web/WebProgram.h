@@ -8,6 +8,14 @@
 // A hidden tab gets no animation frames and so draws nothing; the game goes to the background as the
 // page is hidden (which saves), and comes back when it is shown.
 //
+// The page may send the game away while it stays shown (setTurnedAway: a phone held upright, while
+// the page asks to turn it): the same background as a hidden page, until both are over.
+//
+// The render scale (RenderScale.h): the canvas's drawing buffer is a share of the screen's pixels,
+// which the browser scales up. On auto the share follows the time between drawn frames (the
+// browser paces frames to the display, so a late frame shows as a longer gap); under ?fixedstep=1
+// auto stays at 1, so pictures repeat.
+//
 // Input takes the desktop's road: the page's events (engine/web/input/WebInput) pass through the
 // computer's controls (host/HostControls: keys, the wheel, hold to fire) and the platform side's
 // overlay before the game hears them.
@@ -16,6 +24,7 @@
 #include "app/AppDelegate.h"
 #include "engine/core/base/Clock.h"
 #include "engine/core/input/HostEventSink.h"
+#include "engine/core/render/RenderScale.h"
 #include "host/InputDriver.h"
 #include "web/WebOptions.h"
 
@@ -47,6 +56,10 @@ class WebProgram final : public plume::HostEventSink, public TouchInput {
     bool start();
     // One animation frame; `nowMillis` is the browser's clock.
     void frame(double nowMillis);
+    // The page sends the game away (true) or lets it come back (false), whether shown or not.
+    void setTurnedAway(bool away);
+    float renderScale() const { return _renderScale.scale(); }
+    bool isAway() const { return _inBackground; }
 
     // HostEventSink
     void touch(plume::TouchPhase phase, int id, plume::Vec2 designPoint) override;
@@ -66,6 +79,8 @@ class WebProgram final : public plume::HostEventSink, public TouchInput {
     void setUpServices();
     void step();
     void render();
+    // Into or out of the background, as the page's state asks.
+    void applyAway();
     void deliverTouch(plume::TouchPhase phase, int id, plume::Vec2 point);
 
     WebOptions _options;
@@ -83,9 +98,15 @@ class WebProgram final : public plume::HostEventSink, public TouchInput {
     std::unique_ptr<InputDriver> _driver;
     std::optional<std::uint32_t> _runSeed;
 
+    plume::RenderScaleGovernor _renderScale;
+    std::optional<double> _lastDrawnMillis;
+
     bool _launched = false;
+    bool _hidden = false;
+    bool _turnedAway = false;
     bool _inBackground = false;
     bool _firstFrameTold = false;
+    bool _ended = false;
     std::optional<double> _pacingStart; // when step 0 was due, on the browser's clock
     std::uint64_t _pacedSteps = 0;
     std::uint64_t _steps = 0;

@@ -1,5 +1,6 @@
 // main.cpp -- the browser program: the page hands over its query string and the browser's languages
 // (web/plumewing-page.js), and the game runs on the browser's animation frames.
+#include "web/PageHooks.h"
 #include "web/WebOptions.h"
 #include "web/WebProgram.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     if (!program.start()) {
         return 1;
     }
+    plumewing::setPageHooksProgram(&program);
     emscripten_set_main_loop_arg(&frame, &program, 0, 0);
     return 0;
 }

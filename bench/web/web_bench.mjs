@@ -1,13 +1,12 @@
-// web_bench.mjs -- the browser build's figures, measured in headless Chromium on two cores
-// (scripts/bench-web.sh runs it; it is a benchmark, not a test: it prints figures and fails only
-// when it cannot measure).
+// web_bench.mjs -- the browser build's download and start, measured in headless Chromium on two
+// cores (scripts/bench-web.sh runs it; it is a benchmark, not a test: it prints figures and fails
+// only when it cannot measure). The heaviest field frame is scripts/bench-field-frame.sh's.
 //
-//   node web_bench.mjs SITE_URL BENCH_URL SITE_DIR CHROMIUM CPUS
+//   node web_bench.mjs SITE_URL SITE_DIR CHROMIUM CPUS
 //
 //  - transfer size of each file of the page, raw and gzipped (as a server compresses text, the
 //    program and the wasm; the data file is mostly PNG and MP3, which servers send as they are);
-//  - time from navigation to the first drawn menu, on a fresh profile (nothing cached), five runs;
-//  - the heaviest field frame (web/bench/FieldFrameBench.cpp) in SwiftShader.
+//  - time from navigation to the first drawn menu, on a fresh profile (nothing cached), five runs.
 // Chromium runs under `taskset -c CPUS` with everything it starts.
 import fs from 'fs';
 import os from 'os';
@@ -15,9 +14,9 @@ import path from 'path';
 import zlib from 'zlib';
 import puppeteer from 'puppeteer-core';
 
-const [siteUrl, benchUrl, siteDir, chromium, cpus] = process.argv.slice(2);
+const [siteUrl, siteDir, chromium, cpus] = process.argv.slice(2);
 if (!cpus) {
-  console.error('usage: node web_bench.mjs SITE_URL BENCH_URL SITE_DIR CHROMIUM CPUS');
+  console.error('usage: node web_bench.mjs SITE_URL SITE_DIR CHROMIUM CPUS');
   process.exit(2);
 }
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
@@ -41,7 +40,8 @@ const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disab
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 
 async function withBrowser(work) {
-  const browser = await puppeteer.launch({executablePath: wrapper, headless: 'new', args,
+  // A start on a loaded machine may outlast puppeteer's default protocol timeout.
+  const browser = await puppeteer.launch({executablePath: wrapper, headless: 'new', args, protocolTimeout: 1800000,
                                           userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'plume-profile-'))});
   try {
     return await work(browser);
@@ -63,23 +63,10 @@ async function firstMenuMillis() {
   });
 }
 
-async function fieldFrame() {
-  return withBrowser(async browser => {
-    const page = await browser.newPage();
-    await page.setViewport({width: 1136, height: 640});
-    await page.goto(benchUrl);
-    await page.waitForFunction(() => window.benchResult, {timeout: 600000, polling: 500});
-    return page.evaluate(() => window.benchResult);
-  });
-}
-
 const menuRuns = [];
 for (let run = 0; run < 5; run++) {
   menuRuns.push(await firstMenuMillis());
   await sleep(200);
 }
-const field = await fieldFrame();
-if (field.error) throw new Error('the field benchmark did not run: ' + field.error);
-
-const result = {cpus, load: os.loadavg(), sizes, firstMenuMs: {runs: menuRuns, median: median(menuRuns)}, field};
+const result = {cpus, load: os.loadavg(), sizes, firstMenuMs: {runs: menuRuns, median: median(menuRuns)}};
 console.log(JSON.stringify(result));

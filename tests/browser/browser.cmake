@@ -3,7 +3,8 @@
 # random player's long run is labelled long. browser_npm installs the program's packages once, first.
 # Without a browser build they are skipped, except on CI.
 set(PLUME_WEB_BUILD_DIR ${PROJECT_SOURCE_DIR}/build/web CACHE PATH "The browser build the browser tests load")
-if(TARGET plumewing)
+# With the dev preset's build only (the sanitizers on), as scripts/test.sh runs them: once per run.
+if(TARGET plumewing AND PLUME_SANITIZE)
   add_executable(veteran_save ${CMAKE_CURRENT_LIST_DIR}/tools/VeteranSave.cpp)
   target_include_directories(veteran_save PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(veteran_save PRIVATE plumewing_game plume_core plume_warnings)

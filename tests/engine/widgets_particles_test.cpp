@@ -239,13 +239,14 @@ double drawnArea(const DrawList& list) {
     return area * 0.5;
 }
 
-TEST_F(ParticlesTest, APictureWithAVisibleOutlineIsDrawnOnlyInsideItWhereTheSquareWouldShowIt) {
+TEST_F(ParticlesTest, ALargeParticleWithAVisibleOutlineIsDrawnOnlyInsideItWhereTheSquareWouldShowIt) {
     TempFolder folder;
     folder.writePng("particles/square.png", 64, 64);
     // A box of 56 x 56 inside 64 x 64 with every corner cut by 16: 64% of the square.
     folder.writePng("particles/glow.png", 64, 64, "4 4 60 60 16 16 16 16");
-    auto drawWith = [&](const char* picture, unsigned seed) {
+    auto drawWith = [&](const char* picture, unsigned seed, float size = 60.f) {
         ParticleSystemQuad* system = burst(12, -1.f, 40.f, 5.f);
+        system->setStartSize(size);
         system->setStartSizeVar(4);
         system->setStartSpin(30);
         system->setStartSpinVar(90);
@@ -279,6 +280,8 @@ TEST_F(ParticlesTest, APictureWithAVisibleOutlineIsDrawnOnlyInsideItWhereTheSqua
             EXPECT_EQ(corner.color, quad[0].color);
         }
     }
+    // Small particles stay squares: their corners hold too few pixels to pay for more triangles.
+    EXPECT_EQ(drawWith("particles/glow.png", 3, 20.f).vertices().size(), particles * 4);
 }
 
 TEST_F(ParticlesTest, ParticleFilesSetEveryParameter) {

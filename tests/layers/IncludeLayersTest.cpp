@@ -123,9 +123,9 @@ constexpr SystemHeaders kSystemHeaders[] = {
     {"engine/web", "GLES3/", "the browser backend draws with WebGL 2, which emscripten offers as GLES 3"},
     {"engine/web", "stb/", "the browser backend decodes PNG and TrueType with Debian's stb headers"},
     {"web", "emscripten", "the browser program's main loop is the page's"},
-    {"web", "GLES3/", "the browser's field benchmark waits for each frame's GL work (glFinish)"},
     {"bench", "benchmark/", "Google Benchmark"},
     {"bench", "SDL", "the SDL benchmarks time the real renderer"},
+    {"bench", "emscripten", "the browser's field frame benchmark runs on the page's frames"},
     {"tests", "", "tests fork, mount, kill and restart the program, and read its XML"},
     {"tools/assetgen", "", "the generator draws with cairo and runs the encoders"},
 };

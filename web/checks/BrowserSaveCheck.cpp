@@ -11,10 +11,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <system_error>
 
 namespace {
 
@@ -46,9 +45,9 @@ int main() {
         std::FILE* f = std::fopen((folder + "/a").c_str(), "w");
         std::fputs("a", f);
         std::fclose(f);
-        errno = 0;
-        const int linked = ::link((folder + "/a").c_str(), (folder + "/b").c_str());
-        expect(linked != 0 && errno == EMLINK, "link() fails with EMLINK on the browser's file system");
+        std::error_code error;
+        std::filesystem::create_hard_link(folder + "/a", folder + "/b", error);
+        expect(error.value() == EMLINK, "a hard link fails with EMLINK on the browser's file system");
         std::filesystem::remove(folder + "/a");
     }
 

@@ -10,6 +10,13 @@ namespace plume {
 
 namespace {
 
+// Below this side (design points, about pixels at the design size) a particle is drawn as its whole
+// square even when its picture has an outline. The outline leaves out a fifth of the square's pixels
+// but costs four more triangles, and a rasteriser on the CPU (llvmpipe, SwiftShader) pays more for
+// a triangle's set-up and binning than for the few pixels in a small particle's corners: outlining
+// every particle of the heaviest field frame drew 9% fewer pixels and took a fifth longer there.
+constexpr float kMinOutlinedSide = 48.f;
+
 // A fan over an outline's corners, for up to eight of them.
 constexpr std::array<std::uint16_t, 18> kFanIndices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
 
@@ -71,7 +78,7 @@ void ParticleSystemQuad::draw(DrawList& drawList, const AffineTransform& nodeToW
             ex = {half * c, half * s};
             ey = {-half * s, half * c};
         }
-        if (outline.count >= 3) {
+        if (outline.count >= 3 && 2.f * half >= kMinOutlinedSide) {
             // Only the part of the square where the picture shows: the same picture, fewer pixels.
             for (std::size_t k = 0; k < outline.count; ++k) {
                 const Vec2 uv = outline.corners[k];

@@ -73,11 +73,19 @@ int WebCanvas::restoredCallback(int, const void*, void* self) {
     return EM_TRUE;
 }
 
-Size WebCanvas::updateSize() {
+Size WebCanvas::screenPixels() const {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
     emscripten_get_element_css_size(_selector.c_str(), &cssWidth, &cssHeight);
     const double ratio = emscripten_get_device_pixel_ratio();
+    return {static_cast<float>(cssWidth * ratio), static_cast<float>(cssHeight * ratio)};
+}
+
+Size WebCanvas::updateSize(float share) {
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    emscripten_get_element_css_size(_selector.c_str(), &cssWidth, &cssHeight);
+    const double ratio = emscripten_get_device_pixel_ratio() * static_cast<double>(share);
     _css = {static_cast<float>(cssWidth), static_cast<float>(cssHeight)};
     const auto width = static_cast<int>(std::lround(cssWidth * ratio));
     const auto height = static_cast<int>(std::lround(cssHeight * ratio));

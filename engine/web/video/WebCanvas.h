@@ -32,7 +32,11 @@ class WebCanvas {
     WebCanvas& operator=(const WebCanvas&) = delete;
 
     // Follows the page's layout: the drawing buffer's size in pixels after this frame's check.
-    Size updateSize();
+    // `share` below 1 draws the picture with fewer pixels than the screen has, and the browser scales
+    // the canvas up to its place (the render scale, RenderScale.h).
+    Size updateSize(float share = 1.f);
+    // The page's layout size times devicePixelRatio: the buffer at a share of 1, now.
+    Size screenPixels() const;
     Size pixelSize() const { return _pixels; }
     // The CSS size the page lays the canvas out at (what touch positions are measured in).
     Size cssSize() const { return _css; }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kIconSize = 256;
-constexpr int kSmallerIconSizes[] = {128, 64};
+// The desktop's icon theme sizes beside the full one, and the two the web app's manifest names
+// (a phone's home screen, and its splash screen).
+constexpr int kOtherIconSizes[] = {128, 64, 192, 512};
 
 void paintIcon(cairo_t* cr, double w) {
     const double m = 6;
@@ -84,9 +86,8 @@ void paintIcon(cairo_t* cr, double w) {
 void registerAppIcon() {
     addImage("icon/plumewing.png", kIconSize, kIconSize,
              [](cairo_t* cr, double w, double) { paintIcon(cr, w); });
-    // The desktop's icon theme sizes below the full one: the same tile drawn smaller, not a
-    // scaled-down picture, so edges stay sharp.
-    for (const int size : kSmallerIconSizes) {
+    // The same tile drawn at each size, not a scaled picture, so edges stay sharp.
+    for (const int size : kOtherIconSizes) {
         addImage("icon/plumewing_" + std::to_string(size) + ".png", size, size,
                  [size](cairo_t* cr, double, double) {
                      const double scale = static_cast<double>(size) / kIconSize;
