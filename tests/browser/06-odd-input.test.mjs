@@ -50,7 +50,12 @@ test('the window turned to portrait, squeezed to 1x1 and back', async (t) => {
       { width: 700, height: 300 },
     ]) {
       await game.page.setViewport({ ...viewport, hasTouch: true });
-      await game.frames(20);
+      // Held upright the game waits, away, until it is turned; in landscape it goes on.
+      if (viewport.width > viewport.height) {
+        await game.frames(20);
+      } else {
+        await game.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      }
       const size = await game.page.evaluate(() => {
         const c = document.querySelector('canvas');
         return { width: c.width, height: c.height };

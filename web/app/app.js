@@ -180,6 +180,8 @@
   document.addEventListener('gesturestart', block, {passive: false});
   document.addEventListener('gesturechange', block, {passive: false});
   document.addEventListener('touchmove', function(event) {
+    // A move the browser already scrolls with cannot be taken back; asking logs an error.
+    if (!event.cancelable) return;
     if (event.touches.length > 1 || event.scale !== undefined && event.scale !== 1) event.preventDefault();
   }, {passive: false});
 
