@@ -83,7 +83,7 @@ struct PlatformText {
     const char* key;
     const char* english;
 };
-constexpr PlatformText kExitTitle{"desktop_exit_title", "Leave the hunt?"};
+constexpr PlatformText kExitTitle{"desktop_exit_title", "Quit the game?"};
 constexpr PlatformText kExitSaved{"desktop_exit_saved", "Your gold is saved."};
 constexpr PlatformText kExitQuit{"desktop_exit_quit", "Quit"};
 constexpr PlatformText kExitCancel{"desktop_exit_cancel", "Cancel"};

@@ -8,6 +8,7 @@
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/input/EventListenerTouch.h"
 #include "engine/core/input/Touch.h"
+#include "engine/core/scene/Label.h"
 #include "engine/core/scene/LabelAtlas.h"
 #include "engine/core/scene/LayerColor.h"
 #include "engine/core/scene/Menu.h"
@@ -30,8 +31,12 @@
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTFillBar.h"
+#include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
+#include "toolkit/KTTextManager.h"
+#include "toolkit/LabelFit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -48,6 +53,15 @@ constexpr int kCannonZ = 2;
 constexpr int kPanelZ = 1;
 constexpr float kBarSlideSeconds = 0.5f;
 constexpr float kWayBackSeconds = 2.f;
+// The words over a cannon of the fan that is not bought yet.
+constexpr const char* kLockedNoteText = "weapon_locked";
+constexpr int kTagLockedNote = 7501;
+constexpr float kLockedNoteSize = 24.f;
+constexpr float kLockedNoteRise = 60.f;
+constexpr float kLockedNoteSeconds = 1.6f;
+constexpr float kLockedNoteFade = 0.4f;
+constexpr plume::Color4B kLockedNoteColor{255, 239, 150, 255};
+constexpr plume::Color4B kLockedNoteOutline{65, 8, 1, 255};
 
 struct BarButton {
     const char* normal;
@@ -585,10 +599,49 @@ void GameBottomLayer::onTouchesBeganHandle(const std::vector<plume::Touch*>& tou
         return;
     }
     if (_pickerOpen) {
+        // A cannon not yet bought cannot be picked: the fan stays open and says why.
+        if (lockedFanButtonAt(at)) {
+            showLockedNote(at);
+            return;
+        }
         btnWeaponCallback();
         return;
     }
     fireCannon(at);
+}
+
+bool GameBottomLayer::lockedFanButtonAt(Vec2 at) const {
+    if (!_weaponMenu) {
+        return false;
+    }
+    for (int i = 0; i < kFanButtons; ++i) {
+        const auto* button = dynamic_cast<const plume::MenuItem*>(_weaponMenu->getChildByTag(i));
+        if (button && button->isVisible() && !button->isEnabled() &&
+            button->getBoundingBox().containsPoint(at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameBottomLayer::showLockedNote(Vec2 at) {
+    removeChildByTag(kTagLockedNote);
+    plume::Label* note = KTLabelUtils::createLabelWithSizeColorAndOutline(
+        KTTextManager::getInstance()->getStringByName(kLockedNoteText), kLockedNoteSize, kLockedNoteColor, 2,
+        kLockedNoteOutline);
+    if (!note) {
+        return;
+    }
+    const plume::Size win = winSize();
+    fitLabelToWidth(*note, win.width * 0.6f);
+    // Above the finger, kept on screen.
+    const float half = note->getBoundingBox().size.width / 2.f;
+    note->setPosition(std::clamp(at.x, half, win.width - half), at.y + kLockedNoteRise);
+    note->setCascadeOpacityEnabled(true);
+    addChild(note, kCannonZ + 2, kTagLockedNote);
+    note->runAction(plume::Sequence::create(plume::DelayTime::create(kLockedNoteSeconds),
+                                            plume::FadeOut::create(kLockedNoteFade),
+                                            plume::RemoveSelf::create()));
 }
 
 void GameBottomLayer::fireCannon(Vec2 at) {

@@ -95,6 +95,8 @@ class GameBottomLayer : public plume::Layer, public KTDataChangeListener {
     void swingWeaponFan(bool out);
     plume::Vec2 cannonPlace() const;
     void fireCannon(plume::Vec2 at);
+    bool lockedFanButtonAt(plume::Vec2 at) const;
+    void showLockedNote(plume::Vec2 at);
     // Lays a panel over the field with the bars hidden; they come back when it starts closing.
     void openPanel(KTExitableLayer* panel);
     static bool panelOpen();

@@ -4,14 +4,18 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
+#include "engine/core/scene/Label.h"
 #include "engine/core/scene/LayerColor.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/FieldServices.h"
 #include "hud/GoldenEgg.h"
+#include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTPanelListener.h"
 #include "toolkit/KTSoundEngine.h"
+#include "toolkit/KTTextManager.h"
 #include "toolkit/KTTextureManager.h"
+#include "toolkit/LabelFit.h"
 
 namespace {
 
@@ -21,10 +25,27 @@ constexpr const char* kHammerFrame = "hammer.png";
 constexpr const char* kStrikeSound = "sound/effect_button_out.wav";
 constexpr const char* kCloseSound = "sound/effect_button_out.wav";
 constexpr plume::Color4B kPanelColor{20, 20, 20, 160};
-// The panel's size from the window's width, and its centre as fractions of the window.
+// The hunt below is dimmed: the eggs are all there is to look at while the screen is open.
+constexpr plume::Color4B kDimColor{0, 0, 0, 110};
+// The panel's size from the window's width, and its centre as fractions of the window: high enough
+// that the cannon stands below it, not among the eggs.
 constexpr float kPanelWidth = 0.78125f;
 constexpr float kPanelHeightPerWidth = 190.f / 768.f;
-constexpr plume::Vec2 kPanelCentre{0.5f, 0.35f};
+constexpr plume::Vec2 kPanelCentre{0.5f, 0.56f};
+// The words: the title over the eggs, and under the panel what the back key does.
+// The title stands over the panel, clear of the amount that rises from the opened egg.
+constexpr float kTitleAbove = 32.f; // points over the panel
+constexpr float kKeepBelow = 24.f;  // points under the panel
+constexpr float kTitleSize = 34.f;
+constexpr float kKeepSize = 20.f;
+constexpr float kWordsRoom = 0.9f; // of the panel's width
+constexpr plume::Color4B kTitleColor{249, 198, 65, 255};
+constexpr plume::Color4B kTitleOutline{120, 50, 8, 255};
+constexpr plume::Color4B kKeepColor{255, 255, 255, 255};
+constexpr plume::Color4B kKeepOutline{24, 36, 74, 255};
+constexpr const char* kPickText = "egg_title";
+constexpr const char* kCollectText = "egg_collect";
+constexpr const char* kKeepText = "egg_keep";
 constexpr float kEggsRise = 0.13f; // of the panel's height
 constexpr int kChosenEggZ = 1000;
 constexpr float kHammerScale = 0.7f;
@@ -33,6 +54,10 @@ constexpr float kHammerRaised = 45.f;
 constexpr float kHammerDown = -45.f;
 constexpr float kHammerSwingSeconds = 0.3f;
 constexpr float kHammerFadeSeconds = 0.5f;
+
+std::string textOf(const char* key) {
+    return KTTextManager::getInstance()->getStringByName(key);
+}
 
 GoldenEggsLayer* openLayerIn(plume::Scene& scene) {
     for (const auto& child : scene.getChildren()) {
@@ -81,9 +106,26 @@ bool GoldenEggsLayer::init() {
     if (!_panel) {
         return false;
     }
+    if (plume::LayerColor* dim = plume::LayerColor::create(kDimColor)) {
+        addChild(dim, -1);
+    }
     _panel->setPosition(kPanelCentre.x * win.width - panelSize.width / 2.f,
                         kPanelCentre.y * win.height - panelSize.height / 2.f);
     addChild(_panel);
+    _title = KTLabelUtils::createLabelWithSizeColorAndOutline(textOf(kPickText), kTitleSize, kTitleColor, 2,
+                                                              kTitleOutline);
+    if (_title) {
+        _title->setPosition(panelSize.width / 2.f, panelSize.height + kTitleAbove);
+        fitLabelToWidth(*_title, kWordsRoom * panelSize.width);
+        _panel->addChild(_title, kChosenEggZ + 1);
+    }
+    _keepWords = KTLabelUtils::createLabelWithSizeColorAndOutline(textOf(kKeepText), kKeepSize, kKeepColor, 2,
+                                                                  kKeepOutline);
+    if (_keepWords) {
+        _keepWords->setPosition(panelSize.width / 2.f, -kKeepBelow);
+        fitLabelToWidth(*_keepWords, kWordsRoom * panelSize.width);
+        _panel->addChild(_keepWords);
+    }
     for (int i = 0; i < kEggCount; ++i) {
         GoldenEgg* egg = GoldenEgg::create();
         if (!egg) {
@@ -108,6 +150,10 @@ bool GoldenEggsLayer::onTouchBeganHandle(plume::Touch* touch, plume::Event*) {
                 _chosenEgg = egg.get();
                 _bonusGold = egg->getReward();
                 _stage = Stage::Opening;
+                // From the strike on the back key no longer closes the screen.
+                if (_keepWords) {
+                    _keepWords->setVisible(false);
+                }
                 waveHammer();
                 break;
             }
@@ -166,6 +212,7 @@ void GoldenEggsLayer::selectEggCallback(plume::Node*) {
         return;
     }
     _stage = Stage::RewardShown;
+    showTitle(kCollectText);
     // The amount the player has seen is theirs: the egg is spent and its gold is in flight, so a
     // save from here on keeps both, and no later opening can draw this egg again.
     GameData* data = GameData::shareData();
@@ -181,6 +228,14 @@ void GoldenEggsLayer::onExit() {
         GameData::shareData()->goldLands(_bonusGold);
     }
     Layer::onExit();
+}
+
+void GoldenEggsLayer::showTitle(const char* textKey) {
+    if (_title) {
+        _title->setScale(1.f);
+        _title->setString(textOf(textKey));
+        fitLabelToWidth(*_title, kWordsRoom * _panel->getContentSize().width);
+    }
 }
 
 GoldenEgg* GoldenEggsLayer::getEgg(int index) const {

@@ -1,6 +1,8 @@
 // GoldenEggsLayer.h -- the golden-egg bonus: four wobbling eggs on a dark panel; the player taps one,
 // a hammer strikes it, it opens and shows its gold, and the next tap sends that gold into the counter.
 //
+// Its title says what to do ("Pick an egg!", then "Tap to collect your gold!"), and a line under
+// the panel says that going back keeps the egg.
 // The screen is modal while it is open: it takes every touch and the back key, so the hunt below can
 // neither fire nor pause. Before an egg is picked the back key closes it and the egg is kept; from
 // the hammer's strike until the gold is paid the key does nothing. Stages: picking (a tap on an egg
@@ -18,6 +20,7 @@
 
 namespace plume {
 class Event;
+class Label;
 class LayerColor;
 class Touch;
 } // namespace plume
@@ -46,6 +49,8 @@ class GoldenEggsLayer : public plume::Layer {
     bool isPickingAllowed() const { return _stage == Stage::Picking; }
     bool isRewardReady() const { return _stage == Stage::RewardShown; }
     int getBonusGold() const { return _bonusGold; }
+    plume::Label* getTitle() const { return _title; }
+    plume::Label* getKeepWords() const { return _keepWords; }
 
   protected:
     GoldenEggsLayer();
@@ -55,10 +60,13 @@ class GoldenEggsLayer : public plume::Layer {
 
     bool init() override;
     void pay();
+    void showTitle(const char* textKey);
 
     std::array<plume::RefPtr<GoldenEgg>, kEggCount> _eggs;
     plume::LayerColor* _panel = nullptr; // a child, held by the child list
     GoldenEgg* _chosenEgg = nullptr;     // one of _eggs
+    plume::Label* _title = nullptr;      // a child of the panel
+    plume::Label* _keepWords = nullptr;  // a child of the panel
     Stage _stage = Stage::Picking;
     int _bonusGold = 0;
 };

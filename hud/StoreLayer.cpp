@@ -1,6 +1,8 @@
 #include "hud/StoreLayer.h"
 
 #include "data/GameData.h"
+#include "data/KTTools.h"
+#include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/Log.h"
 #include "engine/core/input/EventDispatcher.h"
@@ -14,6 +16,7 @@
 #include "engine/core/scene/ScrollView.h"
 #include "engine/core/scene/Sprite.h"
 #include "hud/ItemPanel.h"
+#include "hud/StoreBalance.h"
 #include "hud/ToggleItem.h"
 #include "toolkit/GameFlow.h"
 #include "toolkit/KTButtonUtils.h"
@@ -50,6 +53,20 @@ constexpr float kScrollSlop = 10.f;
 constexpr float kTabRowShare = 0.9f;
 // Card pitch, in card widths.
 constexpr float kCardPitch = 1.1f;
+
+// The player's gold, on the strip under the cards (fractions of the store's picture).
+constexpr plume::Vec2 kBalancePlace{0.5f, 0.065f};
+// What a card says the player has: "Owned" in place of a cannon's price, the count of a prop.
+constexpr int kOwnedMarkTag = 7401;
+constexpr int kPriceTag = 7402;
+constexpr int kPriceSignTag = 7403;
+constexpr plume::Color4B kOwnedColor{184, 255, 140, 255};
+constexpr plume::Color4B kOwnedOutline{20, 70, 18, 255};
+constexpr plume::Color4B kBoughtColor{249, 198, 65, 255};
+constexpr plume::Color4B kBoughtOutline{120, 50, 8, 255};
+constexpr float kBoughtRise = 70.f;
+constexpr float kBoughtSeconds = 1.4f;
+constexpr const char* kBoughtSound = "sound/effect_powerup.wav";
 
 constexpr unsigned kShownLook = 0;
 constexpr unsigned kHiddenLook = 1;
@@ -138,6 +155,10 @@ bool StoreLayer::init() {
     _background->addChild(_itemList, 1);
     addTabs();
     addTouchNode();
+    if (StoreBalance* balance = StoreBalance::create()) {
+        balance->setPosition(box.width * kBalancePlace.x, box.height * kBalancePlace.y);
+        _background->addChild(balance, 2);
+    }
 
     showViewHandler(0);
     popIn();
@@ -284,15 +305,83 @@ ToggleItem* StoreLayer::createStoreItem(STORE_ITEM_TYPE type, int index, bool is
     if (plume::Sprite* sign =
             plume::Sprite::createWithSpriteFrameName(isMoney ? "sign_money.png" : "sign_gold.png")) {
         sign->setPosition(-size.width * 0.2f, -size.height * 0.35f);
-        card->addChild(sign);
+        card->addChild(sign, 0, kPriceSignTag);
     }
     if (plume::Label* price = KTLabelUtils::createLabelWithSizeColorAndOutline(
             priceText, 22.f, kCardPriceColor, 1, kCardPriceOutline)) {
         price->setAnchorPoint({0.f, 0.5f});
         price->setPosition(-size.width * 0.1f, -size.height * 0.35f);
-        card->addChild(price);
+        card->addChild(price, 0, kPriceTag);
     }
+    markOwned(card);
     return card;
+}
+
+void StoreLayer::markOwned(ToggleItem* card) {
+    const GameData* data = GameData::shareData();
+    const int index = card->getIndex();
+    std::string mark;
+    if (card->getType() == STORE_ITEM_TYPE_WEAPON && index >= 0 && index < kWeaponCount &&
+        data->weaponOwned[static_cast<std::size_t>(index)] >= 1) {
+        mark = text("store_purchased");
+    } else if (card->getType() == STORE_ITEM_TYPE_PROP && index >= 0 && index < kPropCount &&
+               data->propCount[static_cast<std::size_t>(index)] > 0) {
+        mark = "x" + std::to_string(data->propCount[static_cast<std::size_t>(index)]);
+    }
+    card->removeChildByTag(kOwnedMarkTag);
+    if (mark.empty()) {
+        return;
+    }
+    // The card is laid out around its middle on the picture of an empty card.
+    plume::Sprite* probe = plume::Sprite::createWithSpriteFrameName("item_bg.png");
+    const plume::Size size = probe != nullptr ? probe->getContentSize() : plume::Size{};
+    plume::Label* label =
+        KTLabelUtils::createLabelWithSizeColorAndOutline(mark, 22.f, kOwnedColor, 2, kOwnedOutline);
+    if (label == nullptr) {
+        return;
+    }
+    if (card->getType() == STORE_ITEM_TYPE_WEAPON) {
+        // An owned cannon is not for sale again: its mark takes the price's place.
+        for (int tag : {kPriceTag, kPriceSignTag}) {
+            if (plume::Node* price = card->getChildByTag(tag)) {
+                price->setVisible(false);
+            }
+        }
+        label->setPosition(0.f, -size.height * 0.35f);
+        fitLabelToWidth(*label, size.width * kCardNameRoom);
+    } else {
+        // The props in hand, on the picture's upper right.
+        label->setAnchorPoint({1.f, 0.5f});
+        label->setPosition(size.width * 0.38f, size.height * 0.2f);
+    }
+    card->addChild(label, 1, kOwnedMarkTag);
+}
+
+void StoreLayer::showBought(ItemPanel* panel, const char* nameKey) {
+    KTSoundEngine::getInstance()->playEffect(kBoughtSound);
+    for (const auto& child : _itemList->getContainer()->getChildren()) {
+        auto* card = dynamic_cast<ToggleItem*>(child.get());
+        if (card != nullptr && card->getType() == panel->getType() && card->getIndex() == panel->getIndex()) {
+            markOwned(card);
+        }
+    }
+    const std::string words =
+        KTTools::getFormattedString(text("store_bought").c_str(), text(nameKey).c_str());
+    plume::Label* label =
+        KTLabelUtils::createLabelWithSizeColorAndOutline(words, 30.f, kBoughtColor, 2, kBoughtOutline);
+    if (label == nullptr) {
+        return;
+    }
+    const plume::Size win = winSize();
+    label->setPosition(win.width * 0.5f, win.height * 0.62f);
+    fitLabelToWidth(*label, win.width * 0.6f);
+    label->setCascadeOpacityEnabled(true);
+    addChild(label, kItemPanelZ + 1);
+    label->runAction(plume::Sequence::create(
+        plume::Spawn::create(plume::MoveBy::create(kBoughtSeconds, {0.f, kBoughtRise}),
+                             plume::Sequence::create(plume::DelayTime::create(kBoughtSeconds * 0.6f),
+                                                     plume::FadeOut::create(kBoughtSeconds * 0.4f))),
+        plume::RemoveSelf::create()));
 }
 
 void StoreLayer::onBtnWeapon(plume::Ref*) {
@@ -366,11 +455,13 @@ void StoreLayer::onItem(ToggleItem* card) {
     addChild(panel, kItemPanelZ, kItemPanelTag);
 }
 
-void StoreLayer::buyWithGold(int price, int& owned, bool once) {
+bool StoreLayer::buyWithGold(int price, int& owned, bool once) {
     GameData* data = GameData::shareData();
-    if (data->reduceMoney(price)) {
-        owned = once ? 1 : owned + 1;
+    if (!data->reduceMoney(price)) {
+        return false;
     }
+    owned = once ? 1 : owned + 1;
+    return true;
 }
 
 void StoreLayer::onPurchaseItem(ItemPanel* panel) {
@@ -380,6 +471,8 @@ void StoreLayer::onPurchaseItem(ItemPanel* panel) {
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
     GameData* data = GameData::shareData();
     const int index = panel->getIndex();
+    bool bought = false;
+    const char* nameKey = "";
     switch (panel->getType()) {
     case STORE_ITEM_TYPE_WEAPON: {
         if (index < 0 || index >= kWeaponCount) {
@@ -390,7 +483,8 @@ void StoreLayer::onPurchaseItem(ItemPanel* panel) {
             // Owning a cannon twice buys nothing; it is not charged again.
             return;
         }
-        buyWithGold(kStoreWeapons[static_cast<std::size_t>(index)].price, owned, true);
+        bought = buyWithGold(kStoreWeapons[static_cast<std::size_t>(index)].price, owned, true);
+        nameKey = kStoreWeapons[static_cast<std::size_t>(index)].nameKey;
         break;
     }
     case STORE_ITEM_TYPE_PROP: {
@@ -403,7 +497,8 @@ void StoreLayer::onPurchaseItem(ItemPanel* panel) {
             plume::log("prop %d is at its largest count; nothing is bought", index);
             return;
         }
-        buyWithGold(kStoreProps[static_cast<std::size_t>(index)].price, count, false);
+        bought = buyWithGold(kStoreProps[static_cast<std::size_t>(index)].price, count, false);
+        nameKey = kStoreProps[static_cast<std::size_t>(index)].nameKey;
         break;
     }
     case STORE_ITEM_TYPE_MONEY: {
@@ -421,6 +516,9 @@ void StoreLayer::onPurchaseItem(ItemPanel* panel) {
     }
     }
     data->dataChanged();
+    if (bought) {
+        showBought(panel, nameKey);
+    }
 }
 
 bool StoreLayer::pressCard(plume::Touch* touch) {

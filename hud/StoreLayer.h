@@ -1,6 +1,7 @@
 // StoreLayer.h -- the store: cannons and props bought with gold and, where the platform sells them,
 // gold packs bought with money; each tab a sideways-scrolling row of cards, each card opening its
-// detail panel (ItemPanel) with the buy button.
+// detail panel (ItemPanel) with the buy button. The player's gold shows under the cards, each card
+// marks what the player has (an owned cannon, the props in hand), and a purchase is heard and seen.
 //
 // The open store claims every touch; only its own controls act on them. One touch at a time may press
 // a card: a touch that begins on it inside the list; moving 10 points sideways (the list scrolls instead),
@@ -70,7 +71,12 @@ class StoreLayer : public KTExitableLayer {
     bool pressCard(plume::Touch* touch);
     // A tab pressed by the player: the click, then the tab, unless the store is closing.
     void switchTab(int tab);
-    void buyWithGold(int price, int& owned, bool once);
+    // True when the gold was there and the item is the player's.
+    bool buyWithGold(int price, int& owned, bool once);
+    // The card says what the player has: "Owned" for a cannon, the count of a prop.
+    void markOwned(ToggleItem* card);
+    // A purchase is seen: its sound, the card's mark, and the words rising over the panel.
+    void showBought(ItemPanel* panel, const char* nameKey);
 
     KTHeldSheet _sheet;                   // the panel's own art, for as long as it is open
     plume::Sprite* _background = nullptr; // children, held by the child list

@@ -47,6 +47,7 @@ constexpr float kFreeGoldButtonScale = 0.7f;
 constexpr float kTipPulse = 1.3f;
 constexpr float kTipPulseSeconds = 0.5f;
 constexpr float kHintGrowSeconds = 0.3f;
+constexpr float kHintGap = 4.f; // between an open task card and a hint below it
 constexpr float kHintDropSeconds = 0.1f;
 constexpr float kNewTaskHintSeconds = 20.f;
 constexpr float kFailedHintSeconds = 3.f;
@@ -66,7 +67,8 @@ constexpr float kHintFontSize = 18.f;
 constexpr Vec2 kFreeGoldLabelPlace{0.5f, 0.08f};
 constexpr Vec2 kHintLabelPlace{0.57f, 0.6f};
 // The hint's words stay inside the bubble's body (the picture less its pointer) in every language.
-constexpr float kHintLabelRoom = 0.78f;
+// Centred at 0.57 of the bubble: the room both sides of that leave inside the bubble's rim.
+constexpr float kHintLabelRoom = 0.74f;
 
 plume::Size winSize() {
     return plume::Director::getInstance()->getWinSize();
@@ -217,6 +219,16 @@ void TaskLayer::showHint(const char* textKey, float seconds) {
     }
     _hint->stopAllActions();
     _hint->setScale(0.f);
+    // Over an open task card the hint stands below it: "Time's up!" must not hide the card it is about.
+    Vec2 place = onWindow(kHintPlace);
+    if (_panel && _panel->isVisible()) {
+        const float half = _hint->getContentSize().height / 2.f;
+        const plume::Rect card = _panel->getCardBox();
+        if (place.y + half > card.getMinY()) {
+            place.y = card.getMinY() - kHintGap - half;
+        }
+    }
+    _hint->setPosition(place);
     if (_hintLabel) {
         _hintLabel->setString(KTTextManager::getInstance()->getStringByName(textKey));
         _hintLabel->setScale(1.f);

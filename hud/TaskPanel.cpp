@@ -167,12 +167,20 @@ void TaskPanel::datachangeHandler() {
     }
 }
 
+plume::Rect TaskPanel::getCardBox() const {
+    if (!_background) {
+        return {getPosition().x, getPosition().y, 0.f, 0.f};
+    }
+    const plume::Rect box = _background->getBoundingBox();
+    return {box.origin.x + getPosition().x, box.origin.y + getPosition().y, box.size.width, box.size.height};
+}
+
 void TaskPanel::showWaiting() {
     const int seconds = _secondsToNextTask;
     if (_content) {
         _content->setString(KTTools::getFormattedString(
             KTTextManager::getInstance()->getStringByName("task_next_lab").c_str(), seconds / 60,
-            seconds % 60, 0, kSecondsBetweenTasks));
+            seconds % 60));
     }
     showIcon(kClockFrame);
     if (_countdown) {

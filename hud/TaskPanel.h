@@ -53,6 +53,8 @@ class TaskPanel : public plume::Node, public KTDataChangeListener {
     bool isCountdownShown() const;
     std::string getCountdownText() const;
     std::string getIconFrame() const { return _iconFrame; }
+    // The card's box in the parent's space: what the column's hints must leave uncovered.
+    plume::Rect getCardBox() const;
 
   protected:
     TaskPanel() = default;

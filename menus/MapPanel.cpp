@@ -26,6 +26,8 @@ constexpr float kPageSeconds = 0.3f;
 constexpr float kPageSettle = 0.1f;
 
 constexpr float kContentScale = 0.75f;
+// The board\'s parchment inside its rim.
+constexpr float kInfoTextRoom = 0.88f;
 constexpr float kNameHeight = 0.72f;
 constexpr float kLockHeight = 0.28f;
 constexpr float kLockTextHeight = 0.25f;
@@ -131,15 +133,19 @@ void MapPanel::buildMapPage(int map) {
     _strip->addChild(page, 0, kPageTag + map);
 
     const plume::Vec2 content{0.5f * pw, 0.5f * ph};
+    float infoRoom = 0.f;
     if (plume::Sprite* board = plume::Sprite::createWithSpriteFrameName("content_bg.png")) {
         board->setPosition(content);
         board->setScale(kContentScale);
         page->addChild(board);
+        infoRoom = board->getContentSize().width * kContentScale * kInfoTextRoom;
     }
-    addLabel(page,
-             KTLabelUtils::createLabelWithFontSizeAndColor(
-                 text(KTTools::ktFormatName(32, "map_info_%d", map)), 18.f, kLabelBlack),
-             content);
+    plume::Label* info = KTLabelUtils::createLabelWithFontSizeAndColor(
+        text(KTTools::ktFormatName(32, "map_info_%d", map)), 18.f, kLabelBlack);
+    if (info != nullptr && infoRoom > 0.f) {
+        fitLabelToWidth(*info, infoRoom);
+    }
+    addLabel(page, info, content);
     addLabel(page,
              KTLabelUtils::createLabelWithSizeColorAndOutline(
                  text(KTTools::ktFormatName(32, "map_name_%d", map)), 36.f, kNameColor, 2, kNameOutline),

@@ -101,7 +101,7 @@ constexpr std::array<FixedButton, 3> kFixedButtons = {{
      &MenuLayer::startGameCallback},
     {"btn_store_nor.png",
      "btn_store_dow.png",
-     {nullptr, 0.f, {}, {}, {}},
+     {"store_title", 20.f, kRowText, kRowOutline, kUnderIcon},
      {0.12f, kOnBar},
      &MenuLayer::storeCallback},
     {"free_gold_nor.png",

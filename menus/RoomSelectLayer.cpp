@@ -34,6 +34,7 @@ constexpr plume::Color4F kStencilColor{0.f, 1.f, 0.f, 1.f};
 constexpr float kDotsLeft = 0.4f;
 constexpr float kDotsStep = 0.2f / 3.f;
 constexpr float kDotsHeight = 0.1f;
+constexpr std::uint8_t kSpentArrowOpacity = 90;
 
 using Handler = void (RoomSelectLayer::*)(plume::Ref*);
 struct Button {
@@ -77,6 +78,7 @@ bool RoomSelectLayer::init() {
         return false;
     }
     buildPageDots();
+    showArrows(_shownPage);
 
     schedule([this](float dt) { controlLoop(dt); }, "controlLoop");
     auto* dispatcher = plume::Director::getInstance()->getEventDispatcher();
@@ -105,8 +107,25 @@ void RoomSelectLayer::buildButtons() {
         if (item != nullptr) {
             item->setPosition(button.place.x * win.width, button.place.y * win.height);
             menu->addChild(item);
+            if (button.handler == &RoomSelectLayer::onArrowRight) {
+                _towardFirst = item;
+            } else if (button.handler == &RoomSelectLayer::onArrowLeft) {
+                _towardLast = item;
+            }
         }
     }
+}
+
+void RoomSelectLayer::showArrows(int page) {
+    // An arrow with no page beyond it is dimmed: it turns nothing.
+    const auto look = [](plume::Node* arrow, bool turns) {
+        if (arrow != nullptr) {
+            arrow->setCascadeOpacityEnabled(true);
+            arrow->setOpacity(turns ? 255 : kSpentArrowOpacity);
+        }
+    };
+    look(_towardFirst, page > 0);
+    look(_towardLast, page < MapPanel::kPageCount - 1);
 }
 
 void RoomSelectLayer::buildWindow() {
@@ -153,6 +172,7 @@ void RoomSelectLayer::controlLoop(float) {
     if (page == _shownPage) {
         return;
     }
+    showArrows(page);
     if (plume::Sprite* old = getPageDot(_shownPage)) {
         old->setSpriteFrame(kDotOff);
     }

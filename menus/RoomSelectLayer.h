@@ -39,6 +39,7 @@ class RoomSelectLayer : public plume::Layer {
     RoomSelectLayer() = default;
 
   private:
+    void showArrows(int page);
     void buildButtons();
     void buildWindow();
     void buildPageDots();
@@ -46,4 +47,6 @@ class RoomSelectLayer : public plume::Layer {
     MapPanel* _mapPanel = nullptr;
     std::array<plume::RefPtr<plume::Sprite>, 4> _pageDots;
     int _shownPage = 0;
+    plume::Node* _towardFirst = nullptr; // the arrows, children of the menu
+    plume::Node* _towardLast = nullptr;
 };

@@ -10,9 +10,11 @@ namespace {
 
 constexpr float kPressedScale = 0.9f;
 // A label centred on its button is written on the button's face and must stay inside it, whatever
-// the language makes of its length; labels placed elsewhere (under an icon) may be wider.
+// the language makes of its length; a caption elsewhere (under a round icon) may use the button's
+// whole width, short of its rim, so that neighbouring captions never run into each other.
 constexpr plume::Vec2 kOnTheFace{0.5f, 0.5f};
 constexpr float kFaceRoom = 0.85f;
+constexpr float kCaptionRoom = 0.88f;
 
 plume::Sprite* frameSprite(const std::string& frame) {
     return frame.empty() ? nullptr : plume::Sprite::createWithSpriteFrameName(frame);
@@ -29,9 +31,7 @@ void addLabel(plume::MenuItemSprite* button, const std::string& text, float font
     const plume::Size size = button->getContentSize();
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(size.width * position.x, size.height * position.y);
-    if (position == kOnTheFace) {
-        fitLabelToWidth(*label, size.width * kFaceRoom);
-    }
+    fitLabelToWidth(*label, size.width * (position == kOnTheFace ? kFaceRoom : kCaptionRoom));
     button->addChild(label);
 }
 

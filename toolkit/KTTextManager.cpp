@@ -2,6 +2,7 @@
 
 #include "engine/core/app/Application.h"
 #include "engine/core/assets/FileUtils.h"
+#include "engine/core/assets/SpriteFrameCache.h"
 #include "engine/core/base/Log.h"
 #include "toolkit/TextLanguages.h"
 
@@ -21,15 +22,18 @@ plume::LanguageType deviceLanguage() {
     return app ? app->getCurrentLanguage() : plume::LanguageType::ENGLISH;
 }
 
-std::string fileNameFor(plume::LanguageType language) {
-    std::string suffix = "_en.";
+std::string suffixFor(plume::LanguageType language) {
     for (const TextLanguage& entry : kTextLanguages) {
         if (entry.language == language) {
-            suffix = std::string("_") + entry.code + ".";
+            return std::string("_") + entry.code + ".";
         }
     }
+    return "_en.";
+}
+
+std::string fileNameFor(plume::LanguageType language) {
     std::string name = kBaseFileName;
-    name.replace(kSuffixPosition, 1, suffix);
+    name.replace(kSuffixPosition, 1, suffixFor(language));
     return name;
 }
 
@@ -114,6 +118,12 @@ std::string KTTextManager::getLocalImg(const char* name) const {
         plume::log("image name \"%s\" has no three-letter extension; no language variant", image.c_str());
         return image;
     }
-    image.replace(image.size() - 4, 1, "_en.");
-    return image;
+    // The language's own picture where one is drawn, else the English one.
+    const std::string base = image.substr(0, image.size() - 4);
+    const std::string extension = image.substr(image.size() - 3);
+    const std::string own = base + suffixFor(deviceLanguage()) + extension;
+    if (plume::SpriteFrameCache::getInstance().findSpriteFrame(own) != nullptr) {
+        return own;
+    }
+    return base + "_en." + extension;
 }

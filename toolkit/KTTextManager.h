@@ -22,7 +22,9 @@ class KTTextManager : public plume::Ref {
     std::string getStringByName(const char* key);
     // Replaces every occurrence of `from`, left to right, never searching inside an inserted `to`.
     static std::string replaceAll(std::string& text, const std::string& from, const std::string& to);
-    // "switch_on.png" -> "switch_on_en.png", except on a Chinese device.
+    // "switch_on.png" -> "switch_on_ru.png" on a Russian device: the picture of the language with a
+    // text file of its own when that picture is loaded, else "switch_on_en.png"; a Chinese device
+    // keeps the name as it is.
     std::string getLocalImg(const char* name) const;
 
     // The file that loadKTStringData() read ("" when not even the English one exists).

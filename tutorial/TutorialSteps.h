@@ -13,6 +13,8 @@ inline constexpr int kTutorialWelcomeStep = -1;
 inline constexpr int kTutorialLastTipStep = 16; // the tips cover steps 0 to 16
 inline constexpr int kTutorialChartStep = 17;
 inline constexpr int kTutorialEndStep = 18;
+// The camera's step: taught only where the platform shares pictures.
+inline constexpr int kTutorialCameraStep = 2;
 
 // Where the hand points while a step waits.
 enum class TutorialHand : std::uint8_t {

@@ -24,6 +24,7 @@
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
+#include "toolkit/PlatformHandler.h"
 #include "tutorial/HandPlace.h"
 #include "tutorial/TutorialHud.h"
 #include "tutorial/TutorialSteps.h"
@@ -45,6 +46,7 @@ constexpr plume::Color4B kChartDimming{20, 20, 20, 200};
 constexpr plume::Color4B kHandWordsColor{255, 255, 255, 255};
 constexpr plume::Color4B kHandWordsOutline{24, 36, 74, 255};
 constexpr const char* kTapToGoOn = "help_tips_touch_next";
+constexpr const char* kWelcome = "help_tips_welcome";
 constexpr const char* kTapToFire = "help_tips_fire";
 constexpr const char* kAllDone = "help_tips_end";
 // The prop button's turn and the pauses after it before the column's first step.
@@ -87,6 +89,9 @@ bool TutorialsLayer::init() {
     }
     _fieldRadius = 0.75f * winSize().width;
     addTutorialHud(this);
+    if (plume::Node* camera = getElement(kTutorialCameraStep); camera && !isStepTaught(kTutorialCameraStep)) {
+        camera->setVisible(false);
+    }
     setWeapon(0, 2);
     _range = plume::Sprite::createWithSpriteFrameName("skill_effect_range.png");
     if (_range) {
@@ -101,7 +106,8 @@ bool TutorialsLayer::init() {
     buildHand();
     buildExitButton();
     FieldRandom::reseedFromClock(static_cast<std::uint32_t>(KTTools::ktGetMillisecond() / 1000));
-    handTouchTips(centre(), kTapToGoOn);
+    // The first step has no bubble: the hand's words greet the player and say how to begin.
+    handTouchTips(centre(), kWelcome);
     listen();
     return true;
 }
@@ -125,6 +131,7 @@ void TutorialsLayer::buildHand() {
     if (plume::Label* words = KTLabelUtils::createLabelWithSizeColorAndOutline("", 24.f, kHandWordsColor, 2,
                                                                                kHandWordsOutline)) {
         words->setAnchorPoint({0.5f, 1.f});
+        words->setAlignment(plume::TextHAlignment::CENTER);
         words->setPosition(0.f, -below - 8.f);
         _hand->addChild(words, 2, kTagHandLabel);
     }
@@ -216,6 +223,9 @@ void TutorialsLayer::nextStep() {
         }
     }
     ++_step;
+    while (_step < kTutorialEndStep && !isStepTaught(_step)) {
+        ++_step;
+    }
     if (_step == kTutorialEndStep) {
         setTipsVisible(false);
         handTouchTips(centre(), kAllDone);
@@ -233,6 +243,12 @@ void TutorialsLayer::nextStep() {
         showChart();
     }
     pointHandForStep();
+}
+
+bool TutorialsLayer::isStepTaught(int step) {
+    // The field shows no camera where the platform cannot share: a step about it would teach a
+    // button the player never meets.
+    return step != kTutorialCameraStep || PlatformHandler::isShowShareBtn();
 }
 
 void TutorialsLayer::setTipsVisible(bool visible) {

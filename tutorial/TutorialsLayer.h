@@ -82,6 +82,8 @@ class TutorialsLayer : public plume::Layer, public FieldServices {
                                float f2);
 
     int getStep() const { return _step; }
+    // False for a step this platform has nothing to show for; it is passed over.
+    static bool isStepTaught(int step);
     bool isBusy() const { return _busy; }
     int getProgress() const { return _progress; }
     bool isDoubleGold() const { return _doubleGold; }

@@ -38,7 +38,7 @@ constexpr int kSingle = -1;
 //     minutes and seconds allowed.
 //   task_continue_game: minutes to play, award gold, award experience, minutes and seconds used,
 //     minutes and seconds allowed.
-//   task_next_lab: minutes and seconds to the next task, then 0 and 6 (the whole wait).
+//   task_next_lab: minutes and seconds to the next task (one countdown).
 //   desktop_reward_wait: minutes and seconds until the next reward video is ready.
 constexpr ExpectedKey kKeys[] = {
     // Game-wide notices.
@@ -88,6 +88,8 @@ constexpr ExpectedKey kKeys[] = {
     {"store_restore_str", kSingle, kSingle, ""},
     {"store_purchase", kSingle, kSingle, ""},
     {"store_purchased", kSingle, kSingle, ""},
+    {"store_bought", kSingle, kSingle, "s"},
+    {"weapon_locked", kSingle, kSingle, ""},
     {"weapon_name_%d", 0, 4, ""},
     {"weapon_info_%d", 0, 4, ""},
     {"prop_name_%d", 0, 4, ""},
@@ -105,8 +107,11 @@ constexpr ExpectedKey kKeys[] = {
     {"level_title_%d", 0, 12, ""},
     {"task_hunt_fishes", kSingle, kSingle, "dddddddd"},
     {"task_continue_game", kSingle, kSingle, "ddddddd"},
-    {"task_next_lab", kSingle, kSingle, "dddd"},
+    {"task_next_lab", kSingle, kSingle, "dd"},
     {"task_new_lab", kSingle, kSingle, ""},
+    {"egg_title", kSingle, kSingle, ""},
+    {"egg_collect", kSingle, kSingle, ""},
+    {"egg_keep", kSingle, kSingle, ""},
     {"task_failed_lab", kSingle, kSingle, ""},
     {"task_completed_info", kSingle, kSingle, ""},
     // Pause panel and settings.
@@ -116,6 +121,7 @@ constexpr ExpectedKey kKeys[] = {
     {"str_continue", kSingle, kSingle, ""},
     // Tutorial and its tips.
     {"help_tips_touch_next", kSingle, kSingle, ""},
+    {"help_tips_welcome", kSingle, kSingle, ""},
     {"help_tips_fire", kSingle, kSingle, ""},
     {"help_tips_end", kSingle, kSingle, ""},
     {"btn_str_exit", kSingle, kSingle, ""},

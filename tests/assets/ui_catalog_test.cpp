@@ -4,6 +4,8 @@
 #include "tools/assetgen/ui/UiCatalog.h"
 
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -40,11 +42,6 @@ class UiCatalogTest : public ::testing::Test {
     std::map<std::string, std::set<std::string>> _sheets;
 };
 
-// What getLocalImg asks for in every language but Chinese.
-std::string englishVariant(const std::string& name) {
-    return name.substr(0, name.size() - 4) + "_en.png";
-}
-
 std::string sheetOf(const std::string& frame) {
     for (const auto& row : assetgen::ui::kUiFrameRows) {
         if (frame == row.frame) {
@@ -70,12 +67,25 @@ TEST_F(UiCatalogTest, OverlaysOfEverySceneAreInTheCommonSheet) {
     }
 }
 
-TEST_F(UiCatalogTest, LocalizedPicturesExistInBothLanguagesSideBySide) {
+// Every language with a text table of its own has its own picture of each localized frame, in the
+// sheet of the plain (Chinese) one: a switch must never say "ON" on a Russian screen.
+TEST_F(UiCatalogTest, LocalizedPicturesExistForEveryShippedLanguageSideBySide) {
+    std::vector<std::string> suffixes;
+    for (const auto& entry : std::filesystem::directory_iterator(PLUME_ASSET_DIR)) {
+        const std::string name = entry.path().filename().string();
+        const std::string prefix = "ktgameinfo_";
+        if (name.starts_with(prefix) && name.ends_with(".plist") && name != "ktgameinfo_zh.plist") {
+            suffixes.push_back("_" + name.substr(prefix.size(), name.size() - prefix.size() - 6));
+        }
+    }
+    ASSERT_GE(suffixes.size(), 5u);
     for (const char* base : assetgen::ui::kLocalizedFrames) {
-        const std::string english = englishVariant(base);
         ASSERT_FALSE(sheetOf(base).empty()) << base;
-        EXPECT_EQ(sheetOf(base), sheetOf(english)) << english;
-        EXPECT_TRUE(framesOf(sheetOf(base)).contains(english)) << english;
+        for (const std::string& suffix : suffixes) {
+            const std::string variant = std::string(base).substr(0, std::strlen(base) - 4) + suffix + ".png";
+            EXPECT_EQ(sheetOf(base), sheetOf(variant)) << variant;
+            EXPECT_TRUE(framesOf(sheetOf(base)).contains(variant)) << variant;
+        }
     }
 }
 

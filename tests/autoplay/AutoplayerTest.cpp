@@ -12,6 +12,7 @@
 #include "hud/TaskPanel.h"
 #include "support/GameHarness.h"
 #include "support/TutorialPlayer.h"
+#include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialsLayer.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,12 @@ TEST(Autoplayer, FollowsTheTutorialsHandThroughEveryStepAndOut) {
     bool inOrder = true;
     for (int frame = 0; frame < 60 * 90 && watcher.layer(); ++frame) {
         const int step = watcher.layer()->getStep();
-        inOrder = inOrder && (step == lastStep || step == lastStep + 1);
+        // Steps come one after another; one this platform does not teach is passed over.
+        int next = lastStep + 1;
+        while (next < kTutorialEndStep && !TutorialsLayer::isStepTaught(next)) {
+            ++next;
+        }
+        inOrder = inOrder && (step == lastStep || step == next);
         lastStep = step;
         player.frame(1.f / 60.f, touches);
         game.stepFrames(1);

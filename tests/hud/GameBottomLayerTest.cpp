@@ -2,6 +2,7 @@
 #include "hud/GameBottomLayer.h"
 
 #include "engine/core/assets/SpriteFrameCache.h"
+#include "engine/core/scene/Label.h"
 #include "engine/core/scene/Menu.h"
 #include "engine/core/scene/MenuItem.h"
 #include "engine/core/scene/ProgressTimer.h"
@@ -12,6 +13,7 @@
 #include "field/WeaponTable.h"
 #include "hud/ShotPriceTag.h"
 #include "toolkit/KTExitableLayer.h"
+#include "toolkit/KTTextManager.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,27 @@ TEST_F(BottomBar, PickingTheMountedWeaponKeepsItsLevelAndAnotherStartsAtZero) {
     bar->onWeaponCallback(bar->getWeaponMenu()->getChildByTag(2));
     EXPECT_EQ(bar->getCurrentWeaponId(), 2);
     EXPECT_EQ(bar->getWeapon()->getLevel(), 0);
+}
+
+TEST_F(BottomBar, ATapOnACannonNotBoughtKeepsTheFanOpenAndSaysWhy) {
+    GameData::shareData()->weaponOwned[1] = 0;
+    GameData::shareData()->dataChanged();
+    openFan();
+    const plume::Node* locked = bar->getWeaponMenu()->getChildByTag(1);
+    ASSERT_NE(locked, nullptr);
+    h.engine().tap(bar->getWeaponMenu()->convertToWorldSpace(locked->getPosition()));
+    EXPECT_TRUE(bar->isPickerOpen()) << "the fan closed without a word";
+    EXPECT_EQ(bar->getCurrentWeaponId(), 0);
+    const std::string why = KTTextManager::getInstance()->getStringByName("weapon_locked");
+    bool said = false;
+    for (const auto& child : bar->getChildren()) {
+        const auto* label = dynamic_cast<const plume::Label*>(child.get());
+        said = said || (label != nullptr && label->getString() == why);
+    }
+    EXPECT_TRUE(said);
+    // Anywhere else the fan closes as before.
+    h.engine().tap({900.f, 400.f});
+    EXPECT_FALSE(bar->isPickerOpen());
 }
 
 TEST_F(BottomBar, BetButtonsWrapAndDoNothingWhileTheFanIsOut) {

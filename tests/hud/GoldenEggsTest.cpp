@@ -4,14 +4,17 @@
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/input/EventListenerKeyboard.h"
 #include "engine/core/input/Touch.h"
+#include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItemSprite.h"
 #include "field/FieldHarness.h"
 #include "field/FlyCoin.h"
+#include "hud/GameBottomLayer.h"
 #include "hud/GoldenEgg.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskLayer.h"
 #include "support/ChildrenOf.h"
 #include "toolkit/KTExitableLayer.h"
+#include "toolkit/KTTextManager.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -225,6 +228,37 @@ TEST_F(EggBonus, EggsThatCannotBeBuiltOpenNothingAndSpendNothing) {
     EXPECT_EQ(openLayer(), nullptr);
     EXPECT_EQ(data->eggCount, 1);
     EXPECT_TRUE(h.engine().logContains("the egg is kept"));
+}
+
+} // namespace
+
+namespace {
+
+std::string textOf(const char* key) {
+    return KTTextManager::getInstance()->getStringByName(key);
+}
+
+TEST_F(EggBonus, TheScreenSaysWhatToDoAndThatGoingBackKeepsTheEggAndStandsAboveTheCannon) {
+    data->eggCount = 1;
+    data->dataChanged();
+    GoldenEggsLayer* layer = GoldenEggsLayer::showEggLayer();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getTitle(), nullptr);
+    ASSERT_NE(layer->getKeepWords(), nullptr);
+    EXPECT_EQ(layer->getTitle()->getString(), textOf("egg_title"));
+    EXPECT_EQ(layer->getKeepWords()->getString(), textOf("egg_keep"));
+    EXPECT_TRUE(layer->getKeepWords()->isVisible());
+    // Every egg stands clear above the cannon.
+    const plume::Rect cannon = scene->getBottomLayer()->getCannonRect();
+    for (int i = 0; i < GoldenEggsLayer::kEggCount; ++i) {
+        EXPECT_GT(layer->getEgg(i)->convertToWorldSpace({0.f, 0.f}).y, cannon.getMaxY()) << "egg " << i;
+    }
+
+    h.engine().tap(onEgg(layer->getEgg(2)));
+    EXPECT_FALSE(layer->getKeepWords()->isVisible()) << "the back key no longer closes it";
+    h.engine().advanceSeconds(2.5);
+    ASSERT_TRUE(layer->isRewardReady());
+    EXPECT_EQ(layer->getTitle()->getString(), textOf("egg_collect"));
 }
 
 } // namespace

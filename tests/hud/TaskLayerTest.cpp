@@ -106,7 +106,7 @@ TEST_F(TaskColumn, TheFirstTaskComesSixSecondsAfterTheHuntBeginsWithTipAndBubble
     EXPECT_EQ(panel->getTask(), nullptr);
     EXPECT_TRUE(panel->isCountdownShown());
     EXPECT_EQ(panel->getCountdownText(), "1");
-    EXPECT_EQ(panel->getContentText(), "Next task in\n00:01/00:06");
+    EXPECT_EQ(panel->getContentText(), "Next task in\n0:01") << "one countdown, not elapsed over total";
     EXPECT_EQ(panel->getIconFrame(), "clock.png");
     h.engine().advanceSeconds(0.4);
     ASSERT_NE(panel->getTask(), nullptr);
@@ -225,6 +225,24 @@ TEST_F(TaskColumn, ATaskFailsAtOneSecondPastItsLimitAndTheNextComesSixSecondsLat
     }
     nextTick();
     EXPECT_NE(panel->getTask(), nullptr);
+}
+
+TEST_F(TaskColumn, OverAnOpenTaskCardTheFailedHintStandsBelowIt) {
+    GameTask* task = startTask(GameTask::kHuntAll, 0);
+    ASSERT_NE(task, nullptr);
+    plume::RefPtr<GameTask> held = task;
+    h.engine().tap(column->getTaskButton()->convertToWorldSpaceAR({}));
+    ASSERT_TRUE(panel->isVisible());
+    while (held->getUsedTime() <= 120) {
+        nextTick();
+    }
+    ASSERT_EQ(hintText(), "Time's up!\nTask failed.");
+    h.engine().advanceSeconds(0.4);
+    const plume::Node* hint = column->getHintLabel()->getParent();
+    const plume::Rect hintBox = hint->getBoundingBox();
+    const plume::Rect card = panel->getCardBox();
+    EXPECT_GT(hint->getScale(), 0.9f) << "the hint is up";
+    EXPECT_LE(hintBox.getMaxY(), card.getMinY()) << "the hint covers the task card";
 }
 
 TEST_F(TaskColumn, PlayingTaskCompletesAtItsTimeAndCannotFail) {

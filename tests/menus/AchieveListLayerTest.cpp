@@ -118,8 +118,9 @@ TEST(AchievementsList, TheTitleFitsBetweenTheSmallStarsWhateverItsLength) {
         bool shrinks;
     };
     const Case cases[] = {
-        {nullptr, true}, // "Achievements" is wider than the room at its size
+        {nullptr, false}, // "Awards", as the menu's button says
         {"成就", false},
+        {"Achievements", true},
         {"Achievements of the Sky", true},
         {"Réalisations du chasseur des cieux lointains", true},
     };

@@ -6,6 +6,7 @@
 #include "app/GameLogic.h"
 #include "app/GameScene.h"
 #include "data/GameData.h"
+#include "data/KTTools.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Menu.h"
 #include "engine/core/scene/MenuItemSprite.h"
@@ -15,11 +16,13 @@
 #include "field/GameMainLayer.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/ItemPanel.h"
+#include "hud/StoreBalance.h"
 #include "hud/ToggleItem.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
+#include "toolkit/KTTextManager.h"
 #include "toolkit/KTWaitingLayer.h"
 #include "toolkit/PromptLayer.h"
 
@@ -473,6 +476,71 @@ TEST_F(Store, RepeatedPressesAndABackKeyDuringThePopInEachCloseOnce) {
 
 } // namespace
 
+namespace {
+
+std::string textOf(const char* key) {
+    return KTTextManager::getInstance()->getStringByName(key);
+}
+
+// The labels of a node and its children, as shown.
+std::vector<std::string> textsIn(const plume::Node* node) {
+    std::vector<std::string> texts;
+    for (const auto& child : node->getChildren()) {
+        if (const auto* label = dynamic_cast<const plume::Label*>(child.get()); label && label->isVisible()) {
+            texts.push_back(label->getString());
+        }
+        for (std::string& inner : textsIn(child.get())) {
+            texts.push_back(std::move(inner));
+        }
+    }
+    return texts;
+}
+
+bool shows(const plume::Node* node, const std::string& text) {
+    const std::vector<std::string> texts = textsIn(node);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(Store, TheStoreShowsTheGoldMarksWhatIsOwnedAndAPurchaseIsHeardAndSeen) {
+    GameData* data = GameData::shareData();
+    data->weaponOwned.fill(0);
+    data->weaponOwned[0] = 1;
+    data->propCount.fill(0);
+    setGold(5000);
+    StoreLayer* store = openStore();
+    StoreBalance* balance = plume::test::firstChildOf<StoreBalance>(store->getChildren().front().get());
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->getShownText(), "5000") << "the bar with the counter is away while the store is open";
+    EXPECT_TRUE(shows(card(store, 0), textOf("store_purchased"))) << "the owned cannon says so";
+    EXPECT_FALSE(shows(card(store, 0), "1000")) << "and is not offered again";
+    EXPECT_FALSE(shows(card(store, 1), textOf("store_purchased")));
+
+    store->showViewHandler(1);
+    EXPECT_FALSE(shows(card(store, 2), "x1"));
+    ItemPanel* panel = openItem(store, 2);
+    ASSERT_NE(panel, nullptr);
+    const std::size_t sounds = game.audio().playCount("sound/effect_powerup.wav");
+    panel->onBuyCallback(nullptr);
+    EXPECT_EQ(game.audio().playCount("sound/effect_powerup.wav"), sounds + 1);
+    EXPECT_EQ(balance->getShownText(), std::to_string(5000 - kStoreProps[2].price));
+    EXPECT_TRUE(shows(card(store, 2), "x1")) << "the card counts the props in hand";
+    const std::string words =
+        KTTools::getFormattedString(textOf("store_bought").c_str(), textOf(kStoreProps[2].nameKey).c_str());
+    EXPECT_TRUE(shows(store, words)) << "the purchase is said";
+    game.advanceSeconds(2.0);
+    EXPECT_FALSE(shows(store, words)) << "and the words go";
+
+    // Without the gold nothing is said or counted.
+    setGold(0);
+    panel->onBuyCallback(nullptr);
+    EXPECT_EQ(game.audio().playCount("sound/effect_powerup.wav"), sounds + 1);
+    EXPECT_TRUE(shows(card(store, 2), "x1"));
+}
+
+} // namespace
+
+namespace {
+
 TEST_F(Store, AnItemWhosePictureIsMissingStillShowsAndFollowsItsCount) {
     StoreLayer* store = openStore(1);
     ASSERT_NE(store, nullptr);
@@ -494,3 +562,5 @@ TEST_F(Store, AnItemWhosePictureIsMissingStillShowsAndFollowsItsCount) {
     panel->onCloseCallback(nullptr);
     game.advanceSeconds(0.6);
 }
+
+} // namespace

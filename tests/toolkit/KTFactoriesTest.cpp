@@ -84,12 +84,14 @@ TEST_F(KTFactoriesTest, LabelsSitAtAFractionOfTheButtonAndScaleButtonsShrinkAbou
 
 // A translation longer than the button it is written on is drawn smaller to stay on the face; a
 // label hung under an icon may be as wide as its text.
-TEST_F(KTFactoriesTest, ALabelOnTheFaceIsScaledToStayOnItAndOneUnderAnIconIsNot) {
+// A label on the face keeps inside the face; a caption under an icon may use the button's width,
+// short of its rim, so that the captions of a row of buttons never run into each other.
+TEST_F(KTFactoriesTest, ALabelOnTheFaceStaysOnItAndACaptionUnderAnIconWithinTheButtonsWidth) {
     struct Case {
         plume::Vec2 place;
-        bool fitted;
+        float room;
     };
-    for (const Case& c : {Case{{0.5f, 0.5f}, true}, Case{{0.5f, 0.08f}, false}}) {
+    for (const Case& c : {Case{{0.5f, 0.5f}, 0.85f}, Case{{0.5f, 0.08f}, 0.88f}}) {
         plume::MenuItemSprite* button =
             KTButtonUtils::createIconBtnWithLabel("btn_nor.png", "btn_dow.png", "A much longer translation",
                                                   24.f, {255, 255, 255, 255}, 2, {0, 0, 0, 255}, c.place);
@@ -97,13 +99,8 @@ TEST_F(KTFactoriesTest, ALabelOnTheFaceIsScaledToStayOnItAndOneUnderAnIconIsNot)
         auto* label = dynamic_cast<plume::Label*>(button->getChildren().back().get());
         ASSERT_NE(nullptr, label);
         const float drawn = label->getContentSize().width * label->getScaleX();
-        if (c.fitted) {
-            EXPECT_LE(drawn, 0.85f * button->getContentSize().width + 1e-3f);
-            EXPECT_FLOAT_EQ(label->getScaleX(), label->getScaleY()) << "shrunk evenly";
-        } else {
-            EXPECT_FLOAT_EQ(1.f, label->getScale());
-            EXPECT_GT(drawn, button->getContentSize().width);
-        }
+        EXPECT_LE(drawn, c.room * button->getContentSize().width + 1e-3f);
+        EXPECT_FLOAT_EQ(label->getScaleX(), label->getScaleY()) << "shrunk evenly";
     }
 }
 

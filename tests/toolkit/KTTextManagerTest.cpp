@@ -47,16 +47,16 @@ TEST_F(KTTextManagerTest, PicksTheFileOfTheDeviceLanguageOrEnglish) {
     const Case cases[] = {
         {plume::LanguageType::ENGLISH, "ktgameinfo_en.plist", "Store", "switch_on_en.png"},
         {plume::LanguageType::DUTCH, "ktgameinfo_en.plist", "Store", "switch_on_en.png"},
-        {plume::LanguageType::GERMAN, "ktgameinfo_de.plist", "Laden", "switch_on_en.png"},
-        {plume::LanguageType::ITALIAN, "ktgameinfo_it.plist", "Negozio", "switch_on_en.png"},
-        {plume::LanguageType::SPANISH, "ktgameinfo_es.plist", "Tienda", "switch_on_en.png"},
-        {plume::LanguageType::PORTUGUESE, "ktgameinfo_pt.plist", "Loja", "switch_on_en.png"},
-        {plume::LanguageType::INDONESIAN, "ktgameinfo_id.plist", "Toko", "switch_on_en.png"},
-        {plume::LanguageType::FRENCH, "ktgameinfo_fr.plist", "Boutique", "switch_on_en.png"},
+        {plume::LanguageType::GERMAN, "ktgameinfo_de.plist", "Laden", "switch_on_de.png"},
+        {plume::LanguageType::ITALIAN, "ktgameinfo_it.plist", "Negozio", "switch_on_it.png"},
+        {plume::LanguageType::SPANISH, "ktgameinfo_es.plist", "Tienda", "switch_on_es.png"},
+        {plume::LanguageType::PORTUGUESE, "ktgameinfo_pt.plist", "Loja", "switch_on_pt.png"},
+        {plume::LanguageType::INDONESIAN, "ktgameinfo_id.plist", "Toko", "switch_on_id.png"},
+        {plume::LanguageType::FRENCH, "ktgameinfo_fr.plist", "Boutique", "switch_on_fr.png"},
         {plume::LanguageType::CHINESE, "ktgameinfo_zh.plist", "\xE5\x95\x86\xE5\xBA\x97", "switch_on.png"},
-        {plume::LanguageType::RUSSIAN, "ktgameinfo_ru.plist", "Магазин", "switch_on_en.png"},
-        {plume::LanguageType::JAPANESE, "ktgameinfo_ja.plist", "ショップ", "switch_on_en.png"},
-        {plume::LanguageType::KOREAN, "ktgameinfo_ko.plist", "상점", "switch_on_en.png"},
+        {plume::LanguageType::RUSSIAN, "ktgameinfo_ru.plist", "Магазин", "switch_on_ru.png"},
+        {plume::LanguageType::JAPANESE, "ktgameinfo_ja.plist", "ショップ", "switch_on_ja.png"},
+        {plume::LanguageType::KOREAN, "ktgameinfo_ko.plist", "상점", "switch_on_ko.png"},
     };
     for (const Case& c : cases) {
         game.shutdown(false);

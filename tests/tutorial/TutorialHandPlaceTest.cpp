@@ -79,6 +79,9 @@ TEST_P(TutorialHandPlace, TheHandNeverCoversTheBubbleAtAnyStep) {
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialHandPlace,
                          ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
                                            plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
-                                           plume::LanguageType::JAPANESE, plume::LanguageType::KOREAN));
+                                           plume::LanguageType::JAPANESE, plume::LanguageType::KOREAN,
+                                           plume::LanguageType::SPANISH, plume::LanguageType::PORTUGUESE,
+                                           plume::LanguageType::GERMAN, plume::LanguageType::ITALIAN,
+                                           plume::LanguageType::INDONESIAN));
 
 } // namespace

@@ -33,6 +33,9 @@ class BackKeyAtEveryStep : public TutorialFixture, public ::testing::WithParamIn
 // alternate between the two, so each origin is left from every kind of step.
 TEST_P(BackKeyAtEveryStep, LandsOnTheOrigin) {
     const int step = GetParam();
+    if (!TutorialsLayer::isStepTaught(step)) {
+        GTEST_SKIP() << "step " << step << " is not taught on this platform";
+    }
     const SCENE_ID origin = step % 2 == 0 ? SCENE_ROOM_SELECT : SCENE_MENU;
     startTutorial(origin);
     ASSERT_TRUE(player.playUntil(step));

@@ -75,12 +75,17 @@ TEST_F(TutorialRun, AFirstTimePlayerIsWalkedThroughEveryStepAndNothingOfTheirsCh
 
     EXPECT_EQ(-1, tutorial->getStep());
 
-    for (int step = kTutorialWelcomeStep; step < kTutorialEndStep; ++step) {
+    for (int step = kTutorialWelcomeStep, now = step; step < kTutorialEndStep; step = now) {
         SCOPED_TRACE("step " + std::to_string(step));
         ASSERT_EQ(step, tutorial->getStep());
         ASSERT_TRUE(player.completeStep());
-        const int now = tutorial->getStep();
-        ASSERT_EQ(step + 1, now);
+        now = tutorial->getStep();
+        // A step this platform has nothing to show for is passed over.
+        int next = step + 1;
+        while (next < kTutorialEndStep && !TutorialsLayer::isStepTaught(next)) {
+            ++next;
+        }
+        ASSERT_EQ(next, now);
         if (now == kTutorialEndStep) {
             break;
         }

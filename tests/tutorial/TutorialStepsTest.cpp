@@ -33,11 +33,14 @@ class TutorialStepsTest : public TutorialFixture {
 };
 
 TEST_F(TutorialStepsTest, AnyTapMovesOnThroughTheFirstStepsButTheProps) {
+    // The camera's step is passed over where the platform does not share.
+    ASSERT_FALSE(TutorialsLayer::isStepTaught(kTutorialCameraStep));
+    EXPECT_FALSE(tutorial->getElement(kTutorialCameraStep)->isVisible());
     for (const plume::Vec2 at : {plume::Vec2{5.f, 5.f}, plume::Vec2{1130.f, 630.f}, plume::Vec2{568.f, 320.f},
-                                 plume::Vec2{200.f, 40.f}, plume::Vec2{900.f, 500.f}}) {
+                                 plume::Vec2{200.f, 40.f}}) {
         const int before = tutorial->getStep();
         game.tap(at);
-        EXPECT_EQ(before + 1, tutorial->getStep()) << at.x << ", " << at.y;
+        EXPECT_EQ(before == 1 ? 3 : before + 1, tutorial->getStep()) << at.x << ", " << at.y;
     }
     ASSERT_EQ(4, tutorial->getStep());
     // At the props only the prop button moves on; the sky is shot at meanwhile.

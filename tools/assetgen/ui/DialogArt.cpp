@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace assetgen::ui {
 namespace {
@@ -138,14 +139,33 @@ void registerDialogArt() {
     addFrame("switch_bg.png", 160, 60, switchTrack);
     constexpr const char* kLatin = "DejaVu Sans";
     constexpr const char* kChinese = "WenQuanYi Micro Hei";
-    addFrame("switch_on_en.png", 84, 52,
-             [=](cairo_t* cr, double w, double h) { switchKnob(cr, w, h, true, "ON", kLatin, 22); });
-    addFrame("switch_off_en.png", 84, 52,
-             [=](cairo_t* cr, double w, double h) { switchKnob(cr, w, h, false, "OFF", kLatin, 20); });
-    addFrame("switch_on.png", 84, 52,
-             [=](cairo_t* cr, double w, double h) { switchKnob(cr, w, h, true, "开", kChinese, 28); });
-    addFrame("switch_off.png", 84, 52,
-             [=](cairo_t* cr, double w, double h) { switchKnob(cr, w, h, false, "关", kChinese, 28); });
+    // One pair of knobs per language with a text table of its own (Chinese keeps the plain names).
+    struct SwitchWords {
+        const char* suffix;
+        const char* on;
+        const char* off;
+        const char* family;
+        double onSize;
+        double offSize;
+    };
+    static constexpr SwitchWords kSwitchWords[] = {
+        {"", "开", "关", kChinese, 28, 28},        {"_en", "ON", "OFF", kLatin, 22, 20},
+        {"_fr", "OUI", "NON", kLatin, 20, 20},     {"_ru", "ВКЛ", "ВЫКЛ", kLatin, 18, 15},
+        {"_ja", "オン", "オフ", kChinese, 22, 22}, {"_ko", "켬", "끔", kChinese, 26, 26},
+        {"_es", "SÍ", "NO", kLatin, 22, 22},       {"_pt", "LIG", "DESL", kLatin, 20, 17},
+        {"_de", "AN", "AUS", kLatin, 22, 20},      {"_it", "SÌ", "NO", kLatin, 22, 22},
+        {"_id", "AKTIF", "MATI", kLatin, 16, 18},
+    };
+    for (const SwitchWords& words : kSwitchWords) {
+        addFrame(std::string("switch_on") + words.suffix + ".png", 84, 52,
+                 [=](cairo_t* cr, double w, double h) {
+                     switchKnob(cr, w, h, true, words.on, words.family, words.onSize);
+                 });
+        addFrame(std::string("switch_off") + words.suffix + ".png", 84, 52,
+                 [=](cairo_t* cr, double w, double h) {
+                     switchKnob(cr, w, h, false, words.off, words.family, words.offSize);
+                 });
+    }
     addFrame("achieve_item_bg_act.png", 460, 84,
              [](cairo_t* cr, double w, double h) { achievementRow(cr, w, h, true); });
     addFrame("achieve_item_bg_dis.png", 460, 84,
