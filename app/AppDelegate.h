@@ -3,7 +3,8 @@
 // Entry for every host (the desktop program, a phone build, the test harness): make one
 // AppDelegate, install the platform pieces (asset search paths in plume::FileUtils, the storage
 // folder of plume::UserDefault once the host holds that folder's plume::DataFolderLock, an audio
-// engine, a plume::PlatformChannel, the device language), then call the four life-cycle functions of plume::Application:
+// engine, a plume::PlatformChannel, the device language), then call the four life-cycle functions of
+// plume::Application:
 //   initGLContextAttrs()               before the window exists (8-bit RGBA, depth 24, stencil 8);
 //   applicationDidFinishLaunching()    once: the "Plumewing" view at 1136 x 640 design points,
 //                                      exact fit, 60 frames per second, the main menu, and

@@ -77,6 +77,11 @@ fi
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
 cmake --build --preset web
+# The save's steps on emscripten's own file system, under node (a fraction of a second).
+ctest --test-dir build/web-cmake --output-on-failure >/dev/null || {
+  ctest --test-dir build/web-cmake --output-on-failure
+  exit 1
+}
 echo "The browser build is in build/web/"
 
 if $serve; then

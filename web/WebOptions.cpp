@@ -1,6 +1,8 @@
 #include "web/WebOptions.h"
 
+#include "engine/core/app/Application.h"
 #include "engine/core/base/Log.h"
+#include "toolkit/TextLanguages.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +12,6 @@
 namespace plumewing {
 namespace {
 
-constexpr std::array<std::string_view, 6> kLanguages = {"en", "zh", "fr", "ru", "ja", "ko"};
 // 1 menu, 2 hunting field, 3 map selection, 4 tutorial.
 constexpr int kLowestScene = 1;
 constexpr int kHighestScene = 4;
@@ -43,10 +44,26 @@ std::string lower(std::string text) {
     return text;
 }
 
-// "zh-Hans-CN" -> "zh" when the game speaks it, else empty.
+// "zh-Hans-CN" -> "zh", "in-ID" -> "id" (the withdrawn code): the table's code when the game speaks
+// the language, else empty.
 std::string spoken(std::string_view tag) {
-    const std::string code = lower(std::string(tag.substr(0, tag.find_first_of("-_"))));
-    return std::find(kLanguages.begin(), kLanguages.end(), code) != kLanguages.end() ? code : std::string();
+    const std::string prefix = lower(std::string(tag.substr(0, tag.find_first_of("-_"))));
+    const plume::LanguageType language = plume::Application::languageFromCode(prefix);
+    for (const TextLanguage& entry : kTextLanguages) {
+        // Every language the engine does not know reads as English: only "en" itself is English.
+        if (entry.language == language && (language != plume::LanguageType::ENGLISH || prefix == "en")) {
+            return entry.code;
+        }
+    }
+    return {};
+}
+
+std::string spokenList() {
+    std::string list;
+    for (const TextLanguage& entry : kTextLanguages) {
+        list += (list.empty() ? "" : ", ") + std::string(entry.code);
+    }
+    return list;
 }
 
 template <typename Number> std::optional<Number> wholeNumber(const std::string& text) {
@@ -122,7 +139,7 @@ WebOptions parseWebOptions(std::string_view query, std::string_view languages) {
         if (key == "lang") {
             options.language = spoken(value);
             if (options.language.empty()) {
-                refuse(key, value, "not a language the game speaks (en, zh, fr, ru, ja, ko)");
+                refuse(key, value, ("not a language the game speaks (" + spokenList() + ")").c_str());
             }
         } else if (key == "seed") {
             options.seed = wholeNumber<std::uint32_t>(value);
@@ -142,6 +159,14 @@ WebOptions parseWebOptions(std::string_view query, std::string_view languages) {
             options.mute = flag(value);
         } else if (key == "fixedstep") {
             options.fixedStep = flag(value);
+        } else if (key == "seconds") {
+            char* end = nullptr;
+            const double seconds = std::strtod(value.c_str(), &end);
+            if (!value.empty() && *end == '\0' && seconds > 0.0 && seconds <= 1e7) {
+                options.seconds = seconds;
+            } else {
+                refuse(key, value, "not a number of seconds above 0");
+            }
         } else if (key == "renderscale") {
             if (const auto setting = plume::RenderScaleSetting::parse(value)) {
                 options.renderScale = *setting;

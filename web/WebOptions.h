@@ -1,7 +1,7 @@
 // WebOptions.h -- the page's address parameters, the browser's counterpart of the desktop's command
 // line (the page hands its query string and navigator.languages to the program):
-//   ?lang=en|zh|fr|ru|ja|ko   the game's language (else the browser's first language the game speaks,
-//                             else English)
+//   ?lang=CODE                the game's language, by its table's code (toolkit/TextLanguages.h; else
+//                             the browser's first language the game speaks, else English)
 //   ?seed=N                   a reproducible run (birds, flocks, the autoplay's choices)
 //   ?scene=N                  the scene to start on (2: the hunting field)
 //   ?autoplay=1               the game plays itself, by touches only
@@ -9,6 +9,8 @@
 //   ?fixedstep=1              every browser frame steps the game by exactly 1/60 s on a game clock,
 //                             whatever the time between frames, so two runs draw the same pictures
 //                             (for tests that compare pictures; the desktop's --fast, paced by frames)
+//   ?seconds=S                the game stops at game second S and its last picture stays (the page's
+//                             state becomes "ended"): with ?fixedstep=1, a picture of an exact frame
 //   ?tap=X,Y@S                a tap at design point X,Y at game second S ("back@S": the back key);
 //                             repeat the parameter for more
 //   ?renderscale=auto|1|0.75|0.5  the share of the screen's pixels a frame is drawn with (RenderScale.h;
@@ -35,6 +37,7 @@ struct WebOptions {
     bool autoplay = false;
     bool mute = false;
     bool fixedStep = false;
+    double seconds = 0.0; // 0: runs on
     plume::RenderScaleSetting renderScale;
     std::vector<ScriptedTap> taps;
 };

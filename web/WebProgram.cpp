@@ -152,7 +152,7 @@ bool WebProgram::start() {
 }
 
 void WebProgram::frame(double nowMillis) {
-    if (!_launched || _inBackground) {
+    if (!_launched || _inBackground || _ended) {
         return;
     }
     if (_options.fixedStep) {
@@ -186,6 +186,13 @@ void WebProgram::frame(double nowMillis) {
 }
 
 void WebProgram::step() {
+    if (_options.seconds > 0.0 && static_cast<double>(_steps) >= std::round(_options.seconds * 60.0)) {
+        if (!_ended) {
+            _ended = true;
+            plume::WebPage::tell("ended");
+        }
+        return;
+    }
     plume::Director* director = plume::Director::getInstance();
     if (director->isAnimating()) {
         _controls->frame();

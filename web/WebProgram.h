@@ -106,6 +106,7 @@ class WebProgram final : public plume::HostEventSink, public TouchInput {
     bool _turnedAway = false;
     bool _inBackground = false;
     bool _firstFrameTold = false;
+    bool _ended = false;
     std::optional<double> _pacingStart; // when step 0 was due, on the browser's clock
     std::uint64_t _pacedSteps = 0;
     std::uint64_t _steps = 0;

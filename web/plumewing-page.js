@@ -6,13 +6,14 @@
 // browser's first language the game speaks, else English).
 //
 // For scripts that extend or test the page: document.documentElement.dataset.state is "loading",
-// "waiting" (another tab runs the game), "starting", "running" (the first picture is drawn) or
-// "failed" (with data-reason "webgl2", "data", "data-check", "program" or "start"); window.plumewing
+// "waiting" (another tab runs the game), "starting", "running" (the first picture is drawn),
+// "ended" (the address's ?seconds= ran out; the last picture stays) or "failed" (with data-reason "webgl2", "data", "data-check", "program" or "start"); window.plumewing
 // holds the game's log lines (log) and the events it told the page (events).
 (function() {
   'use strict';
 
-  var LANGUAGES = ['en', 'zh', 'fr', 'ru', 'ja', 'ko'];
+  // The game's languages (toolkit/TextLanguages.h; tests/web checks the two lists agree).
+  var LANGUAGES = ['en', 'zh', 'fr', 'ru', 'ja', 'ko', 'es', 'pt', 'de', 'it', 'id'];
   var TEXTS = {
     en: {
       loading: 'Loading… {done} of {total} MB',
@@ -86,6 +87,66 @@
       saveFailed: '지금 이 브라우저에 진행 상황을 저장하지 못했습니다. 다음 저장 때 다시 시도합니다.',
       fullscreen: '전체 화면',
     },
+    es: {
+      loading: 'Cargando… {done} de {total} MB',
+      starting: 'Iniciando…',
+      webgl2: 'Plumewing necesita WebGL 2, que este navegador no ofrece (o tiene desactivado).\nPrueba con Chrome, Firefox, Edge o Safari actualizados y comprueba que la aceleración por hardware está activada.',
+      data: 'No se pudieron descargar los datos del juego.\nComprueba la conexión y vuelve a cargar la página.',
+      dataCheck: 'Los datos del juego llegaron dañados o incompletos.\nVuelve a cargar la página para descargarlos de nuevo.',
+      program: 'El juego no pudo iniciarse en este navegador.\nVuelve a cargar la página o prueba con un navegador actualizado.',
+      waiting: 'Plumewing ya está abierto en otra pestaña o ventana.\nJuega allí o ciérrala: el juego empezará aquí en cuanto se cierre.',
+      lost: 'Se perdió la imagen. Volverá en cuanto el navegador lo permita; el juego continúa.',
+      saveFailed: 'Ahora no se pudo guardar el progreso en este navegador; el juego lo intentará de nuevo en el próximo guardado.',
+      fullscreen: 'Pantalla completa',
+    },
+    pt: {
+      loading: 'Carregando… {done} de {total} MB',
+      starting: 'Iniciando…',
+      webgl2: 'Plumewing precisa de WebGL 2, que este navegador não oferece (ou desativou).\nTente um Chrome, Firefox, Edge ou Safari atualizado e verifique se a aceleração de hardware está ativada.',
+      data: 'Não foi possível baixar os dados do jogo.\nVerifique a conexão e recarregue a página.',
+      dataCheck: 'Os dados do jogo chegaram danificados ou incompletos.\nRecarregue a página para baixá-los de novo.',
+      program: 'O jogo não conseguiu iniciar neste navegador.\nRecarregue a página ou tente um navegador atualizado.',
+      waiting: 'Plumewing já está aberto em outra aba ou janela.\nJogue lá ou feche-a: o jogo começa aqui assim que ela for fechada.',
+      lost: 'A imagem se perdeu. Ela volta assim que o navegador permitir; o jogo continua.',
+      saveFailed: 'Não foi possível salvar o progresso neste navegador agora; o jogo tenta de novo no próximo salvamento.',
+      fullscreen: 'Tela cheia',
+    },
+    de: {
+      loading: 'Wird geladen… {done} von {total} MB',
+      starting: 'Wird gestartet…',
+      webgl2: 'Plumewing braucht WebGL 2, das dieser Browser nicht bietet (oder abgeschaltet hat).\nVersuche ein aktuelles Chrome, Firefox, Edge oder Safari und prüfe, ob die Hardwarebeschleunigung eingeschaltet ist.',
+      data: 'Die Daten des Spiels konnten nicht geladen werden.\nPrüfe die Verbindung und lade die Seite neu.',
+      dataCheck: 'Die Daten des Spiels sind beschädigt oder unvollständig angekommen.\nLade die Seite neu, um sie noch einmal herunterzuladen.',
+      program: 'Das Spiel konnte in diesem Browser nicht starten.\nLade die Seite neu oder versuche einen aktuellen Browser.',
+      waiting: 'Plumewing läuft schon in einem anderen Tab oder Fenster.\nSpiel dort weiter oder schließe es: Das Spiel startet hier, sobald es geschlossen ist.',
+      lost: 'Das Bild ist verloren gegangen. Es kommt zurück, sobald der Browser es erlaubt; das Spiel läuft weiter.',
+      saveFailed: 'Der Fortschritt konnte in diesem Browser gerade nicht gespeichert werden; das Spiel versucht es beim nächsten Speichern erneut.',
+      fullscreen: 'Vollbild',
+    },
+    it: {
+      loading: 'Caricamento… {done} di {total} MB',
+      starting: 'Avvio…',
+      webgl2: 'Plumewing ha bisogno di WebGL 2, che questo browser non offre (o ha disattivato).\nProva con Chrome, Firefox, Edge o Safari aggiornati e controlla che l\'accelerazione hardware sia attiva.',
+      data: 'Non è stato possibile scaricare i dati del gioco.\nControlla la connessione e ricarica la pagina.',
+      dataCheck: 'I dati del gioco sono arrivati danneggiati o incompleti.\nRicarica la pagina per scaricarli di nuovo.',
+      program: 'Il gioco non è riuscito ad avviarsi in questo browser.\nRicarica la pagina o prova con un browser aggiornato.',
+      waiting: 'Plumewing è già aperto in un\'altra scheda o finestra.\nGioca lì oppure chiudila: il gioco parte qui appena viene chiusa.',
+      lost: 'L\'immagine è andata persa. Tornerà appena il browser lo permette; il gioco continua.',
+      saveFailed: 'Al momento non è stato possibile salvare i progressi in questo browser; il gioco riproverà al prossimo salvataggio.',
+      fullscreen: 'Schermo intero',
+    },
+    id: {
+      loading: 'Memuat… {done} dari {total} MB',
+      starting: 'Memulai…',
+      webgl2: 'Plumewing memerlukan WebGL 2, yang tidak tersedia di peramban ini (atau dimatikan).\nCoba Chrome, Firefox, Edge, atau Safari terbaru, dan pastikan akselerasi perangkat keras menyala.',
+      data: 'Data permainan tidak dapat diunduh.\nPeriksa koneksi lalu muat ulang halaman.',
+      dataCheck: 'Data permainan tiba dalam keadaan rusak atau tidak lengkap.\nMuat ulang halaman untuk mengunduhnya lagi.',
+      program: 'Permainan tidak dapat dimulai di peramban ini.\nMuat ulang halaman, atau coba peramban terbaru.',
+      waiting: 'Plumewing sudah berjalan di tab atau jendela lain.\nLanjutkan di sana atau tutup: permainan dimulai di sini begitu yang lain ditutup.',
+      lost: 'Gambar hilang. Gambar kembali begitu peramban mengizinkan; permainan tetap berjalan.',
+      saveFailed: 'Kemajuan tidak dapat disimpan di peramban ini sekarang; permainan mencoba lagi pada penyimpanan berikutnya.',
+      fullscreen: 'Layar penuh',
+    },
   };
 
   var query = new URLSearchParams(location.search);
@@ -93,6 +154,7 @@
                                                                              : [navigator.language || 'en']);
   function spoken(tag) {
     var code = String(tag || '').toLowerCase().split(/[-_]/)[0];
+    if (code === 'in') code = 'id'; // the withdrawn code older systems still send
     return LANGUAGES.indexOf(code) >= 0 ? code : '';
   }
   var language = spoken(query.get('lang'));
@@ -240,6 +302,8 @@
           $('loading').hidden = true;
           page.firstFrameMs = performance.now();
           $('canvas').focus();
+        } else if (name === 'ended') {
+          setState('ended');
         } else if (name === 'webgl-lost') {
           notice(texts.lost);
         } else if (name === 'webgl-restored') {

@@ -7,9 +7,9 @@
 // the canvas's device pixels; its time is the gap since the frame before, as the player sees it.
 // Paced by the display (the browser's default), a gap is 16.7 ms when the frame fits and a multiple
 // of it when not, and "on_time" is the share that fit. Without vsync and frame-rate limit, the GPU
-// process works behind the page, so single gaps vary widely and their mean is what a frame costs. On auto the rule settles for
-// kSettleSeconds first, with its moves logged. The field is built again every 30 frames, as in the
-// desktop benchmark, outside the measured frames. At the end one console line
+// process works behind the page, so single gaps vary widely and their mean is what a frame costs. On auto the
+// rule settles for kSettleSeconds first, with its moves logged. The field is built again every 30 frames, as
+// in the desktop benchmark, outside the measured frames. At the end one console line
 //   field-frame-result {"setting": ..., "scale": ..., "median_ms": ..., "frames": ..., ...}
 // carries the figures, for scripts/bench-field-frame.sh.
 #include "engine/core/app/Director.h"
@@ -23,10 +23,9 @@
 #include "engine/web/video/WebCanvas.h"
 #include "support/HeavyField.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <emscripten.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,18 +80,20 @@ void finish(Bench& bench) {
     std::size_t onTime = 0;
     for (double cost : sorted) {
         total += cost;
-        onTime += cost <= plume::RenderScaleGovernor::kBudgetSeconds * plume::RenderScaleGovernor::kLateShare ? 1 : 0;
+        onTime += cost <= plume::RenderScaleGovernor::kBudgetSeconds * plume::RenderScaleGovernor::kLateShare
+                      ? 1
+                      : 0;
     }
     const double frames = static_cast<double>(std::max<std::size_t>(1, sorted.size()));
-    std::printf("field-frame-result {\"setting\": \"%s\", \"scale\": %.3f, \"median_ms\": %.2f, \"mean_ms\": %.2f, "
-                "\"p90_ms\": %.2f, \"on_time\": %.2f, \"frames\": %zu, \"scale_changes\": %d, \"pixels\": %.0f, "
-                "\"canvas\": [%.0f, %.0f]}\n",
-                bench.setting.text().c_str(), static_cast<double>(bench.governor->scale()), median * 1000.0,
-                total * 1000.0 / frames, p90 * 1000.0, static_cast<double>(onTime) / frames, bench.costs.size(),
-                bench.changes,
-                bench.pixels / static_cast<double>(std::max<std::size_t>(1, bench.costs.size())),
-                static_cast<double>(bench.canvas->pixelSize().width),
-                static_cast<double>(bench.canvas->pixelSize().height));
+    std::printf(
+        "field-frame-result {\"setting\": \"%s\", \"scale\": %.3f, \"median_ms\": %.2f, \"mean_ms\": %.2f, "
+        "\"p90_ms\": %.2f, \"on_time\": %.2f, \"frames\": %zu, \"scale_changes\": %d, \"pixels\": %.0f, "
+        "\"canvas\": [%.0f, %.0f]}\n",
+        bench.setting.text().c_str(), static_cast<double>(bench.governor->scale()), median * 1000.0,
+        total * 1000.0 / frames, p90 * 1000.0, static_cast<double>(onTime) / frames, bench.costs.size(),
+        bench.changes, bench.pixels / static_cast<double>(std::max<std::size_t>(1, bench.costs.size())),
+        static_cast<double>(bench.canvas->pixelSize().width),
+        static_cast<double>(bench.canvas->pixelSize().height));
     std::fflush(stdout);
     emscripten_cancel_main_loop();
 }
@@ -113,7 +114,9 @@ void frame(void* self) {
     plumewing::bench::stepHeavyFieldFrame();
     const plume::Size screen = plume::Letterbox::fit(kDesign, bench.canvas->screenPixels()).picture().size;
     const float share =
-        screen.width > 0.f ? plume::renderTargetSize(screen, kDesign, bench.governor->scale()).width / screen.width : 1.f;
+        screen.width > 0.f
+            ? plume::renderTargetSize(screen, kDesign, bench.governor->scale()).width / screen.width
+            : 1.f;
     const plume::Size pixels = bench.canvas->updateSize(share);
     bench.canvas->renderer().drawFrame(plume::Director::getInstance()->getDrawList(), kDesign, pixels);
 
@@ -144,7 +147,8 @@ void frame(void* self) {
 int main(int argc, char** argv) {
     const std::string_view query = argc > 1 ? argv[1] : "";
     static Bench bench;
-    bench.setting = plume::RenderScaleSetting::parse(queryValue(query, "renderscale")).value_or(plume::RenderScaleSetting{});
+    bench.setting = plume::RenderScaleSetting::parse(queryValue(query, "renderscale"))
+                        .value_or(plume::RenderScaleSetting{});
     if (const std::string frames = queryValue(query, "frames"); !frames.empty()) {
         bench.framesWanted = std::clamp(std::atoi(frames.c_str()), 30, 100000);
     }

@@ -67,7 +67,8 @@ TEST(RenderScaleTest, SettingWordsRoundTripAndOthersAreRefused) {
 // A host drawing frames: each costs what `costAt(scale)` says, and the next frame starts when the
 // display's next 1/60 s comes (or when the late frame is done).
 struct FrameRun {
-    FrameRun(RenderScaleGovernor g, std::function<double(float)> c) : governor(std::move(g)), costAt(std::move(c)) {}
+    FrameRun(RenderScaleGovernor g, std::function<double(float)> c)
+        : governor(std::move(g)), costAt(std::move(c)) {}
 
     RenderScaleGovernor governor;
     std::function<double(float)> costAt;

@@ -297,31 +297,88 @@ mergeInto(LibraryManager.library, {
   },
 
   // ---- The save folder (system/WebStorage.cpp) -----------------------------------------------------
-  // IndexedDB is written by FS.syncfs, which is asynchronous: one sync runs at a time, and a sync
-  // asked for while one runs follows it, so the last save always reaches the database.
+  // IndexedDB is written asynchronously. emscripten's own FS.syncfs first reads the whole database
+  // back to compare, over several turns of the event loop, and a tab being closed does not live
+  // that long: the save made as the page hides would be lost. So, once one full sync has told what
+  // the database holds, each later sync writes what changed since in one transaction issued at once
+  // (and committed at once where the browser can), which is sent on before the page goes. One sync
+  // runs at a time; one asked for meanwhile follows, so the last save always reaches the database.
+  $PlumeStorage__deps: ['$FS', '$IDBFS'],
   $PlumeStorage: {
     running: false,
     again: false,
     lastFailed: false,
+    stored: null, // path -> mtime in ms of what the database holds, once known
+    folder: '/save',
+    localSet: function(mount) {
+      var local = null;
+      IDBFS.getLocalSet(mount, function(error, set) { local = error ? null : set.entries; });
+      return local;
+    },
+    finish: function(error, stored) {
+      PlumeStorage.running = false;
+      if (error) {
+        if (!PlumeStorage.lastFailed) err('the save could not be written to the browser\'s storage: ' + error);
+        PlumeStorage.lastFailed = true;
+        PlumeStorage.stored = null; // read it back whole next time
+      } else {
+        PlumeStorage.lastFailed = false;
+        PlumeStorage.stored = stored;
+      }
+      if (Module['plumeEvent']) Module['plumeEvent']('saved', error ? 'failed' : 'ok');
+      if (PlumeStorage.again) PlumeStorage.run();
+    },
+    snapshot: function(local) {
+      var stored = {};
+      Object.keys(local).forEach(function(path) { stored[path] = local[path].timestamp.getTime(); });
+      return stored;
+    },
     run: function() {
       PlumeStorage.running = true;
       PlumeStorage.again = false;
-      FS.syncfs(false, function(error) {
-        PlumeStorage.running = false;
-        if (error) {
-          if (!PlumeStorage.lastFailed) err('the save could not be written to the browser\'s storage: ' + error);
-          PlumeStorage.lastFailed = true;
-        } else {
-          PlumeStorage.lastFailed = false;
-        }
-        if (Module['plumeEvent']) Module['plumeEvent']('saved', error ? 'failed' : 'ok');
-        if (PlumeStorage.again) PlumeStorage.run();
-      });
+      var mount = FS.lookupPath(PlumeStorage.folder).node.mount;
+      var known = PlumeStorage.stored;
+      var db = IDBFS.dbs[mount.mountpoint];
+      if (!known || !db) {
+        FS.syncfs(false, function(error) {
+          var local = error ? null : PlumeStorage.localSet(mount);
+          PlumeStorage.finish(error || (local ? null : 'the save folder cannot be listed'),
+                              local ? PlumeStorage.snapshot(local) : null);
+        });
+        return;
+      }
+      var local = PlumeStorage.localSet(mount);
+      if (!local) {
+        PlumeStorage.finish('the save folder cannot be listed', null);
+        return;
+      }
+      var transaction;
+      try {
+        transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        Object.keys(local).forEach(function(path) {
+          if (known[path] === local[path].timestamp.getTime()) return;
+          IDBFS.loadLocalEntry(path, function(error, entry) {
+            if (error) throw error;
+            store.put(entry, path);
+          });
+        });
+        Object.keys(known).forEach(function(path) {
+          if (!(path in local)) store.delete(path);
+        });
+      } catch (e) {
+        PlumeStorage.finish(e, null);
+        return;
+      }
+      var stored = PlumeStorage.snapshot(local);
+      transaction.oncomplete = function() { PlumeStorage.finish(null, stored); };
+      transaction.onabort = function() { PlumeStorage.finish(transaction.error || 'the write was aborted', null); };
+      if (transaction.commit) transaction.commit();
     },
   },
 
   // Returns 0 when the last sync that finished wrote the database (or none has run), 1 when it failed.
-  plume_web_storage_sync__deps: ['$PlumeStorage', '$FS'],
+  plume_web_storage_sync__deps: ['$PlumeStorage'],
   plume_web_storage_sync: function() {
     if (PlumeStorage.running) {
       PlumeStorage.again = true;

@@ -3,10 +3,11 @@
 // The folder is mounted and read from IndexedDB before the game launches (js/plume_pre.js does it
 // before main runs, so the first read of the save already sees it). Files are written with the same
 // calls as on the desktop, in the same crash-safe order; IDBFS keeps them in memory until a sync
-// writes them to the database. The folder-sync step of a save is that sync: it is started at once,
-// one runs at a time, and one asked for meanwhile runs right after, so the last save always reaches
-// the database. A sync that failed makes the next folder-sync step report failure, so the game's own
-// "cannot save" rule sees it.
+// writes them to the database. The folder-sync step of a save is that sync (js/plume_web.js): it is
+// started at once and writes what changed in one transaction issued before the step returns, so a
+// tab closed right after a save still sends it; one runs at a time, and one asked for meanwhile runs
+// right after, so the last save always reaches the database. A sync that failed makes the next
+// folder-sync step report failure, so the game's own "cannot save" rule sees it and tells the player.
 //
 // The browser's file system has no hard links (link gives EMLINK): the save's ".bak" takes the copy
 // path there, as on a desktop folder without links.
