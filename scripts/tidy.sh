@@ -3,7 +3,10 @@
 # finding. It reads build/dev/compile_commands.json (configuring the dev preset if there is none).
 #   scripts/tidy.sh                  every source file of the build, and the headers they include
 #   scripts/tidy.sh --changed [REF]  only the sources changed since the merge base with REF (default
-#                                    main), and every source that includes a changed header
+#                                    main), and one source that includes each changed header; on main
+#                                    itself (CI), what its last landing brought: a landing ends on the
+#                                    merge of main into its branch, whose second parent is main before
+#                                    it (without a merge on top, the last commit alone)
 #   scripts/tidy.sh FILE...          the given source files
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +14,7 @@ build=build/dev
 [[ -f $build/compile_commands.json ]] || cmake --preset dev >/dev/null
 
 # The sources to check: all of them, or those a list of changed files (on stdin) reaches. Which
-# sources include a changed header, ninja knows once the tree is built; before that, only the source
-# of the same name is taken.
+# sources include a changed header, ninja knows once the tree is built.
 pick_sources() {
   local deps=""
   if [[ $1 == changed && -f $build/.ninja_deps ]]; then
@@ -38,13 +40,20 @@ if mode == "all":
 changed = {line.strip() for line in os.environ["PLUME_CHANGED"].splitlines() if line.strip()}
 picked = {f for f in changed if f in sources}
 headers = {root + f for f in changed if f.endswith(".h")}
-picked |= {f[:-2] + ".cpp" for f in changed if f.endswith(".h") and f[:-2] + ".cpp" in sources}
+# A header's findings are the same through any source that includes it: its own source when it
+# has one, else the first that includes it.
+for f in changed:
+    if f.endswith(".h") and f[:-2] + ".cpp" in sources:
+        picked.add(f[:-2] + ".cpp")
+        headers.discard(root + f)
 if deps and headers:
     obj = None
     for line in open(deps):
         if line.startswith("    "):
-            if obj in by_object and os.path.normpath(os.path.join(build, line.strip())) in headers:
+            header = os.path.normpath(os.path.join(build, line.strip()))
+            if obj in by_object and header in headers:
                 picked.add(by_object[obj])
+                headers.discard(header)
         elif ": #deps" in line:
             obj = os.path.normpath(os.path.join(build, line.split(":")[0]))
 print("\n".join(sorted(picked)))
@@ -56,6 +65,9 @@ sources=()
 if [[ "${1:-}" == "--changed" ]]; then
   ref="${2:-main}"
   base=$(git merge-base HEAD "$ref")
+  if [[ $base == "$(git rev-parse HEAD)" ]]; then
+    base=$(git rev-parse -q --verify 'HEAD^2' || git rev-parse -q --verify 'HEAD~1' || echo "$base")
+  fi
   changed=$(git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h')
   mapfile -t sources < <(pick_sources changed <<<"$changed")
   echo "tidy: ${#sources[@]} sources for the $(grep -c . <<<"$changed" || true) C++ files changed since $(git rev-parse --short "$base")"

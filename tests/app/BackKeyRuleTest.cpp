@@ -201,7 +201,7 @@ const std::vector<Box>& boxes() {
                  prompt->showPrompt();
              }
          }},
-        {"purchase curtain", [] { GameLogic::getInstance()->showPurchaseWaitingLayer(); }, true},
+        {"purchase curtain", [] { GameLogic::showPurchaseWaitingLayer(); }, true},
     };
     return all;
 }

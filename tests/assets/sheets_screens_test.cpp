@@ -45,6 +45,7 @@ using plumewing::test::GameHarness;
 // Every language with a text table of its own, and optionally one that reads another's.
 std::vector<plume::LanguageType> shippedLanguages(std::optional<plume::LanguageType> fallingBack = {}) {
     std::vector<plume::LanguageType> languages;
+    languages.reserve(kTextLanguages.size() + 1);
     for (const TextLanguage& shipped : kTextLanguages) {
         languages.push_back(shipped.language);
     }

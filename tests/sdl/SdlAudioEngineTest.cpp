@@ -4,6 +4,7 @@
 #include "engine/core/assets/FileUtils.h"
 #include "engine/core/base/Log.h"
 #include "support/EngineHarness.h"
+#include "support/WavFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,27 +21,7 @@
 namespace plume {
 namespace {
 
-// A mono 16-bit WAV of `samples` samples of a quiet square wave.
-void writeWav(const std::filesystem::path& path, std::uint32_t samples) {
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(22050 * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) {
-        u16(static_cast<std::uint16_t>((i / 50) % 2 ? 2000 : -2000));
-    }
-}
+using test::writeWav;
 
 struct SdlAudioEngineTest : ::testing::Test {
     SdlAudioEngineTest() {

@@ -25,6 +25,7 @@
 #include "support/PanelProbe.h"
 #include "support/TutorialPlayer.h"
 #include "toolkit/SceneId.h"
+#include "toolkit/TextLanguages.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialsLayer.h"
 
@@ -139,12 +140,7 @@ class FrameCheck {
     std::set<std::string> _reported;
 };
 
-struct Language {
-    plume::LanguageType type;
-    const char* code;
-};
-
-class TextsFitTheirFrames : public ::testing::TestWithParam<Language> {
+class TextsFitTheirFrames : public ::testing::TestWithParam<TextLanguage> {
   protected:
     TextsFitTheirFrames() { plume::FontService::install(&fonts); }
     ~TextsFitTheirFrames() override { plume::FontService::install(nullptr); }
@@ -171,7 +167,7 @@ MenuLayer* menuLayer() {
 TEST_P(TextsFitTheirFrames, OnEveryScreen) {
     ASSERT_TRUE(fonts.isReady());
     GameHarness game;
-    game.setLanguage(GetParam().type);
+    game.setLanguage(GetParam().language);
     game.platform().offer("purchaseItemByIndex");
     game.platform().offer("restoreItem");
     ASSERT_TRUE(game.launch());
@@ -240,15 +236,9 @@ TEST_P(TextsFitTheirFrames, OnEveryScreen) {
     EXPECT_GT(check.checked(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, TextsFitTheirFrames,
-    ::testing::Values(
-        Language{plume::LanguageType::ENGLISH, "en"}, Language{plume::LanguageType::CHINESE, "zh"},
-        Language{plume::LanguageType::FRENCH, "fr"}, Language{plume::LanguageType::RUSSIAN, "ru"},
-        Language{plume::LanguageType::JAPANESE, "ja"}, Language{plume::LanguageType::KOREAN, "ko"},
-        Language{plume::LanguageType::SPANISH, "es"}, Language{plume::LanguageType::PORTUGUESE, "pt"},
-        Language{plume::LanguageType::GERMAN, "de"}, Language{plume::LanguageType::ITALIAN, "it"},
-        Language{plume::LanguageType::INDONESIAN, "id"}),
-    [](const ::testing::TestParamInfo<Language>& language) { return language.param.code; });
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTheirFrames, ::testing::ValuesIn(kTextLanguages),
+                         [](const ::testing::TestParamInfo<TextLanguage>& language) {
+                             return std::string(language.param.code);
+                         });
 
 } // namespace

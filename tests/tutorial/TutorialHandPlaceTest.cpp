@@ -4,11 +4,13 @@
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/Sprite.h"
 #include "hud/TipsLayer.h"
+#include "toolkit/TextLanguages.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/TutorialTags.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,12 +78,12 @@ TEST_P(TutorialHandPlace, TheHandNeverCoversTheBubbleAtAnyStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialHandPlace,
-                         ::testing::Values(plume::LanguageType::ENGLISH, plume::LanguageType::CHINESE,
-                                           plume::LanguageType::FRENCH, plume::LanguageType::RUSSIAN,
-                                           plume::LanguageType::JAPANESE, plume::LanguageType::KOREAN,
-                                           plume::LanguageType::SPANISH, plume::LanguageType::PORTUGUESE,
-                                           plume::LanguageType::GERMAN, plume::LanguageType::ITALIAN,
-                                           plume::LanguageType::INDONESIAN));
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialHandPlace, ::testing::ValuesIn([] {
+                             std::vector<plume::LanguageType> languages;
+                             for (const TextLanguage& shipped : kTextLanguages) {
+                                 languages.push_back(shipped.language);
+                             }
+                             return languages;
+                         }()));
 
 } // namespace
