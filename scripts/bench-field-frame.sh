@@ -21,7 +21,7 @@ screen=(-a -s "-screen 0 1280x720x24")
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe SDL_AUDIODRIVER=dummy
 
 # The browser's page: the benchmark program (built only here) beside the game's data.
-web_site=build/web-bench/site
+web_site=build/web-bench/bench-site
 if $browser; then
   scripts/web.sh >/dev/null
   NODE_PATH=/usr/share/nodejs cmake --preset web -B build/web-bench -DPLUME_WEB_BENCH=ON \

@@ -69,12 +69,12 @@ if [[ "${1:-}" == "--changed" ]]; then
     base=$(git rev-parse -q --verify 'HEAD^2' || git rev-parse -q --verify 'HEAD~1' || echo "$base")
   fi
   changed=$(git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h')
-  mapfile -t sources < <(pick_sources changed <<<"$changed")
+  mapfile -t sources < <(pick_sources changed <<<"$changed" | grep .)
   echo "tidy: ${#sources[@]} sources for the $(grep -c . <<<"$changed" || true) C++ files changed since $(git rev-parse --short "$base")"
 elif [[ $# -gt 0 ]]; then
   sources=("$@")
 else
-  mapfile -t sources < <(pick_sources all </dev/null)
+  mapfile -t sources < <(pick_sources all </dev/null | grep .)
   echo "tidy: ${#sources[@]} sources"
 fi
 [[ ${#sources[@]} -gt 0 ]] || exit 0

@@ -121,7 +121,7 @@ std::string KTTextManager::getLocalImg(const char* name) const {
     // The language's own picture where one is drawn, else the English one.
     const std::string base = image.substr(0, image.size() - 4);
     const std::string extension = image.substr(image.size() - 3);
-    const std::string own = base + suffixFor(deviceLanguage()) + extension;
+    std::string own = base + suffixFor(deviceLanguage()) + extension;
     if (plume::SpriteFrameCache::getInstance().findSpriteFrame(own) != nullptr) {
         return own;
     }

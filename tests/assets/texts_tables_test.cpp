@@ -131,6 +131,7 @@ constexpr ExpectedKey kKeys[] = {
 // English first: the other languages are compared with it.
 const std::vector<const char*> kLanguages = [] {
     std::vector<const char*> codes;
+    codes.reserve(kTextLanguages.size());
     for (const TextLanguage& language : kTextLanguages) {
         codes.push_back(language.code);
     }

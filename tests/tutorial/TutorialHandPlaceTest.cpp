@@ -80,6 +80,7 @@ TEST_P(TutorialHandPlace, TheHandNeverCoversTheBubbleAtAnyStep) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialHandPlace, ::testing::ValuesIn([] {
                              std::vector<plume::LanguageType> languages;
+                             languages.reserve(kTextLanguages.size());
                              for (const TextLanguage& shipped : kTextLanguages) {
                                  languages.push_back(shipped.language);
                              }

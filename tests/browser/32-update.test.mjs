@@ -38,11 +38,15 @@ async function openAt(browser) {
   const tab = await browser.newPage();
   const game = new Game(tab);
   game.gated = false;
+  // The game's probe, as lib/game.mjs reads it, on this test's own server.
   await tab.page.evaluateOnNewDocument(() => {
     window.plumewingProbe = () => {
       const module = window.Module;
       if (!module || typeof module._plumewing_probe !== 'function' || !module.calledRun) return { frame: 0 };
-      return JSON.parse(module.UTF8ToString(module._plumewing_probe()));
+      const at = module._plumewing_probe();
+      let end = at;
+      while (module.HEAPU8[end] !== 0) ++end;
+      return JSON.parse(new TextDecoder().decode(module.HEAPU8.subarray(at, end)));
     };
   });
   await tab.page.goto(`${served.url}?lang=en&mute=1`, { waitUntil: 'load', timeout: kHangMs });
