@@ -29,7 +29,9 @@ const kCases = [
 for (const c of kCases) {
   test(`the menu is drawn with no console error and no failed request: ${c.name}`, async (t) => {
     await inBrowser(t, { viewport: { ...c.viewport, deviceScaleFactor: c.scale } }, async (browser) => {
-      const game = await Game.open(browser, { lang: c.lang });
+      // At a fixed scale of 1: on a slow machine the automatic scale may lower the canvas before the
+      // size is read, and this case is about the size the page gives the canvas.
+      const game = await Game.open(browser, { lang: c.lang, renderscale: 1 });
       const menu = await game.until('the menu with its buttons', (p) => p.scene === SCENE.menu && p.buttons.length > 0);
       assert.ok(menu.buttons.some((b) => b.text !== ''), 'the menu shows captions');
       await game.seconds(1);
