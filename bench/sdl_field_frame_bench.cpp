@@ -20,7 +20,12 @@
 // of that share of the picture's pixels, scaled up into the window. "scale_auto" first lets the
 // automatic rule settle (RenderScaleGovernor, fed each frame's wall time, on a clock that moves by
 // those times), then measures with the rule still running; its "scale" counter is where it stood at
-// the end and "scale_changes" how often it moved while measured.
+// the end and "scale_changes" how often it moved while measured. Their counters split each frame's
+// wall time into its phases, in the order they run: engine_ms (the field's step and the draw list),
+// draw_ms (the draw list handed to SDL and the GL driver, which on llvmpipe bins the triangles on
+// this thread), upscale_ms (the target scaled into the window; on llvmpipe this waits for the
+// target's pixels first) and present_ms (the swap: the rest of the rasterising, and the copy to the
+// X server).
 //
 // Counters: wall time per frame (Time), main-thread CPU (CPU in the main_thread variants), the
 // engine's and the drawing's halves of it, and per frame on average: geometry calls, texture binds
@@ -145,6 +150,11 @@ void BM_ScaledFieldFrame(benchmark::State& state, const char* settingWord) {
     double clock = 0.0;
     int framesLeft = 0;
     double pixels = 0.0;
+    // Wall time of the frame's phases, summed over the measured frames.
+    double engineSeconds = 0.0;
+    double drawSeconds = 0.0;
+    double upscaleSeconds = 0.0;
+    double presentSeconds = 0.0;
     auto frame = [&] {
         if (framesLeft == 0) {
             plumewing::bench::buildHeavyField();
@@ -153,17 +163,26 @@ void BM_ScaledFieldFrame(benchmark::State& state, const char* settingWord) {
         --framesLeft;
         const double t0 = plume::SdlSystem::steadySeconds();
         plumewing::bench::stepHeavyFieldFrame();
+        const double t1 = plume::SdlSystem::steadySeconds();
         const plume::Rect picture = window.letterbox(kDesign).picture();
         const plume::Size target = plume::renderTargetSize(picture.size, kDesign, governor.scale());
         const bool down = scaled.begin(target, picture.size);
         renderer.drawFrame(plume::Director::getInstance()->getDrawList(), kDesign);
         pixels += renderer.lastPixelsDrawn();
+        renderer.flush();
+        const double t2 = plume::SdlSystem::steadySeconds();
         if (down) {
             scaled.end(picture, renderer.barColor());
+            renderer.flush();
         }
-        renderer.flush();
+        const double t3 = plume::SdlSystem::steadySeconds();
         window.present();
-        const double cost = plume::SdlSystem::steadySeconds() - t0;
+        const double t4 = plume::SdlSystem::steadySeconds();
+        engineSeconds += t1 - t0;
+        drawSeconds += t2 - t1;
+        upscaleSeconds += t3 - t2;
+        presentSeconds += t4 - t3;
+        const double cost = t4 - t0;
         clock += cost;
         return governor.frameDrawn(cost, clock);
     };
@@ -177,6 +196,7 @@ void BM_ScaledFieldFrame(benchmark::State& state, const char* settingWord) {
         }
     }
     pixels = 0.0;
+    engineSeconds = drawSeconds = upscaleSeconds = presentSeconds = 0.0;
     int changes = 0;
     for (auto _ : state) {
         if (framesLeft == 0) {
@@ -192,6 +212,10 @@ void BM_ScaledFieldFrame(benchmark::State& state, const char* settingWord) {
     state.counters["scale"] = static_cast<double>(governor.scale());
     state.counters["scale_changes"] = changes;
     state.counters["pixels"] = pixels / frames;
+    state.counters["engine_ms"] = engineSeconds * 1000.0 / frames;
+    state.counters["draw_ms"] = drawSeconds * 1000.0 / frames;
+    state.counters["upscale_ms"] = upscaleSeconds * 1000.0 / frames;
+    state.counters["present_ms"] = presentSeconds * 1000.0 / frames;
 }
 
 // One call's worth of the floor: everything the frame draws with one texture and blend mode.
