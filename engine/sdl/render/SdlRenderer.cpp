@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace plume {
 namespace {
@@ -23,9 +24,13 @@ SDL_BlendMode toSdl(BlendMode mode, bool opaque) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {
     SDL_RendererInfo info;
-    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    _software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (_software) {
         _softwareGeometry = std::make_unique<SdlSoftwareGeometry>();
+    }
+    if (known && info.name && std::string_view(info.name).starts_with("opengl")) {
+        _flushDriver = reinterpret_cast<DriverFlush>(SDL_GL_GetProcAddress("glFlush"));
     }
 }
 
@@ -98,8 +103,14 @@ void SdlRenderer::drawList(const DrawList& list, Size designSize) {
         SDL_RenderSetClipRect(_renderer, &clip);
     }
     groupBatches(list);
+    int groupsInPiece = 0;
     for (const Group& group : _groups) {
         drawGroup(group, list.indices());
+        if (_flushDriver && !_plain && ++groupsInPiece == kGroupsPerPiece) {
+            groupsInPiece = 0;
+            SDL_RenderFlush(_renderer);
+            _flushDriver();
+        }
     }
     if (box.hasBars()) {
         SDL_RenderSetClipRect(_renderer, nullptr);

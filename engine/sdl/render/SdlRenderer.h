@@ -12,6 +12,10 @@
 // vertices it uses (SDL checks every vertex it is given, on every call).
 // A batch of an opaque image drawn at full alpha is drawn without blending: the picture is the same
 // and a rasteriser on the CPU need not read what lies beneath.
+// On an OpenGL renderer the frame is handed to the driver in pieces of kGroupsPerPiece calls, each
+// flushed to it: a driver that rasterises on the CPU (Mesa's llvmpipe) starts only when flushed, so
+// its threads rasterise one piece while this thread hands over the next, instead of waiting for the
+// whole frame. A GPU driver takes the same commands a little earlier; the picture is the same.
 // Works the same on accelerated renderers and on the software one, because clipping and culling
 // were already done on the geometry by the draw list.
 //
@@ -89,6 +93,11 @@ class SdlRenderer {
     };
     // How many batches' bounds a batch may test on its way back to a group it can join.
     static constexpr int kJoinBudget = 384;
+    // Calls per piece handed to a GL driver (about eight pieces for the heaviest field's 250 calls):
+    // fewer pieces leave its rasterising threads idle longer, and each piece costs a flush.
+    static constexpr int kGroupsPerPiece = 32;
+    // glFlush, as SDL finds it (plain C linkage on the platforms we build for).
+    using DriverFlush = void (*)();
 
     void groupBatches(const DrawList& list);
     bool drawsOpaque(const DrawBatch& batch, const std::vector<std::uint32_t>& indices);
@@ -97,6 +106,7 @@ class SdlRenderer {
     SDL_Renderer* _renderer;
     bool _software = false;
     bool _plain = false;
+    DriverFlush _flushDriver = nullptr;                     // OpenGL renderers only
     std::unique_ptr<SdlSoftwareGeometry> _softwareGeometry; // software renderer only
     SdlTextureStore _textures;
     // Kept from frame to frame, so a steady scene draws without allocating.
