@@ -23,9 +23,10 @@
 // the end and "scale_changes" how often it moved while measured. Their counters split each frame's
 // wall time into its phases, in the order they run: engine_ms (the field's step and the draw list),
 // draw_ms (the draw list handed to SDL and the GL driver, which on llvmpipe bins the triangles on
-// this thread), upscale_ms (the target scaled into the window; on llvmpipe this waits for the
-// target's pixels first) and present_ms (the swap: the rest of the rasterising, and the copy to the
-// X server).
+// this thread; the renderer flushes it in pieces, so this also holds whatever waiting for the
+// driver's threads those flushes bring), upscale_ms (the target scaled into the window; on llvmpipe
+// this waits for the rest of the target's pixels first) and present_ms (the swap: the rest of the
+// rasterising, and the copy to the X server).
 //
 // Counters: wall time per frame (Time), main-thread CPU (CPU in the main_thread variants), the
 // engine's and the drawing's halves of it, and per frame on average: geometry calls, texture binds
