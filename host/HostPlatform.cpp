@@ -118,9 +118,12 @@ HostPlatform::HostPlatform(std::function<void()> quit,
     : _quit(std::move(quit)), _copy(std::move(copyToClipboard)), _root(plume::Node::create()),
       _fill(stateFolder) {
     _root->setCascadeOpacityEnabled(true);
+    tellRest();
 }
 
 HostPlatform::~HostPlatform() {
+    // Without this side nothing rests: a side installed later tells its own.
+    Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdRest(nullptr, nullptr, 0);
     if (&plume::PlatformChannel::get() == this) {
         plume::PlatformChannel::install(nullptr);
     }
@@ -313,6 +316,7 @@ void HostPlatform::finishReward(bool success) {
     closeModal();
     if (success) {
         _fill.watched();
+        tellRest();
     }
     // The entry point a phone's platform side calls; it queues the game's work onto the main thread.
     Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(nullptr, nullptr, success ? 1 : 0);
@@ -326,6 +330,14 @@ void HostPlatform::refuseReward() {
     const std::string wait =
         KTTools::getFormattedString(words(kRewardWait).c_str(), seconds / 60, seconds % 60);
     plume::MainThreadQueue::getInstance().post([wait] { PlatformHandler::showToast(wait); });
+}
+
+void HostPlatform::tellRest() {
+    const int seconds = static_cast<int>(std::ceil(_fill.secondsUntilReady()));
+    if (seconds != _restTold) {
+        _restTold = seconds;
+        Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdRest(nullptr, nullptr, seconds);
+    }
 }
 
 HostPlatform::Button HostPlatform::buttonAt(Vec2 point) const {
@@ -395,6 +407,7 @@ bool HostPlatform::backKey() {
 
 void HostPlatform::update(float dt) {
     _fill.update(dt);
+    tellRest();
     if (_toastNode) {
         _toastAge += dt;
         if (_toastAge >= kToastSeconds) {

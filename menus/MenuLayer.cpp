@@ -18,6 +18,7 @@
 #include "menus/Bubble.h"
 #include "menus/MenuRow.h"
 #include "menus/SettingLayer.h"
+#include "toolkit/FreeGoldRestMark.h"
 #include "toolkit/GameFlow.h"
 #include "toolkit/KTBackdrop.h"
 #include "toolkit/KTButtonUtils.h"
@@ -321,12 +322,17 @@ void MenuLayer::buildButtons() {
         const Vec2 at{button.place.x * win.width,
                       button.place.y == kOnBar ? barTop : button.place.y * win.height};
         const ButtonLabel& label = button.label;
-        add(label.textKey == nullptr
+        plume::MenuItemSprite* item =
+            label.textKey == nullptr
                 ? KTButtonUtils::createIconBtn(button.normal, button.pressed, "", callbackFor(button.handler))
                 : KTButtonUtils::createIconBtnWithLabel(
                       button.normal, button.pressed, texts->getStringByName(label.textKey), label.fontSize,
-                      label.color, 2, label.outline, label.place, callbackFor(button.handler)),
-            at);
+                      label.color, 2, label.outline, label.place, callbackFor(button.handler));
+        if (button.handler == &MenuLayer::freegoldCallback) {
+            _freeGoldButton = item;
+            FreeGoldRestMark::attachTo(item);
+        }
+        add(item, at);
     }
 
     const auto places =
@@ -549,6 +555,9 @@ void MenuLayer::openOverlay(KTExitableLayer* panel) {
 
 void MenuLayer::freegoldCallback(plume::Ref*) {
     playClick();
+    if (FreeGoldRestMark* rest = FreeGoldRestMark::of(_freeGoldButton); rest && rest->refusesTap()) {
+        return;
+    }
     PlatformHandler::showRewardAd();
 }
 

@@ -19,6 +19,7 @@
 
 namespace plume {
 class Menu;
+class MenuItemSprite;
 class Sprite;
 } // namespace plume
 
@@ -80,6 +81,7 @@ class MenuLayer : public plume::Layer {
 
     plume::Menu* _menu = nullptr;
     plume::Sprite* _bottomBar = nullptr;
+    plume::MenuItemSprite* _freeGoldButton = nullptr; // in _menu, held by its child list
     float _titleScale = 1.f;
     bool _chineseTitle = false;
     // The next scene has been asked for (it comes with the next frame): a second press of start or
