@@ -10,6 +10,7 @@
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/FieldServices.h"
+#include "hud/LevelTitles.h"
 #include "hud/SkillButton.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTFillBar.h"
@@ -66,9 +67,6 @@ constexpr plume::Color4B kTitleOutline{7, 41, 99, 255};
 constexpr float kClockFontSize = 30.f;
 constexpr plume::Color4B kClockColor{248, 238, 98, 255};
 
-// Titles come one per eight levels.
-constexpr int kLevelsPerTitle = 8;
-constexpr int kLastTitle = 12;
 constexpr int kMapsOpenedByLevel = 3;
 
 plume::Size winSize() {
@@ -443,10 +441,7 @@ void GameTopLayer::datachangeHandler() {
                                              : static_cast<float>(std::clamp(progress, 0.0, 1.0) * 100.0));
     }
     if (_titleLabel) {
-        const int title = std::clamp(data->level / kLevelsPerTitle, 0, kLastTitle);
-        char key[32];
-        std::snprintf(key, sizeof key, "level_title_%d", title);
-        _titleLabel->setString(text(key));
+        _titleLabel->setString(text(leveltitles::keyFor(data->level).c_str()));
         _titleLabel->setScale(_titleScale);
         _titleLabel->setPosition(_titlePlace);
         if (_titleLabel->getContentSize().width * _titleScale > _titleRoom) {

@@ -17,6 +17,7 @@
 #include "menus/AchieveListLayer.h"
 #include "menus/Bubble.h"
 #include "menus/MenuRow.h"
+#include "menus/MenuStanding.h"
 #include "menus/SettingLayer.h"
 #include "toolkit/FreeGoldRestMark.h"
 #include "toolkit/GameFlow.h"
@@ -94,6 +95,8 @@ struct FixedButton {
     Handler handler;
 };
 constexpr float kOnBar = -1.f;
+// The player's standing waits this share of the window above its place while a panel is open.
+constexpr float kStandingHiddenHeight = 0.3f;
 constexpr std::array<FixedButton, 3> kFixedButtons = {{
     {"btn_start_nor.png",
      "btn_start_dow.png",
@@ -242,6 +245,9 @@ bool MenuLayer::init() {
     addChild(_bottomBar);
 
     buildButtons();
+    if ((_standing = MenuStanding::create())) {
+        addChild(_standing);
+    }
 
     schedule(&MenuLayer::animalTimer, kAnimalTick);
     schedule(&MenuLayer::animationTimer, kWaveCycleSeconds);
@@ -430,6 +436,12 @@ void MenuLayer::moveCallback(plume::Node* node) {
 
 void MenuLayer::showBanner() {
     const plume::Size win = winSize();
+    if (_standing) {
+        _standing->stopAllActionsByTag(kBannerActionTag);
+        _standing->runAction(tagged(
+            plume::Sequence::create(plume::DelayTime::create(kPopWait),
+                                    plume::EaseBackOut::create(plume::MoveTo::create(kPopSeconds, {})))));
+    }
     _bottomBar->stopAllActionsByTag(kBannerActionTag);
     _bottomBar->runAction(tagged(
         plume::MoveTo::create(kBannerInSeconds, {win.width * 0.5f, _bottomBar->getContentSize().height})));
@@ -459,6 +471,12 @@ void MenuLayer::showBanner() {
 
 void MenuLayer::hideBanner() {
     const plume::Size win = winSize();
+    // Up and away as the field's top bar goes: a panel shows the gold itself where it matters.
+    if (_standing) {
+        _standing->stopAllActionsByTag(kBannerActionTag);
+        _standing->runAction(tagged(plume::EaseBackIn::create(
+            plume::MoveTo::create(kHideSeconds, {0.f, win.height * kStandingHiddenHeight}))));
+    }
     for (const auto& button : _menu->getChildren()) {
         button->stopAllActionsByTag(kBannerActionTag);
         button->runAction(tagged(plume::EaseBackIn::create(plume::ScaleTo::create(kHideSeconds, 0.f))));
