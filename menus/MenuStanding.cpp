@@ -104,8 +104,8 @@ void MenuStanding::buildBadge() {
         _level->setScale(labelScale);
         badge->addChild(_level);
     }
-    if ((_title =
-             KTLabelUtils::createLabelWithSizeColorAndOutline("", kTitleFontSize, kTitleColor, 1, kTitleOutline))) {
+    if ((_title = KTLabelUtils::createLabelWithSizeColorAndOutline("", kTitleFontSize, kTitleColor, 1,
+                                                                   kTitleOutline))) {
         _title->setPosition((size.width + ribbonTo) / 2.f, 0.7f * size.height);
         _title->setScale(0.8f * labelScale);
         badge->addChild(_title);
@@ -188,8 +188,9 @@ void MenuStanding::datachangeHandler() {
         _goldShown = gold;
         _gold->stopAllActions();
         _gold->setScale(kGoldScale);
-        _gold->runAction(plume::Sequence::create(plume::ScaleTo::create(kHopSeconds / 2.f, kGoldScale * kHopScale),
-                                                 plume::ScaleTo::create(kHopSeconds / 2.f, kGoldScale)));
+        _gold->runAction(
+            plume::Sequence::create(plume::ScaleTo::create(kHopSeconds / 2.f, kGoldScale * kHopScale),
+                                    plume::ScaleTo::create(kHopSeconds / 2.f, kGoldScale)));
     }
 }
 
