@@ -4,10 +4,10 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/assets/TextureCache.h"
-#include "engine/core/scene/Label.h"
 #include "engine/core/scene/LabelAtlas.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
+#include "toolkit/ShownTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -39,44 +39,8 @@ constexpr std::array<Vec2, 13> kTries{{
     {-2.f, 0.f},
 }};
 
-Rect worldBox(const plume::Node& node, const Rect& local) {
-    const Vec2 corners[4] = {node.convertToWorldSpace({local.getMinX(), local.getMinY()}),
-                             node.convertToWorldSpace({local.getMaxX(), local.getMinY()}),
-                             node.convertToWorldSpace({local.getMaxX(), local.getMaxY()}),
-                             node.convertToWorldSpace({local.getMinX(), local.getMaxY()})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX - kMargin, minY - kMargin, maxX - minX + 2.f * kMargin, maxY - minY + 2.f * kMargin};
-}
-
 bool isSeen(const plume::Node& node) {
     return node.isVisible() && node.getScale() > 0.f && node.getDisplayedOpacity() > 0;
-}
-
-// The texts on screen, where a number must not rise over them.
-void collectTexts(const plume::Node& node, std::vector<Rect>& boxes) {
-    if (!isSeen(node)) {
-        return;
-    }
-    if (const auto* label = dynamic_cast<const plume::Label*>(&node)) {
-        const plume::Size size = label->getContentSize();
-        if (size.width > 0.f && size.height > 0.f) {
-            boxes.push_back(worldBox(*label, {0.f, 0.f, size.width, size.height}));
-        }
-    }
-    for (const auto& child : node.getChildren()) {
-        collectTexts(*child, boxes);
-    }
-}
-
-bool clearOf(const Rect& box, const std::vector<Rect>& taken) {
-    return std::none_of(taken.begin(), taken.end(),
-                        [&](const Rect& other) { return box.intersectsRect(other); });
 }
 
 } // namespace
@@ -131,12 +95,12 @@ void FloatNum::addToField(plume::Node& field, FloatNum* number, Vec2 wanted, int
     std::vector<Rect> numbers;
     for (const auto& child : field.getChildren()) {
         if (const auto* other = dynamic_cast<const FloatNum*>(child.get()); other && isSeen(*other)) {
-            numbers.push_back(worldBox(*other, other->getShownBox()));
+            numbers.push_back(boxOnScreen(*other, other->getShownBox(), kMargin));
         }
     }
     std::vector<Rect> texts;
-    if (plume::Scene* scene = plume::Director::getInstance()->getRunningScene()) {
-        collectTexts(*scene, texts);
+    if (const plume::Scene* scene = plume::Director::getInstance()->getRunningScene()) {
+        texts = shownTextBoxes(*scene, kMargin);
     }
     const plume::Size win = plume::Director::getInstance()->getWinSize();
     // A text is passed by the whole way up; another number, rising alongside, only where it is now.
@@ -150,7 +114,7 @@ void FloatNum::addToField(plume::Node& field, FloatNum* number, Vec2 wanted, int
                          path.size.height};
         const bool inWindow = now.getMinX() >= 0.f && now.getMaxX() <= win.width && now.getMinY() >= 0.f &&
                               now.getMaxY() <= win.height;
-        if (inWindow && clearOf(now, numbers) && clearOf(swept, texts)) {
+        if (inWindow && isClearOf(now, numbers) && isClearOf(swept, texts)) {
             number->setPosition(at);
             field.addChild(number, localZOrder);
             return;
