@@ -248,19 +248,25 @@ SkillButton* GameTopLayer::getPropButton(int index) const {
 void GameTopLayer::moveIn() {
     stopAllActions();
     runAction(plume::EaseBackOut::create(plume::MoveTo::create(kSlideSeconds, {0.f, 0.f})));
+    // The title and its ribbon grow in when the hunt starts; after a panel they come back as they
+    // were, so the level's title is never blank while the bar slides in (the bar still fills again).
+    const bool entrance = !_entered;
+    _entered = true;
     if (_titleLabel) {
         _titleLabel->setVisible(true);
         _titleLabel->stopAllActions();
-        _titleLabel->setOpacity(0);
+        _titleLabel->setOpacity(entrance ? 0 : 255);
     }
     if (_expBar) {
         _expBar->setVisible(true);
     }
     if (_levelNameBg) {
         _levelNameBg->stopAllActions();
-        _levelNameBg->setScaleX(0.f);
-        _levelNameBg->runAction(plume::Sequence::create(plume::DelayTime::create(kIntroDelay),
-                                                        plume::ScaleTo::create(kIntroGrowSeconds, 1.f)));
+        _levelNameBg->setScaleX(entrance ? 0.f : 1.f);
+        if (entrance) {
+            _levelNameBg->runAction(plume::Sequence::create(plume::DelayTime::create(kIntroDelay),
+                                                            plume::ScaleTo::create(kIntroGrowSeconds, 1.f)));
+        }
     }
     unschedule(&GameTopLayer::increaseExp);
     _introPercent = 0;
@@ -270,19 +276,21 @@ void GameTopLayer::moveIn() {
     }
     if (_levelBg) {
         _levelBg->stopAllActions();
-        _levelBg->setScaleX(0.f);
+        _levelBg->setScaleX(entrance ? 0.f : 1.f);
+    }
+    if (_levelBg && entrance) {
         _levelBg->runAction(plume::Sequence::create(plume::DelayTime::create(kIntroDelay),
                                                     plume::ScaleTo::create(kIntroGrowSeconds, 1.f),
                                                     plume::CallFunc::create(this, &GameTopLayer::showTitle)));
     } else {
-        // Without its background piece the bar still fills, after the same wait.
+        // Without its background piece, or grown already, the bar still fills after the same wait.
         runAction(plume::Sequence::create(plume::DelayTime::create(kIntroDelay + kIntroGrowSeconds),
                                           plume::CallFunc::create(this, &GameTopLayer::showTitle)));
     }
 }
 
 void GameTopLayer::showTitle() {
-    if (_titleLabel) {
+    if (_titleLabel && _titleLabel->getOpacity() < 255) {
         _titleLabel->runAction(plume::FadeIn::create(kTitleFadeSeconds));
     }
     schedule(&GameTopLayer::increaseExp, kIntroStepSeconds);
