@@ -50,5 +50,6 @@ plume::Rect boxOnScreen(const plume::Node& node, const plume::Rect& local, float
 }
 
 bool isClearOf(const plume::Rect& box, const std::vector<plume::Rect>& taken) {
-    return std::none_of(taken.begin(), taken.end(), [&](const plume::Rect& other) { return box.intersectsRect(other); });
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](const plume::Rect& other) { return box.intersectsRect(other); });
 }

@@ -19,7 +19,8 @@ class Node;
 inline constexpr int kNoTagLeftOut = INT_MIN;
 
 // The boxes of the texts under `root`, leaving out every node tagged `leftOutTag` and all under it.
-std::vector<plume::Rect> shownTextBoxes(const plume::Node& root, float margin, int leftOutTag = kNoTagLeftOut);
+std::vector<plume::Rect> shownTextBoxes(const plume::Node& root, float margin,
+                                        int leftOutTag = kNoTagLeftOut);
 // `local` (in the node's space) in window points, grown by `margin` on every side.
 plume::Rect boxOnScreen(const plume::Node& node, const plume::Rect& local, float margin);
 bool isClearOf(const plume::Rect& box, const std::vector<plume::Rect>& taken);
