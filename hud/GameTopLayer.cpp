@@ -11,6 +11,7 @@
 #include "engine/core/scene/Sprite.h"
 #include "field/FieldServices.h"
 #include "hud/LevelTitles.h"
+#include "hud/PropColumnFrame.h"
 #include "hud/SkillButton.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTFillBar.h"
@@ -132,6 +133,7 @@ void GameTopLayer::buildPropColumn() {
     }
     _propPanel = plume::Sprite::createWithSpriteFrameName("prop_bg.png");
     float spacing = 0.f;
+    float lowest = place.y;
     if (_propPanel) {
         _propPanel->setAnchorPoint({0.5f, 0.96f});
         _propPanel->setPosition(place);
@@ -151,6 +153,10 @@ void GameTopLayer::buildPropColumn() {
         button->setEndCallback(this, &GameTopLayer::propEndCallback);
         addChild(button, -1);
         _propButtons[static_cast<std::size_t>(i)] = button;
+        lowest = std::min(lowest, button->getPositionY() - button->getBtnSize().height / 2.f);
+    }
+    if (_propPanel) {
+        _propPanelOpenScaleY = propcolumn::openScaleY(*_propPanel, lowest, 1.f);
     }
 }
 
@@ -371,7 +377,7 @@ void GameTopLayer::openColumn() {
     _propPanelOpen = true;
     if (_propPanel) {
         _propPanel->stopAllActions();
-        _propPanel->runAction(plume::ScaleTo::create(kPanelOpenSeconds, 1.f, 1.f));
+        _propPanel->runAction(plume::ScaleTo::create(kPanelOpenSeconds, 1.f, _propPanelOpenScaleY));
     }
     for (int i = 0; i < kPropButtons; ++i) {
         if (SkillButton* button = _propButtons[static_cast<std::size_t>(i)].get()) {

@@ -97,6 +97,7 @@ class GameTopLayer : public plume::Layer, public KTDataChangeListener {
     std::array<plume::RefPtr<SkillButton>, kPropButtons> _propButtons;
     plume::MenuItem* _propButton = nullptr;
     plume::Sprite* _propPanel = nullptr;
+    float _propPanelOpenScaleY = 1.f;
     plume::Sprite* _levelBar = nullptr;
     plume::Sprite* _levelNameBg = nullptr;
     plume::Sprite* _levelBg = nullptr;
