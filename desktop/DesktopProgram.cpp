@@ -398,6 +398,8 @@ void DesktopProgram::render() {
     if (!_window) {
         return;
     }
+    // Before the sizes are read: a fullscreen the window system refused is undone here.
+    _window->settleFullscreen(plume::SdlSystem::steadySeconds());
     plume::Director* director = plume::Director::getInstance();
     const plume::Size pixels = pictureSize(*_window);
     if (!(pixels == _lastFrameSize)) {

@@ -1,5 +1,6 @@
-// The window kept between launches, in real windows on a virtual X display (window_kept.sh): a
-// switch to fullscreen and a resize come back at the next start, and --windowed wins for its run
+// The window kept between launches, in real windows on a virtual X display (window_kept.sh): on a
+// display whose window system refuses fullscreen (no window manager) F11 leaves the window as it
+// was; a kept fullscreen and a resize come back at the next start, and --windowed wins for its run
 // without changing what is kept. Needs xvfb-run and xdotool (scripts/install-deps.sh); without them
 // it is skipped, except on CI, where it fails.
 #include "VirtualDisplay.h"
