@@ -8,6 +8,7 @@
 #include "engine/core/scene/DrawNode.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/LayerColor.h"
+#include "engine/core/storage/UserDefault.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/PlatformHandler.h"
 
@@ -30,6 +31,8 @@ constexpr float kToastFade = 0.35f;
 constexpr float kToastY = 96.f;
 constexpr float kToastMaxWidth = kDesignW * 0.6f;
 constexpr Vec2 kDialogSize{560.f, 270.f};
+// Room left and right of the dialog's line of words, which wraps inside it.
+constexpr float kDialogTextMargin = 60.f;
 constexpr Vec2 kButtonSize{200.f, 66.f};
 constexpr float kButtonGap = 40.f;
 
@@ -85,6 +88,8 @@ struct PlatformText {
 };
 constexpr PlatformText kExitTitle{"desktop_exit_title", "Quit the game?"};
 constexpr PlatformText kExitSaved{"desktop_exit_saved", "Your gold is saved."};
+constexpr PlatformText kExitNotSaved{"desktop_exit_not_saved",
+                                     "Saving is failing: what you won since the last save will be lost."};
 constexpr PlatformText kExitQuit{"desktop_exit_quit", "Quit"};
 constexpr PlatformText kExitCancel{"desktop_exit_cancel", "Cancel"};
 constexpr PlatformText kRewardTitle{"desktop_reward_title", "Reward video"};
@@ -261,6 +266,10 @@ void HostPlatform::openExitDialog() {
     if (isModal()) {
         return;
     }
+    // The last save failed (a full disk, a read-only folder): the dialog must not promise the gold is
+    // kept. The save made on quitting is tried all the same.
+    const bool savesWork =
+        plume::UserDefault::getInstance().saveProblem() == plume::UserDefault::SaveProblem::None;
     openModal(Mode::ExitDialog);
     _modalNode->addChild(plume::LayerColor::create(Color4B{0, 0, 0, 150}));
     const Vec2 origin{kDesignW * 0.5f - kDialogSize.x * 0.5f, kDesignH * 0.5f - kDialogSize.y * 0.5f};
@@ -270,7 +279,8 @@ void HostPlatform::openExitDialog() {
         _modalNode->addChild(title);
     }
     if (plume::Label* line =
-            text(words(kExitSaved), 22.f, {kDesignW * 0.5f, origin.y + kDialogSize.y - 112.f})) {
+            text(words(savesWork ? kExitSaved : kExitNotSaved), 22.f,
+                 {kDesignW * 0.5f, origin.y + kDialogSize.y - 112.f}, kDialogSize.x - kDialogTextMargin)) {
         line->setTextColor(Color4B{220, 220, 230, 255});
         _modalNode->addChild(line);
     }

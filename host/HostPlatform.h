@@ -4,7 +4,8 @@
 // It answers the game's platform calls (PlatformHandler) by class, method name and signature:
 //  - showToast: a message near the bottom of the screen for a few seconds (one at a time, queued);
 //  - simpleShareGame: the text goes to the clipboard, and a toast says so;
-//  - showExitView: a modal dialog, Quit / Cancel (the back key cancels);
+//  - showExitView: a modal dialog, Quit / Cancel (the back key cancels); it says the gold is saved,
+//    or, while saves are failing, that what was won since the last save will be lost;
 //  - showRewardAd: a three-second countdown over the game that swallows every touch, then reports
 //    success through the same C entry point a phone calls; the back key during it reports failure;
 //    while no video is ready (RewardVideoFill) it reports failure at once, and a toast after the

@@ -58,6 +58,7 @@ constexpr ExpectedKey kKeys[] = {
     // The desktop platform side: the exit dialog, the reward countdown, sharing.
     {"desktop_exit_title", kSingle, kSingle, ""},
     {"desktop_exit_saved", kSingle, kSingle, ""},
+    {"desktop_exit_not_saved", kSingle, kSingle, ""},
     {"desktop_exit_quit", kSingle, kSingle, ""},
     {"desktop_exit_cancel", kSingle, kSingle, ""},
     {"desktop_reward_title", kSingle, kSingle, ""},

@@ -10,16 +10,19 @@
 #include "engine/core/input/EventListenerTouch.h"
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Scene.h"
+#include "engine/core/storage/UserDefault.h"
 #include "host/RewardVideoFill.h"
 #include "host/ScreenView.h"
 #include "hud/TaskLayer.h"
 #include "support/EngineHarness.h"
+#include "support/FailingDisk.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
 #include "toolkit/FreeGoldRestMark.h"
 #include "toolkit/PlatformHandler.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -215,6 +218,45 @@ TEST_F(HostRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
     platform.update(5.f);
     game.stepFrames(3);
     EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore);
+}
+
+// The exit dialog tells the truth about the save: the gold is saved while saves work, and while
+// they fail (a full disk, a read-only folder) what was won since the last one will be lost; once a
+// save works again, it says the gold is saved again.
+TEST(HostExitDialogTest, SaysTheGoldIsSavedOnlyWhileSavesWork) {
+    test::FailingDisk disk(ENOSPC);
+    plume::UserDefault::setFileSystem(&disk);
+    {
+        test::GameHarness game;
+        ASSERT_TRUE(game.launch());
+        HostPlatform platform([] {}, [](const std::string&) { return true; });
+        plume::PlatformChannel::install(&platform);
+        auto exitDialogSays = [&](const std::string& words) {
+            PlatformHandler::showExitView();
+            const std::vector<std::string> shown = platform.modalWords();
+            platform.backKey();
+            return std::find(shown.begin(), shown.end(), words) != shown.end();
+        };
+        const std::string saved = "Your gold is saved.";
+        const std::string lost = "Saving is failing: what you won since the last save will be lost.";
+        EXPECT_TRUE(exitDialogSays(saved));
+        EXPECT_FALSE(exitDialogSays(lost));
+
+        disk.failing = true;
+        GameData::shareData()->gold = KTEncryptData(3100u);
+        game.enterBackground(); // a save, which fails
+        game.enterForeground();
+        EXPECT_TRUE(exitDialogSays(lost));
+        EXPECT_FALSE(exitDialogSays(saved));
+
+        disk.failing = false;
+        game.enterBackground();
+        game.enterForeground();
+        EXPECT_TRUE(exitDialogSays(saved));
+        plume::PlatformChannel::install(nullptr);
+        game.shutdown(false);
+    }
+    plume::UserDefault::setFileSystem(nullptr);
 }
 
 // A phone has only so many videos to show: after one watched to its end the next is ready only after
