@@ -24,8 +24,9 @@ struct Case {
 TEST(FolderInUseMessage, SpeaksThePlayersLanguageNamesTheFolderAndEndsInEnglish) {
     plumewing::test::GameHarness game;
     ASSERT_TRUE(game.launch()); // the shipped tables are found as the game finds them
-    const std::string english = "The game is already running on the data folder\n" + kFolder +
-                                "\n\nClose the other window first, or start this one with another --data-dir.";
+    const std::string english =
+        "The game is already running on the data folder\n" + kFolder +
+        "\n\nClose the other window first, or start this one with another --data-dir.";
     const Case cases[] = {
         {LanguageType::ENGLISH, "The game is already running", "The game is already running on"},
         {LanguageType::CHINESE, "游戏已在运行", "游戏已在此数据文件夹上运行"},
@@ -37,12 +38,14 @@ TEST(FolderInUseMessage, SpeaksThePlayersLanguageNamesTheFolderAndEndsInEnglish)
         SCOPED_TRACE(c.title);
         EXPECT_EQ(message.title, c.title);
         EXPECT_EQ(message.text.rfind(c.ownWords, 0), 0u) << message.text;
-        EXPECT_NE(message.text.find("\n" + kFolder + "\n"), std::string::npos) << "the folder, whole, on a line";
+        EXPECT_NE(message.text.find("\n" + kFolder + "\n"), std::string::npos)
+            << "the folder, whole, on a line";
         if (c.language == LanguageType::ENGLISH) {
             EXPECT_EQ(message.text, english);
         } else {
             EXPECT_GT(message.text.size(), english.size());
-            EXPECT_EQ(message.text.substr(message.text.size() - english.size()), english) << "English follows";
+            EXPECT_EQ(message.text.substr(message.text.size() - english.size()), english)
+                << "English follows";
         }
     }
 }
