@@ -39,8 +39,8 @@ bool hasVirtualDisplayTools() {
 
 bool runOnVirtualDisplay(const std::string& script, const std::filesystem::path& folder) {
     const std::string command =
-        "bash " PLUME_SOURCE_DIR "/tests/sdl/on_virtual_display.sh bash " PLUME_SOURCE_DIR "/tests/sdl/" + script +
-        " " PLUMEWING_PROGRAM " " + folder.string() + " >" + (folder / "run.log").string() + " 2>&1";
+        "bash " PLUME_SOURCE_DIR "/tests/sdl/on_virtual_display.sh bash " PLUME_SOURCE_DIR "/tests/sdl/" +
+        script + " " PLUMEWING_PROGRAM " " + folder.string() + " >" + (folder / "run.log").string() + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
