@@ -7,7 +7,7 @@
 # 700x400 and quit; start again (it must open at 700x400); start with --windowed 568x320 (that size
 # for that run, nothing kept changes); start on a damaged file (named in the log, defaults);
 # screenshot and headless runs leave it alone.
-# Usage: window_kept.sh PROGRAM DATA_DIR   (run it under xvfb-run; needs xdotool)
+# Usage: window_kept.sh PROGRAM DATA_DIR   (run it on a virtual display, on_virtual_display.sh; needs xdotool)
 set -euo pipefail
 program=$1
 data=$2
