@@ -16,6 +16,11 @@
 #include "toolkit/KTWaitingLayer.h"
 #include "toolkit/PlatformHandler.h"
 #include "toolkit/PromptLayer.h"
+#include "toolkit/ShownTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -26,6 +31,12 @@ constexpr float kToastRiseSeconds = 1.5f;
 constexpr float kToastRestSeconds = 2.f;
 constexpr float kToastFadeSeconds = 0.5f;
 constexpr int kRewardMinimum = 100;
+constexpr int kToastTag = 0x70A57;
+constexpr int kToastMoveTag = 0x70A58;
+// How often a toast looks again for texts under its resting place (a panel opened under it), and
+// the shortest glide to a new one.
+constexpr float kKeepClearSeconds = 0.1f;
+constexpr float kShiftSeconds = 0.3f;
 
 plume::Scene* runningScene(const char* what) {
     plume::Scene* scene = plume::Director::getInstance()->getRunningScene();
@@ -37,6 +48,31 @@ plume::Scene* runningScene(const char* what) {
 
 std::string text(const char* key) {
     return KTTextManager::getInstance()->getStringByName(key);
+}
+
+// Where the toast's top comes to rest: centred on the screen, or where that would cover a text (the
+// store's card names over the store) the nearest height, up or down, where it covers none; centred
+// when no height is free. Toasts do not keep clear of each other: started together, they overlap.
+float toastRestingTop(const plume::Node& scene, plume::Size size) {
+    const plume::Size win = plume::Director::getInstance()->getWinSize();
+    const std::vector<plume::Rect> texts = shownTextBoxes(scene, 0.f, kToastTag);
+    const float step = size.height / 4.f;
+    const float lowest = size.height / 2.f;
+    const float highest = win.height - size.height / 2.f;
+    for (int k = 0; k <= static_cast<int>(win.height / step); ++k) {
+        // 0, then one step down, one up, two down, ...
+        const float offset = static_cast<float>((k + 1) / 2) * step * (k % 2 == 1 ? -1.f : 1.f);
+        const float middle = win.height * 0.5f + offset;
+        if (middle < lowest || middle > highest) {
+            continue;
+        }
+        const plume::Rect box{(win.width - size.width) / 2.f, middle - size.height / 2.f, size.width,
+                              size.height};
+        if (isClearOf(box, texts)) {
+            return middle + size.height / 2.f;
+        }
+    }
+    return (win.height + size.height) / 2.f;
 }
 
 void showTapPrompt(const std::string& content) {
@@ -62,6 +98,8 @@ void GameLogic::showAchievement(int index) {
     }
     const plume::Size win = plume::Director::getInstance()->getWinSize();
     const float height = toast->getContentSize().height;
+    const float top = toastRestingTop(*scene, toast->getContentSize());
+    toast->setTag(kToastTag);
     toast->setAnchorPoint({0.5f, 1.f});
     toast->setPosition(win.width * 0.5f, -0.5f * height);
     // The texts fade out with their plate.
@@ -80,10 +118,34 @@ void GameLogic::showAchievement(int index) {
         info->setPosition(420.f, 22.f);
         toast->addChild(info);
     }
-    toast->runAction(
-        plume::Sequence::create(plume::MoveBy::create(kToastRiseSeconds, {0.f, 0.5f * win.height + height}),
-                                plume::DelayTime::create(kToastRestSeconds),
-                                plume::FadeOut::create(kToastFadeSeconds), plume::RemoveSelf::create()));
+    plume::Action* rise = plume::MoveTo::create(kToastRiseSeconds, {win.width * 0.5f, top});
+    rise->setTag(kToastMoveTag);
+    toast->runAction(rise);
+    toast->runAction(plume::Sequence::create(plume::DelayTime::create(kToastRiseSeconds + kToastRestSeconds),
+                                             plume::FadeOut::create(kToastFadeSeconds),
+                                             plume::RemoveSelf::create()));
+    // A panel that opens under the toast (the store, a moment after the reward that earned it) may put
+    // its words where the toast rests: the toast moves on to a free place.
+    struct Course {
+        float top;
+        float age;
+    };
+    toast->schedule(
+        [toast, course = Course{top, 0.f}](float dt) mutable {
+            course.age += dt;
+            const plume::Node* holder = toast->getParent();
+            const float now = holder ? toastRestingTop(*holder, toast->getContentSize()) : course.top;
+            if (std::fabs(now - course.top) < 0.5f) {
+                return;
+            }
+            course.top = now;
+            toast->stopActionByTag(kToastMoveTag);
+            plume::Action* shift = plume::MoveTo::create(
+                std::max(kToastRiseSeconds - course.age, kShiftSeconds), {toast->getPositionX(), now});
+            shift->setTag(kToastMoveTag);
+            toast->runAction(shift);
+        },
+        kKeepClearSeconds, "keep clear of texts");
 }
 
 void GameLogic::showLackGoldView() {

@@ -7,9 +7,11 @@
 
 namespace {
 
-constexpr std::array<SceneSheet, 4> kSheets{{
+constexpr std::array<SceneSheet, 5> kSheets{{
     {"res/common.plist", "res/common.png", true},
     {"res/menu.plist", "res/menu.png"},
+    // The level badge and the gold counter's plates, as the field shows them.
+    {"res/game_ui.plist", "res/game_ui.png"},
     {nullptr, "imgs/menu_bg.png"},
     {nullptr, "imgs/title_en.png"},
 }};

@@ -4,6 +4,7 @@
 #include "app/GameLogic.h"
 #include "engine/core/base/MainThreadQueue.h"
 #include "toolkit/PlatformHandler.h"
+#include "toolkit/RewardAdRest.h"
 
 namespace {
 constexpr int kRewardAdGold = 100;
@@ -20,6 +21,11 @@ void Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(void*, void*, unsigne
 void Java_com_qvzt_kwlibs_KWPlatformHandler_interstitialAdReady(void*, void*) {}
 
 void Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdReady(void*, void*) {}
+
+// Only a number changes hands, and RewardAdRest takes it from any thread: nothing to queue.
+void Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdRest(void*, void*, int seconds) {
+    RewardAdRest::tell(seconds);
+}
 
 void Java_com_qvzt_kwlibs_KWPlatformHandler_purchaseEndHandle(void*, void*, unsigned char ok, int index) {
     const bool success = ok != 0;

@@ -171,7 +171,8 @@ struct KeyRow {
 // What the mouse and keys do (the desktop's controls, HostControls.h), for --help and the manual.
 constexpr KeyRow kKeys[] = {
     {"left button", "fire at the pointer; held on the sky, fires again every 300 ms"},
-    {"wheel, + (or =), -", "the bet's plus and minus buttons"},
+    {"wheel, + (or =), -",
+     "the bet's plus and minus buttons; over the store or the achievements, the wheel scrolls"},
     {"P or Space", "the pause button; over the pause panel, resume"},
     {"Tab", "the cannon: opens and closes the weapon fan"},
     {"M", "all sound off or on (the music and effect switches; kept)"},

@@ -2,7 +2,9 @@
 
 #include "autoplay/Autoplayer.h"
 #include "desktop/AssetLocator.h"
+#include "desktop/FolderInUseMessage.h"
 #include "desktop/WindowKeeper.h"
+#include "engine/core/app/Application.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/app/View.h"
 #include "engine/core/assets/FileUtils.h"
@@ -224,12 +226,10 @@ bool DesktopProgram::openWindow() {
 }
 
 void DesktopProgram::tellFolderInUse(const std::string& saveFolder) {
-    // In English: the system's message box draws with the X server's own fonts, which on many
-    // machines have no glyphs for the game's other scripts.
-    plume::SdlSystem::showMessage("The game is already running",
-                                  "The game is already running on the data folder\n" + saveFolder +
-                                      "\n\nClose the other window first, or start this one with another "
-                                      "--data-dir.");
+    // The game has not started, so its texts are read from the player's table here.
+    const FolderInUseMessage message =
+        folderInUseMessage(plume::Application::languageFromCode(chooseLanguage()), saveFolder);
+    plume::SdlSystem::showMessage(message.title, message.text);
 }
 
 void DesktopProgram::watchWindow() {
@@ -398,6 +398,8 @@ void DesktopProgram::render() {
     if (!_window) {
         return;
     }
+    // Before the sizes are read: a fullscreen the window system refused is undone here.
+    _window->settleFullscreen(plume::SdlSystem::steadySeconds());
     plume::Director* director = plume::Director::getInstance();
     const plume::Size pixels = pictureSize(*_window);
     if (!(pixels == _lastFrameSize)) {

@@ -257,10 +257,8 @@ void GameMainLayer::addFlycoin(int amount, const plume::Vec2& position) {
     if (multiplier <= 0) {
         return; // nothing paid, nothing to show
     }
-    if (FloatNum* number = FloatNum::create(amount * multiplier, 2.f)) {
-        number->setPosition(position + plume::Vec2{40.f, 0.f});
-        addChild(number);
-    }
+    FloatNum::addToField(*this, FloatNum::create(amount * multiplier, 2.f),
+                         position + plume::Vec2{40.f, 0.f});
 }
 
 void GameMainLayer::addAEffect(int kind, plume::Vec2 position) {

@@ -1,13 +1,18 @@
 #include "host/HostControls.h"
 
+#include "engine/core/scene/ScrollView.h"
 #include "host/ScreenView.h"
 #include "toolkit/KTSoundEngine.h"
+
+#include <algorithm>
 
 namespace plumewing {
 namespace {
 
 constexpr const char* kSoundIn = "sound/effect_button_in.mp3";
 constexpr int kMouseTouchId = 0;
+// A notch moves a list by this share of its window.
+constexpr float kNotchShare = 0.25f;
 
 } // namespace
 
@@ -16,6 +21,9 @@ HostControls::HostControls(plume::HostEventSink& game) : _game(game), _hold(game
 void HostControls::touch(plume::TouchPhase phase, int id, plume::Vec2 designPoint) {
     _game.touch(phase, id, designPoint);
     _hold.touchDelivered(phase, id, designPoint);
+    if (phase == plume::TouchPhase::Began) {
+        _scrolled = nullptr; // a finger may drag or fling the list from here on
+    }
     if (id == kMouseTouchId) {
         _pointer = phase == plume::TouchPhase::Cancelled ? std::nullopt : std::optional(designPoint);
     }
@@ -62,9 +70,43 @@ void HostControls::keyPressed(plume::HostKey key) {
 }
 
 void HostControls::wheel(int notches) {
+    if (plume::ScrollView* list = screen::topmostList()) {
+        scroll(*list, notches);
+        return;
+    }
     for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
         queue(notches > 0 ? Press::BetUp : Press::BetDown);
     }
+}
+
+void HostControls::scroll(plume::ScrollView& list, int notches) {
+    if (list.isDragging()) {
+        return;
+    }
+    // The container's offset grows as a vertical list shows what lies further down and shrinks as a
+    // sideways one shows the cards further right.
+    const plume::Size window = list.getViewSize();
+    const float step = kNotchShare * static_cast<float>(notches);
+    plume::Vec2 move;
+    switch (list.getDirection()) {
+    case plume::ScrollView::Direction::VERTICAL:
+        move = {0.f, -step * window.height};
+        break;
+    case plume::ScrollView::Direction::HORIZONTAL:
+        move = {step * window.width, 0.f};
+        break;
+    case plume::ScrollView::Direction::BOTH:
+    case plume::ScrollView::Direction::NONE:
+        return;
+    }
+    const plume::Vec2 from = &list == _scrolled && list.isMoving() ? _scrolledTo : list.getContentOffset();
+    const plume::Vec2 low = list.minContainerOffset();
+    const plume::Vec2 high = list.maxContainerOffset();
+    const plume::Vec2 to{std::clamp(from.x + move.x, low.x, high.x),
+                         std::clamp(from.y + move.y, low.y, high.y)};
+    _scrolled = &list;
+    _scrolledTo = to;
+    list.setContentOffset(to, true);
 }
 
 void HostControls::pointerMoved(std::optional<plume::Vec2> designPoint) {

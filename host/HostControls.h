@@ -9,7 +9,10 @@
 //   wheel up / + (or =)    the bet's plus button      wheel down / -   the bet's minus button
 //   P or Space             the pause button           Tab              the cannon (weapon fan)
 // These work on the hunting field while its bar is in place and nothing lies over it; over the open
-// pause panel, P and Space press its continue button, so the key that paused resumes. M switches
+// pause panel, P and Space press its continue button, so the key that paused resumes. Where the
+// topmost panel has a scrolling list (the store's cards, the achievements), the wheel scrolls it
+// instead, a quarter of the list's window a notch: up shows what comes before (the top, the first
+// cards), down what comes after; it stops at the ends and waits while a finger drags the list. M switches
 // all sound off or on anywhere, through the music and effect switches the settings show, and the
 // switches are saved. The pointer is a crosshair over open sky (host/ScreenView) and the arrow
 // elsewhere.
@@ -22,6 +25,10 @@
 
 #include <deque>
 #include <optional>
+
+namespace plume {
+class ScrollView;
+} // namespace plume
 
 namespace plumewing {
 
@@ -58,6 +65,7 @@ class HostControls final : public plume::HostEventSink {
     void pressNext();
     static std::optional<plume::Vec2> placeOf(Press press);
     void liftPress();
+    void scroll(plume::ScrollView& list, int notches);
     static void toggleSound();
 
     plume::HostEventSink& _game;
@@ -66,6 +74,10 @@ class HostControls final : public plume::HostEventSink {
     std::optional<plume::Vec2> _pressedAt;
     bool _pressDrawn = false;
     std::optional<plume::Vec2> _pointer;
+    // Where the wheel last sent a list, so that quick notches add up while it glides there. Only
+    // compared, never followed: the list may be gone.
+    const plume::ScrollView* _scrolled = nullptr;
+    plume::Vec2 _scrolledTo;
 };
 
 } // namespace plumewing

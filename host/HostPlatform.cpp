@@ -8,6 +8,7 @@
 #include "engine/core/scene/DrawNode.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/LayerColor.h"
+#include "engine/core/storage/UserDefault.h"
 #include "toolkit/KTTextManager.h"
 #include "toolkit/PlatformHandler.h"
 
@@ -30,6 +31,8 @@ constexpr float kToastFade = 0.35f;
 constexpr float kToastY = 96.f;
 constexpr float kToastMaxWidth = kDesignW * 0.6f;
 constexpr Vec2 kDialogSize{560.f, 270.f};
+// Room left and right of the dialog's line of words, which wraps inside it.
+constexpr float kDialogTextMargin = 60.f;
 constexpr Vec2 kButtonSize{200.f, 66.f};
 constexpr float kButtonGap = 40.f;
 
@@ -85,6 +88,8 @@ struct PlatformText {
 };
 constexpr PlatformText kExitTitle{"desktop_exit_title", "Quit the game?"};
 constexpr PlatformText kExitSaved{"desktop_exit_saved", "Your gold is saved."};
+constexpr PlatformText kExitNotSaved{"desktop_exit_not_saved",
+                                     "Saving is failing: what you won since the last save will be lost."};
 constexpr PlatformText kExitQuit{"desktop_exit_quit", "Quit"};
 constexpr PlatformText kExitCancel{"desktop_exit_cancel", "Cancel"};
 constexpr PlatformText kRewardTitle{"desktop_reward_title", "Reward video"};
@@ -118,9 +123,12 @@ HostPlatform::HostPlatform(std::function<void()> quit,
     : _quit(std::move(quit)), _copy(std::move(copyToClipboard)), _root(plume::Node::create()),
       _fill(stateFolder) {
     _root->setCascadeOpacityEnabled(true);
+    tellRest();
 }
 
 HostPlatform::~HostPlatform() {
+    // Without this side nothing rests: a side installed later tells its own.
+    Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdRest(nullptr, nullptr, 0);
     if (&plume::PlatformChannel::get() == this) {
         plume::PlatformChannel::install(nullptr);
     }
@@ -258,6 +266,10 @@ void HostPlatform::openExitDialog() {
     if (isModal()) {
         return;
     }
+    // The last save failed (a full disk, a read-only folder): the dialog must not promise the gold is
+    // kept. The save made on quitting is tried all the same.
+    const bool savesWork =
+        plume::UserDefault::getInstance().saveProblem() == plume::UserDefault::SaveProblem::None;
     openModal(Mode::ExitDialog);
     _modalNode->addChild(plume::LayerColor::create(Color4B{0, 0, 0, 150}));
     const Vec2 origin{kDesignW * 0.5f - kDialogSize.x * 0.5f, kDesignH * 0.5f - kDialogSize.y * 0.5f};
@@ -267,7 +279,8 @@ void HostPlatform::openExitDialog() {
         _modalNode->addChild(title);
     }
     if (plume::Label* line =
-            text(words(kExitSaved), 22.f, {kDesignW * 0.5f, origin.y + kDialogSize.y - 112.f})) {
+            text(words(savesWork ? kExitSaved : kExitNotSaved), 22.f,
+                 {kDesignW * 0.5f, origin.y + kDialogSize.y - 112.f}, kDialogSize.x - kDialogTextMargin)) {
         line->setTextColor(Color4B{220, 220, 230, 255});
         _modalNode->addChild(line);
     }
@@ -313,6 +326,7 @@ void HostPlatform::finishReward(bool success) {
     closeModal();
     if (success) {
         _fill.watched();
+        tellRest();
     }
     // The entry point a phone's platform side calls; it queues the game's work onto the main thread.
     Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(nullptr, nullptr, success ? 1 : 0);
@@ -326,6 +340,14 @@ void HostPlatform::refuseReward() {
     const std::string wait =
         KTTools::getFormattedString(words(kRewardWait).c_str(), seconds / 60, seconds % 60);
     plume::MainThreadQueue::getInstance().post([wait] { PlatformHandler::showToast(wait); });
+}
+
+void HostPlatform::tellRest() {
+    const int seconds = static_cast<int>(std::ceil(_fill.secondsUntilReady()));
+    if (seconds != _restTold) {
+        _restTold = seconds;
+        Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdRest(nullptr, nullptr, seconds);
+    }
 }
 
 HostPlatform::Button HostPlatform::buttonAt(Vec2 point) const {
@@ -395,6 +417,7 @@ bool HostPlatform::backKey() {
 
 void HostPlatform::update(float dt) {
     _fill.update(dt);
+    tellRest();
     if (_toastNode) {
         _toastAge += dt;
         if (_toastAge >= kToastSeconds) {

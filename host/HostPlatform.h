@@ -4,11 +4,14 @@
 // It answers the game's platform calls (PlatformHandler) by class, method name and signature:
 //  - showToast: a message near the bottom of the screen for a few seconds (one at a time, queued);
 //  - simpleShareGame: the text goes to the clipboard, and a toast says so;
-//  - showExitView: a modal dialog, Quit / Cancel (the back key cancels);
+//  - showExitView: a modal dialog, Quit / Cancel (the back key cancels); it says the gold is saved,
+//    or, while saves are failing, that what was won since the last save will be lost;
 //  - showRewardAd: a three-second countdown over the game that swallows every touch, then reports
 //    success through the same C entry point a phone calls; the back key during it reports failure;
 //    while no video is ready (RewardVideoFill) it reports failure at once, and a toast after the
-//    game's own says when the next one is;
+//    game's own says when the next one is. The rest left is told to the game through the entry
+//    point a phone's side would use (rewardAdRest) whenever its whole seconds change, so the
+//    free-gold buttons show it; destroyed, the side tells 0;
 //  - banners and interstitials: accepted, nothing shown.
 // Its pictures are engine nodes visited into a draw list of their own, drawn over the scene. Time
 // moves only by update(dt), with the frames. Touches pass through route() first: while a dialog or
@@ -83,6 +86,7 @@ class HostPlatform final : public plume::PlatformChannel {
     void closeModal();
     void finishReward(bool success);
     void refuseReward();
+    void tellRest();
     void startNextToast();
     Button buttonAt(plume::Vec2 point) const;
     void pressButton(Button button);
@@ -99,6 +103,7 @@ class HostPlatform final : public plume::PlatformChannel {
     RewardVideoFill _fill;
     float _rewardLeft = 0.f;
     int _countdownShown = 0;
+    int _restTold = -1;
     Button _pressed = Button::None;
 
     plume::RefPtr<plume::Node> _toastNode;

@@ -4,6 +4,7 @@
 #include "engine/core/app/Director.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/MenuItem.h"
+#include "engine/core/scene/ScrollView.h"
 #include "hud/BarPlaces.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/GoldenEggsLayer.h"
@@ -40,9 +41,36 @@ bool labelMatches(plume::Node& node, const std::string& words, bool whole) {
     return found;
 }
 
-bool coversTheField(const plume::Node& child) {
+bool isPanel(const plume::Node& child) {
     return dynamic_cast<const PromptLayer*>(&child) || dynamic_cast<const KTExitableLayer*>(&child) ||
            dynamic_cast<const KTWaitingLayer*>(&child) || dynamic_cast<const GoldenEggsLayer*>(&child);
+}
+
+// The last panel drawn under `node`, children below zero before their parent as the drawing goes.
+void findLastPanelDrawn(plume::Node& node, plume::Node*& last) {
+    if (!node.isVisible() || node.getScale() <= 0.f) {
+        return;
+    }
+    const auto& children = node.getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        findLastPanelDrawn(*children[i], last);
+    }
+    if (isPanel(node)) {
+        last = &node;
+    }
+    for (; i < children.size(); ++i) {
+        findLastPanelDrawn(*children[i], last);
+    }
+}
+
+const plume::Node* panelHolding(const plume::Node& node) {
+    for (const plume::Node* at = node.getParent(); at; at = at->getParent()) {
+        if (isPanel(*at)) {
+            return at;
+        }
+    }
+    return nullptr;
 }
 
 // The running game scene with its bars where they rest and nothing over it.
@@ -57,7 +85,7 @@ GameScene* fieldWithBarInPlace() {
         return nullptr;
     }
     for (const auto& child : scene->getChildren()) {
-        if (coversTheField(*child)) {
+        if (isPanel(*child)) {
             return nullptr;
         }
     }
@@ -161,6 +189,25 @@ bool showsText(plume::Node& root, const std::string& words) {
 
 std::string textOf(const char* key) {
     return KTTextManager::getInstance()->getStringByName(key);
+}
+
+plume::ScrollView* topmostList() {
+    plume::Scene* scene = running();
+    plume::Node* top = nullptr;
+    if (scene && scene->isRunning()) {
+        findLastPanelDrawn(*scene, top);
+    }
+    if (const auto* panel = dynamic_cast<const KTExitableLayer*>(top); !panel || panel->isQuitting()) {
+        return nullptr;
+    }
+    plume::ScrollView* list = nullptr;
+    forEachShown(*top, [&](plume::Node& node) {
+        if (auto* view = dynamic_cast<plume::ScrollView*>(&node);
+            !list && view && view->isTouchEnabled() && panelHolding(*view) == top) {
+            list = view;
+        }
+    });
+    return list;
 }
 
 GameScene* openField() {

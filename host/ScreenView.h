@@ -9,6 +9,8 @@
 // sky is a point of an open field above the cannon's top and off every lit button, where a tap is a
 // shot. The bar's buttons and the cannon are found where the bar shows them (hud/BarPlaces.h), so a
 // key can press them exactly where a click would, and so is the open pause panel's continue button.
+// The topmost panel is the panel drawn last (a prompt, an overlay panel, a detail panel inside one,
+// the waiting curtain, the golden eggs): what a tap anywhere on the screen reaches first.
 //
 // Does not: change anything, or read the player's data.
 #pragma once
@@ -22,6 +24,7 @@
 
 namespace plume {
 class MenuItem;
+class ScrollView;
 } // namespace plume
 
 class GameScene;
@@ -57,6 +60,10 @@ template <typename T> T* overlay() {
     }
     return nullptr;
 }
+
+// The scrolling list of the topmost panel (the store's cards, the achievements), or null when that
+// panel has none, is closing, or nothing is laid over the screen.
+plume::ScrollView* topmostList();
 
 enum class BarButton { BetUp, BetDown, Pause };
 

@@ -10,6 +10,8 @@
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/FieldServices.h"
+#include "hud/LevelTitles.h"
+#include "hud/PropColumnFrame.h"
 #include "hud/SkillButton.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTFillBar.h"
@@ -66,9 +68,6 @@ constexpr plume::Color4B kTitleOutline{7, 41, 99, 255};
 constexpr float kClockFontSize = 30.f;
 constexpr plume::Color4B kClockColor{248, 238, 98, 255};
 
-// Titles come one per eight levels.
-constexpr int kLevelsPerTitle = 8;
-constexpr int kLastTitle = 12;
 constexpr int kMapsOpenedByLevel = 3;
 
 plume::Size winSize() {
@@ -134,6 +133,7 @@ void GameTopLayer::buildPropColumn() {
     }
     _propPanel = plume::Sprite::createWithSpriteFrameName("prop_bg.png");
     float spacing = 0.f;
+    float lowest = place.y;
     if (_propPanel) {
         _propPanel->setAnchorPoint({0.5f, 0.96f});
         _propPanel->setPosition(place);
@@ -153,6 +153,10 @@ void GameTopLayer::buildPropColumn() {
         button->setEndCallback(this, &GameTopLayer::propEndCallback);
         addChild(button, -1);
         _propButtons[static_cast<std::size_t>(i)] = button;
+        lowest = std::min(lowest, button->getPositionY() - button->getBtnSize().height / 2.f);
+    }
+    if (_propPanel) {
+        _propPanelOpenScaleY = propcolumn::openScaleY(*_propPanel, lowest, 1.f);
     }
 }
 
@@ -250,19 +254,25 @@ SkillButton* GameTopLayer::getPropButton(int index) const {
 void GameTopLayer::moveIn() {
     stopAllActions();
     runAction(plume::EaseBackOut::create(plume::MoveTo::create(kSlideSeconds, {0.f, 0.f})));
+    // The title and its ribbon grow in when the hunt starts; after a panel they come back as they
+    // were, so the level's title is never blank while the bar slides in (the bar still fills again).
+    const bool entrance = !_entered;
+    _entered = true;
     if (_titleLabel) {
         _titleLabel->setVisible(true);
         _titleLabel->stopAllActions();
-        _titleLabel->setOpacity(0);
+        _titleLabel->setOpacity(entrance ? 0 : 255);
     }
     if (_expBar) {
         _expBar->setVisible(true);
     }
     if (_levelNameBg) {
         _levelNameBg->stopAllActions();
-        _levelNameBg->setScaleX(0.f);
-        _levelNameBg->runAction(plume::Sequence::create(plume::DelayTime::create(kIntroDelay),
-                                                        plume::ScaleTo::create(kIntroGrowSeconds, 1.f)));
+        _levelNameBg->setScaleX(entrance ? 0.f : 1.f);
+        if (entrance) {
+            _levelNameBg->runAction(plume::Sequence::create(plume::DelayTime::create(kIntroDelay),
+                                                            plume::ScaleTo::create(kIntroGrowSeconds, 1.f)));
+        }
     }
     unschedule(&GameTopLayer::increaseExp);
     _introPercent = 0;
@@ -272,19 +282,21 @@ void GameTopLayer::moveIn() {
     }
     if (_levelBg) {
         _levelBg->stopAllActions();
-        _levelBg->setScaleX(0.f);
+        _levelBg->setScaleX(entrance ? 0.f : 1.f);
+    }
+    if (_levelBg && entrance) {
         _levelBg->runAction(plume::Sequence::create(plume::DelayTime::create(kIntroDelay),
                                                     plume::ScaleTo::create(kIntroGrowSeconds, 1.f),
                                                     plume::CallFunc::create(this, &GameTopLayer::showTitle)));
     } else {
-        // Without its background piece the bar still fills, after the same wait.
+        // Without its background piece, or grown already, the bar still fills after the same wait.
         runAction(plume::Sequence::create(plume::DelayTime::create(kIntroDelay + kIntroGrowSeconds),
                                           plume::CallFunc::create(this, &GameTopLayer::showTitle)));
     }
 }
 
 void GameTopLayer::showTitle() {
-    if (_titleLabel) {
+    if (_titleLabel && _titleLabel->getOpacity() < 255) {
         _titleLabel->runAction(plume::FadeIn::create(kTitleFadeSeconds));
     }
     schedule(&GameTopLayer::increaseExp, kIntroStepSeconds);
@@ -365,7 +377,7 @@ void GameTopLayer::openColumn() {
     _propPanelOpen = true;
     if (_propPanel) {
         _propPanel->stopAllActions();
-        _propPanel->runAction(plume::ScaleTo::create(kPanelOpenSeconds, 1.f, 1.f));
+        _propPanel->runAction(plume::ScaleTo::create(kPanelOpenSeconds, 1.f, _propPanelOpenScaleY));
     }
     for (int i = 0; i < kPropButtons; ++i) {
         if (SkillButton* button = _propButtons[static_cast<std::size_t>(i)].get()) {
@@ -443,10 +455,7 @@ void GameTopLayer::datachangeHandler() {
                                              : static_cast<float>(std::clamp(progress, 0.0, 1.0) * 100.0));
     }
     if (_titleLabel) {
-        const int title = std::clamp(data->level / kLevelsPerTitle, 0, kLastTitle);
-        char key[32];
-        std::snprintf(key, sizeof key, "level_title_%d", title);
-        _titleLabel->setString(text(key));
+        _titleLabel->setString(text(leveltitles::keyFor(data->level).c_str()));
         _titleLabel->setScale(_titleScale);
         _titleLabel->setPosition(_titlePlace);
         if (_titleLabel->getContentSize().width * _titleScale > _titleRoom) {

@@ -89,6 +89,7 @@ class GameTopLayer : public plume::Layer, public KTDataChangeListener {
     int _timerSeconds = kFreeGoldSeconds;
     int _introPercent = 0;
     bool _introRunning = false;
+    bool _entered = false; // the first moveIn, when the hunt starts, has run
     bool _propPanelOpen = false;
     bool _propPanelMoving = false;
     int _propButtonTurns = 0;
@@ -96,6 +97,7 @@ class GameTopLayer : public plume::Layer, public KTDataChangeListener {
     std::array<plume::RefPtr<SkillButton>, kPropButtons> _propButtons;
     plume::MenuItem* _propButton = nullptr;
     plume::Sprite* _propPanel = nullptr;
+    float _propPanelOpenScaleY = 1.f;
     plume::Sprite* _levelBar = nullptr;
     plume::Sprite* _levelNameBg = nullptr;
     plume::Sprite* _levelBg = nullptr;

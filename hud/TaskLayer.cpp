@@ -14,6 +14,7 @@
 #include "field/FieldServices.h"
 #include "hud/GoldenEggsLayer.h"
 #include "hud/TaskPanel.h"
+#include "toolkit/FreeGoldRestMark.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
@@ -146,6 +147,7 @@ void TaskLayer::buildButtons() {
         if (_freeGoldButton) {
             _freeGoldButton->setPosition(onWindow(kFreeGoldButtonPlace));
             _freeGoldButton->setScale(kFreeGoldButtonScale);
+            FreeGoldRestMark::attachTo(_freeGoldButton);
             items.push_back(_freeGoldButton);
         }
     }
@@ -299,6 +301,9 @@ void TaskLayer::onEggBtn(plume::Ref*) {
 
 void TaskLayer::onFreeGoldBtn(plume::Ref*) {
     KTSoundEngine::getInstance()->playEffect(kSoundIn);
+    if (FreeGoldRestMark* rest = FreeGoldRestMark::of(_freeGoldButton); rest && rest->refusesTap()) {
+        return;
+    }
     PlatformHandler::showRewardAd();
 }
 

@@ -17,7 +17,9 @@
 #include "menus/AchieveListLayer.h"
 #include "menus/Bubble.h"
 #include "menus/MenuRow.h"
+#include "menus/MenuStanding.h"
 #include "menus/SettingLayer.h"
+#include "toolkit/FreeGoldRestMark.h"
 #include "toolkit/GameFlow.h"
 #include "toolkit/KTBackdrop.h"
 #include "toolkit/KTButtonUtils.h"
@@ -93,6 +95,8 @@ struct FixedButton {
     Handler handler;
 };
 constexpr float kOnBar = -1.f;
+// The player's standing waits this share of the window above its place while a panel is open.
+constexpr float kStandingHiddenHeight = 0.3f;
 constexpr std::array<FixedButton, 3> kFixedButtons = {{
     {"btn_start_nor.png",
      "btn_start_dow.png",
@@ -241,6 +245,9 @@ bool MenuLayer::init() {
     addChild(_bottomBar);
 
     buildButtons();
+    if ((_standing = MenuStanding::create())) {
+        addChild(_standing);
+    }
 
     schedule(&MenuLayer::animalTimer, kAnimalTick);
     schedule(&MenuLayer::animationTimer, kWaveCycleSeconds);
@@ -321,12 +328,17 @@ void MenuLayer::buildButtons() {
         const Vec2 at{button.place.x * win.width,
                       button.place.y == kOnBar ? barTop : button.place.y * win.height};
         const ButtonLabel& label = button.label;
-        add(label.textKey == nullptr
+        plume::MenuItemSprite* item =
+            label.textKey == nullptr
                 ? KTButtonUtils::createIconBtn(button.normal, button.pressed, "", callbackFor(button.handler))
                 : KTButtonUtils::createIconBtnWithLabel(
                       button.normal, button.pressed, texts->getStringByName(label.textKey), label.fontSize,
-                      label.color, 2, label.outline, label.place, callbackFor(button.handler)),
-            at);
+                      label.color, 2, label.outline, label.place, callbackFor(button.handler));
+        if (button.handler == &MenuLayer::freegoldCallback) {
+            _freeGoldButton = item;
+            FreeGoldRestMark::attachTo(item);
+        }
+        add(item, at);
     }
 
     const auto places =
@@ -424,6 +436,12 @@ void MenuLayer::moveCallback(plume::Node* node) {
 
 void MenuLayer::showBanner() {
     const plume::Size win = winSize();
+    if (_standing) {
+        _standing->stopAllActionsByTag(kBannerActionTag);
+        _standing->runAction(tagged(
+            plume::Sequence::create(plume::DelayTime::create(kPopWait),
+                                    plume::EaseBackOut::create(plume::MoveTo::create(kPopSeconds, {})))));
+    }
     _bottomBar->stopAllActionsByTag(kBannerActionTag);
     _bottomBar->runAction(tagged(
         plume::MoveTo::create(kBannerInSeconds, {win.width * 0.5f, _bottomBar->getContentSize().height})));
@@ -453,6 +471,12 @@ void MenuLayer::showBanner() {
 
 void MenuLayer::hideBanner() {
     const plume::Size win = winSize();
+    // Up and away as the field's top bar goes: a panel shows the gold itself where it matters.
+    if (_standing) {
+        _standing->stopAllActionsByTag(kBannerActionTag);
+        _standing->runAction(tagged(plume::EaseBackIn::create(
+            plume::MoveTo::create(kHideSeconds, {0.f, win.height * kStandingHiddenHeight}))));
+    }
     for (const auto& button : _menu->getChildren()) {
         button->stopAllActionsByTag(kBannerActionTag);
         button->runAction(tagged(plume::EaseBackIn::create(plume::ScaleTo::create(kHideSeconds, 0.f))));
@@ -549,6 +573,9 @@ void MenuLayer::openOverlay(KTExitableLayer* panel) {
 
 void MenuLayer::freegoldCallback(plume::Ref*) {
     playClick();
+    if (FreeGoldRestMark* rest = FreeGoldRestMark::of(_freeGoldButton); rest && rest->refusesTap()) {
+        return;
+    }
     PlatformHandler::showRewardAd();
 }
 

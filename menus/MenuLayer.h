@@ -19,10 +19,12 @@
 
 namespace plume {
 class Menu;
+class MenuItemSprite;
 class Sprite;
 } // namespace plume
 
 class KTExitableLayer;
+class MenuStanding;
 
 class MenuLayer : public plume::Layer {
   public:
@@ -62,6 +64,7 @@ class MenuLayer : public plume::Layer {
 
     plume::Menu* getMenu() const { return _menu; }
     plume::Sprite* getBottomBar() const { return _bottomBar; }
+    MenuStanding* getStanding() const { return _standing; }
     float getTitleScale() const { return _titleScale; }
     const std::vector<plume::RefPtr<plume::Node>>& getMovingAnimals() const { return _movingAnimals; }
 
@@ -80,6 +83,8 @@ class MenuLayer : public plume::Layer {
 
     plume::Menu* _menu = nullptr;
     plume::Sprite* _bottomBar = nullptr;
+    plume::MenuItemSprite* _freeGoldButton = nullptr; // in _menu, held by its child list
+    MenuStanding* _standing = nullptr;                // a child, held by the child list
     float _titleScale = 1.f;
     bool _chineseTitle = false;
     // The next scene has been asked for (it comes with the next frame): a second press of start or

@@ -34,10 +34,11 @@ if [[ "${CI:-}" == "true" ]]; then
   # clang-tidy over what the last landing changed (the whole tree takes a quarter of an hour on two
   # cores): it reads the dev build's compile commands, and ninja's record of who includes what.
   step "clang-tidy" scripts/tidy.sh --changed
-  # Every file reader fuzzed for 30 s from its seed corpus; the ten-minute soak of the self-playing
-  # field and the random player's runs under the sanitizers.
+  # Every file reader fuzzed for 30 s from its seed corpus (side by side, a core each); the
+  # ten-minute soak of the self-playing field and the random player's runs under the sanitizers,
+  # each on a core of its own too.
   step "fuzz" scripts/fuzz.sh 30
-  step "soaks" ctest --test-dir build/dev -L soak-ci --output-on-failure
+  step "soaks" ctest --test-dir build/dev -L soak-ci --output-on-failure -j "$(nproc)"
 fi
 step "dev tests" ctest --preset dev
 if [[ "${CI:-}" == "true" ]]; then

@@ -55,10 +55,14 @@ void KTTextManager::releaseInstance() {
 }
 
 void KTTextManager::loadKTStringData() {
-    _texts.clear();
-    _loadedFile.clear();
+    _loadedFile = readTable(deviceLanguage(), _texts);
+}
+
+std::string KTTextManager::readTable(plume::LanguageType language,
+                                     std::unordered_map<std::string, std::string>& texts) {
+    texts.clear();
     const plume::FileUtils& files = plume::FileUtils::getInstance();
-    std::string name = fileNameFor(deviceLanguage());
+    std::string name = fileNameFor(language);
     std::string path = files.fullPathForFilename(name);
     if (path.empty() && name != kEnglishFileName) {
         plume::log("text file %s is not shipped; reading %s", name.c_str(), kEnglishFileName);
@@ -67,7 +71,7 @@ void KTTextManager::loadKTStringData() {
     }
     if (path.empty()) {
         plume::log("text file %s is missing: every text is empty", kEnglishFileName);
-        return;
+        return {};
     }
     const plume::ValueMap map = files.getValueMapFromFile(path);
     int skipped = 0;
@@ -77,12 +81,25 @@ void KTTextManager::loadKTStringData() {
             ++skipped;
             continue;
         }
-        _texts[key] = value.asString();
+        texts[key] = value.asString();
     }
     if (skipped > 0) {
         plume::log("text file %s: %d entries are not texts and are ignored", name.c_str(), skipped);
     }
-    _loadedFile = name;
+    return name;
+}
+
+std::string KTTextManager::textIn(plume::LanguageType language, const char* key) {
+    std::unordered_map<std::string, std::string> texts;
+    const std::string file = readTable(language, texts);
+    const auto it = key ? texts.find(key) : texts.end();
+    if (it == texts.end()) {
+        plume::log("text key \"%s\" is not in %s", key ? key : "",
+                   file.empty() ? "any text file" : file.c_str());
+        return {};
+    }
+    std::string text = it->second;
+    return replaceAll(text, "\\", "\n");
 }
 
 std::string KTTextManager::getStringByName(const char* key) {

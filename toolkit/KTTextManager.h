@@ -7,6 +7,7 @@
 // language variant. Main thread only.
 #pragma once
 
+#include "engine/core/app/Application.h"
 #include "engine/core/base/Ref.h"
 
 #include <string>
@@ -20,6 +21,10 @@ class KTTextManager : public plume::Ref {
     // Chooses and reads the language file, replacing what was loaded.
     void loadKTStringData();
     std::string getStringByName(const char* key);
+    // The text of `key` in `language`'s table (or the English one where that is not shipped), read
+    // from the file for this one call: for words a program shows before the game has started, when
+    // there is no device language yet. "" (logged) for an unknown key.
+    static std::string textIn(plume::LanguageType language, const char* key);
     // Replaces every occurrence of `from`, left to right, never searching inside an inserted `to`.
     static std::string replaceAll(std::string& text, const std::string& from, const std::string& to);
     // "switch_on.png" -> "switch_on_ru.png" on a Russian device: the picture of the language with a
@@ -32,6 +37,9 @@ class KTTextManager : public plume::Ref {
 
   private:
     KTTextManager() = default;
+    // Fills `texts` from the table of `language`; the file read, or "" when there is none.
+    static std::string readTable(plume::LanguageType language,
+                                 std::unordered_map<std::string, std::string>& texts);
     std::unordered_map<std::string, std::string> _texts;
     std::string _loadedFile;
 };

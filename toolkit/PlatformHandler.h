@@ -44,6 +44,9 @@ extern "C" {
 void Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdHandle(void* env, void* clazz, unsigned char ok);
 void Java_com_qvzt_kwlibs_KWPlatformHandler_interstitialAdReady(void* env, void* clazz);
 void Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdReady(void* env, void* clazz);
+// The platform side rests between reward videos: the next is ready in `seconds` (0: ready now).
+// Told whenever the whole seconds change, for the free-gold buttons (RewardAdRest).
+void Java_com_qvzt_kwlibs_KWPlatformHandler_rewardAdRest(void* env, void* clazz, int seconds);
 // The outcome of purchaseItemByIndex(index); a platform side that sells reports every purchase here.
 void Java_com_qvzt_kwlibs_KWPlatformHandler_purchaseEndHandle(void* env, void* clazz, unsigned char ok,
                                                               int index);

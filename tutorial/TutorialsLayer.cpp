@@ -17,6 +17,7 @@
 #include "field/FieldRandom.h"
 #include "field/Light.h"
 #include "field/Net.h"
+#include "hud/PropColumnFrame.h"
 #include "hud/TipsLayer.h"
 #include "hud/WeaponFan.h"
 #include "toolkit/GameFlow.h"
@@ -533,7 +534,14 @@ void TutorialsLayer::touchHandleByIndex(int step) {
 void TutorialsLayer::popPropColumn() {
     const plume::Size win = winSize();
     if (plume::Node* panel = getChildByTag(kTagTutorialPropPanel)) {
-        panel->runAction(plume::ScaleTo::create(kPanelOpenSeconds, 1.f, win.height / 768.f));
+        float lowest = panel->getPositionY();
+        for (int i = 0; i < 5; ++i) {
+            if (const plume::Node* prop = getChildByTag(kTagTutorialFirstProp + i)) {
+                lowest = std::min(lowest, prop->getPositionY() - prop->getContentSize().height / 2.f);
+            }
+        }
+        panel->runAction(plume::ScaleTo::create(kPanelOpenSeconds, 1.f,
+                                                propcolumn::openScaleY(*panel, lowest, win.height / 768.f)));
     }
     for (int i = 0; i < 5; ++i) {
         if (plume::Node* prop = getChildByTag(kTagTutorialFirstProp + i)) {

@@ -156,10 +156,7 @@ void TutorialsLayer::addCoin(int amount, const Vec2& position) {
     if (FlyCoin* coin = FlyCoin::create(position, amount, true)) {
         addChild(coin, kCoinZ);
     }
-    if (FloatNum* number = FloatNum::create(amount, 2.f)) {
-        number->setPosition(position + Vec2{40.f, 0.f});
-        addChild(number, kCoinZ);
-    }
+    FloatNum::addToField(*this, FloatNum::create(amount, 2.f), position + Vec2{40.f, 0.f}, kCoinZ);
 }
 
 void TutorialsLayer::createAnimalQuene() {

@@ -40,6 +40,7 @@ constexpr int kSingle = -1;
 //     minutes and seconds allowed.
 //   task_next_lab: minutes and seconds to the next task (one countdown).
 //   desktop_reward_wait: minutes and seconds until the next reward video is ready.
+//   desktop_folder_in_use: the data folder another copy of the game owns.
 constexpr ExpectedKey kKeys[] = {
     // Game-wide notices.
     {"prompt_1", kSingle, kSingle, ""},
@@ -57,6 +58,7 @@ constexpr ExpectedKey kKeys[] = {
     // The desktop platform side: the exit dialog, the reward countdown, sharing.
     {"desktop_exit_title", kSingle, kSingle, ""},
     {"desktop_exit_saved", kSingle, kSingle, ""},
+    {"desktop_exit_not_saved", kSingle, kSingle, ""},
     {"desktop_exit_quit", kSingle, kSingle, ""},
     {"desktop_exit_cancel", kSingle, kSingle, ""},
     {"desktop_reward_title", kSingle, kSingle, ""},
@@ -64,6 +66,9 @@ constexpr ExpectedKey kKeys[] = {
     {"desktop_reward_wait", kSingle, kSingle, "dd"},
     {"desktop_share_copied", kSingle, kSingle, ""},
     {"desktop_share_failed", kSingle, kSingle, ""},
+    // The message box of a second copy refused the data folder.
+    {"desktop_folder_in_use_title", kSingle, kSingle, ""},
+    {"desktop_folder_in_use", kSingle, kSingle, "s"},
     // The browser page on a phone: the notice that asks to turn the phone.
     {"web_turn_phone", kSingle, kSingle, ""},
     // Main menu.

@@ -1,10 +1,12 @@
 // Coins, floating numbers and eggs: what a catch pays, when it is credited, and where things fly.
+#include "engine/core/scene/Label.h"
 #include "engine/core/scene/LabelAtlas.h"
 #include "field/FieldHarness.h"
 #include "field/FloatNum.h"
 #include "field/FlyCoin.h"
 #include "field/FlyEgg.h"
 #include "support/ChildrenOf.h"
+#include "toolkit/KTLabelUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,46 @@ TEST(Flyers, DoubleGoldMakesTwoCoinsAndShowsTheDoubledAmount) {
     EXPECT_EQ(FieldHarness::gold(), gold + 10);
     EXPECT_EQ(GameData::shareData()->power, 10);
     EXPECT_TRUE(childrenOf<FloatNum>(field).empty()) << "the number is gone after its two seconds";
+}
+
+// Where the number stands on the screen, sign and digits.
+plume::Rect screenBox(const FloatNum& number) {
+    const plume::Rect own = number.getShownBox();
+    const plume::Vec2 at = number.convertToWorldSpace(own.origin);
+    return {at, own.size};
+}
+
+TEST(Flyers, NumbersOfCatchesInOnePlaceStandApartAndClearOfTheTextsOverTheSky) {
+    FieldHarness h;
+    GameScene* scene = h.startQuietField();
+    GameMainLayer* field = scene->getMainLayer();
+    FieldHarness::holdSpawning();
+    // A net full of birds: five catches paid at nearly the same point.
+    for (int i = 0; i < 5; ++i) {
+        scene->addFlyCoin(5 + i, {500.f + 3.f * static_cast<float>(i), 300.f});
+    }
+    const auto numbers = childrenOf<FloatNum>(field);
+    ASSERT_EQ(numbers.size(), 5u);
+    h.engine().advanceSeconds(1.0);
+    for (std::size_t a = 0; a < numbers.size(); ++a) {
+        for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+            EXPECT_FALSE(screenBox(*numbers[a]).intersectsRect(screenBox(*numbers[b])))
+                << "numbers " << a << " and " << b << " rise over each other";
+        }
+    }
+
+    // A hint over the sky just above a catch: the number does not rise into it.
+    plume::Label* hint = KTLabelUtils::createLabelWithFontSizeAndColor("Tap the sky to fire!", 24.f);
+    ASSERT_NE(hint, nullptr);
+    hint->setPosition(300.f, 420.f);
+    scene->addChild(hint, 50);
+    const plume::Rect words = hint->getBoundingBox();
+    scene->addFlyCoin(7, {300.f - 40.f, 380.f});
+    FloatNum* below = childrenOf<FloatNum>(field).back();
+    for (int step = 0; step < 20; ++step) {
+        EXPECT_FALSE(screenBox(*below).intersectsRect(words)) << "at step " << step;
+        h.engine().advanceSeconds(0.1);
+    }
 }
 
 TEST(Flyers, ShowCoinFliesAndSoundsButCreditsNothing) {

@@ -3,6 +3,7 @@
 #include "HardeningSupport.h"
 #include "data/GameData.h"
 #include "engine/core/storage/UserDefault.h"
+#include "support/FailingDisk.h"
 #include "support/GameHarness.h"
 #include "toolkit/KTTextManager.h"
 
@@ -16,6 +17,7 @@ namespace plume::hardening {
 namespace {
 
 namespace fs = std::filesystem;
+using plumewing::test::FailingDisk;
 using plumewing::test::GameHarness;
 
 std::string readWhole(const fs::path& path) {
@@ -65,47 +67,6 @@ TEST(UncheckedSaveTest, AnEmptyUncheckedSaveOverAGoodOneLosesNothing) {
     }
     EXPECT_TRUE(keptAside) << "the empty file is kept aside, as any file that holds no save";
 }
-
-// The real file calls, with every write failing with `error` while `failing`, and every write
-// larger than `room` failing as on a nearly full disk.
-class FailingDisk final : public StorageFileSystem {
-  public:
-    explicit FailingDisk(int error) : _error(error) {}
-    bool failing = false;
-    std::size_t room = std::numeric_limits<std::size_t>::max();
-
-    bool writeFile(const std::string& path, std::string_view data) override {
-        return refused(data.size()) ? false : _real.writeFile(path, data);
-    }
-    bool syncFile(const std::string& path) override { return _real.syncFile(path); }
-    bool rename(const std::string& from, const std::string& to) override { return _real.rename(from, to); }
-    bool link(const std::string& existing, const std::string& to) override {
-        return _real.link(existing, to);
-    }
-    bool syncDirectory(const std::string& directory) override { return _real.syncDirectory(directory); }
-    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
-        return _real.readFile(path, out, mostBytes);
-    }
-    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
-        return _real.filesStartingWith(pathPrefix);
-    }
-    bool removeFile(const std::string& path) override { return _real.removeFile(path); }
-    bool exists(const std::string& path) override { return _real.exists(path); }
-    bool createDirectories(const std::string& directory) override {
-        return _real.createDirectories(directory);
-    }
-
-  private:
-    bool refused(std::size_t bytes) {
-        if (failing || bytes > room) {
-            errno = failing ? _error : ENOSPC;
-            return true;
-        }
-        return false;
-    }
-    int _error;
-    PosixStorageFileSystem _real;
-};
 
 std::size_t toastsSaying(GameHarness& game, const char* textKey) {
     const std::string text = KTTextManager::getInstance()->getStringByName(textKey);

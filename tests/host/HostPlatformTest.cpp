@@ -2,17 +2,27 @@
 // countdown, driven by frames and taps as the desktop program drives them.
 #include "host/HostPlatform.h"
 
+#include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
 #include "engine/core/base/MainThreadQueue.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/input/EventListenerTouch.h"
+#include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Scene.h"
+#include "engine/core/storage/UserDefault.h"
 #include "host/RewardVideoFill.h"
+#include "host/ScreenView.h"
+#include "hud/TaskLayer.h"
 #include "support/EngineHarness.h"
+#include "support/FailingDisk.h"
 #include "support/GameHarness.h"
+#include "support/HuntingField.h"
+#include "support/PanelProbe.h"
+#include "toolkit/FreeGoldRestMark.h"
 #include "toolkit/PlatformHandler.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -210,6 +220,45 @@ TEST_F(HostRewardTest, BackDuringTheCountdownReportsFailureAndPaysNothing) {
     EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), goldBefore);
 }
 
+// The exit dialog tells the truth about the save: the gold is saved while saves work, and while
+// they fail (a full disk, a read-only folder) what was won since the last one will be lost; once a
+// save works again, it says the gold is saved again.
+TEST(HostExitDialogTest, SaysTheGoldIsSavedOnlyWhileSavesWork) {
+    test::FailingDisk disk(ENOSPC);
+    plume::UserDefault::setFileSystem(&disk);
+    {
+        test::GameHarness game;
+        ASSERT_TRUE(game.launch());
+        HostPlatform platform([] {}, [](const std::string&) { return true; });
+        plume::PlatformChannel::install(&platform);
+        auto exitDialogSays = [&](const std::string& words) {
+            PlatformHandler::showExitView();
+            const std::vector<std::string> shown = platform.modalWords();
+            platform.backKey();
+            return std::find(shown.begin(), shown.end(), words) != shown.end();
+        };
+        const std::string saved = "Your gold is saved.";
+        const std::string lost = "Saving is failing: what you won since the last save will be lost.";
+        EXPECT_TRUE(exitDialogSays(saved));
+        EXPECT_FALSE(exitDialogSays(lost));
+
+        disk.failing = true;
+        GameData::shareData()->gold = KTEncryptData(3100u);
+        game.enterBackground(); // a save, which fails
+        game.enterForeground();
+        EXPECT_TRUE(exitDialogSays(lost));
+        EXPECT_FALSE(exitDialogSays(saved));
+
+        disk.failing = false;
+        game.enterBackground();
+        game.enterForeground();
+        EXPECT_TRUE(exitDialogSays(saved));
+        plume::PlatformChannel::install(nullptr);
+        game.shutdown(false);
+    }
+    plume::UserDefault::setFileSystem(nullptr);
+}
+
 // A phone has only so many videos to show: after one watched to its end the next is ready only after
 // a rest of play; asking sooner fails as a phone's would, and the player is told how long to wait.
 struct DesktopRewardFillTest : HostRewardTest {
@@ -276,6 +325,53 @@ TEST_F(DesktopRewardFillTest, TheRestLeftIsKeptAcrossARestartOfTheProgram) {
     expectRefused(again, "2:20");
     again.update(rest - 100.f);
     watchAVideo(again);
+}
+
+// The free-gold buttons show the rest: dimmed, with the time left over the coins, and a tap during it
+// asks the platform side for nothing (so no "could not be played"); after it they are as before.
+TEST_F(DesktopRewardFillTest, TheFreeGoldButtonsShowTheRestAndATapDuringItAsksForNoVideo) {
+    ASSERT_TRUE(launched);
+    game.advanceSeconds(1.0);
+    // The menu's button.
+    plume::MenuItem* button = screen::buttonReading(*screen::running(), screen::textOf("menu_str_free_gold"));
+    ASSERT_NE(button, nullptr);
+    FreeGoldRestMark* mark = FreeGoldRestMark::of(button);
+    ASSERT_NE(mark, nullptr);
+    const plume::Node* coins = static_cast<plume::MenuItemSprite*>(button)->getNormalImage();
+    EXPECT_FALSE(mark->isResting()) << "a first start has a video ready";
+    EXPECT_EQ(coins->getColor(), plume::Color3B::WHITE);
+
+    watchAVideo(platform);
+    play(platform, 0.5f);
+    EXPECT_EQ(mark->getShownTime(), "4:00");
+    EXPECT_NE(coins->getColor(), plume::Color3B::WHITE) << "dimmed while it rests";
+    const unsigned gold = GameData::shareData()->gold;
+    game.tap(plumewing::test::screenCentre(button));
+    play(platform, 0.5f);
+    EXPECT_FALSE(platform.isRewardShown());
+    EXPECT_FALSE(platform.isToastShown()) << "no failure to report: nothing was asked";
+    EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), gold);
+    play(platform, 65.f);
+    EXPECT_EQ(mark->getShownTime(), "2:54") << "it counts down with the play";
+
+    // The field's button shows the same rest.
+    GameScene* scene = plumewing::test::enterHuntingField(game);
+    ASSERT_NE(scene, nullptr);
+    play(platform, 1.f);
+    FreeGoldRestMark* fieldMark = FreeGoldRestMark::of(scene->getTaskLayer()->getFreeGoldButton());
+    ASSERT_NE(fieldMark, nullptr);
+    EXPECT_EQ(fieldMark->getShownTime(), "2:53");
+    scene->getTaskLayer()->onFreeGoldBtn(nullptr);
+    EXPECT_FALSE(platform.isRewardShown());
+
+    platform.update(rest);
+    play(platform, 0.1f);
+    EXPECT_FALSE(fieldMark->isResting());
+    EXPECT_EQ(fieldMark->getShownTime(), "");
+    EXPECT_EQ(scene->getTaskLayer()->getFreeGoldButton()->getNormalImage()->getColor(),
+              plume::Color3B::WHITE);
+    scene->getTaskLayer()->onFreeGoldBtn(nullptr);
+    EXPECT_TRUE(platform.isRewardShown()) << "ready again: the tap plays a video";
 }
 
 // The platform side speaks the player's language from the game's text tables, and falls back to

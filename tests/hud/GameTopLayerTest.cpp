@@ -164,6 +164,32 @@ TEST_F(TopBar, TheIntroFillsAtTwentyPercentASecondUpToTheProgress) {
     EXPECT_FLOAT_EQ(top->getExpBar()->getPercentage(), 50.f);
 }
 
+// The title and its ribbon grow in once, when the hunt starts; the bar that slides back after a
+// panel (paused, even in the middle of its first intro) brings them as they were, never blank.
+TEST_F(TopBar, AfterAPanelTheTitleComesBackShownAndOnlyTheFirstEntranceGrowsIt) {
+    plume::Label* title = top->getTitleLabel();
+    plume::Node* ribbon = nullptr;
+    for (const auto& child : title->getParent()->getChildren()) {
+        if (child->getLocalZOrder() < 0 &&
+            child->getPositionY() > 0.5f * title->getParent()->getContentSize().height) {
+            ribbon = child.get();
+        }
+    }
+    ASSERT_NE(ribbon, nullptr);
+    for (const double pausedAfter : {0.3, 3.0}) {
+        h.engine().advanceSeconds(pausedAfter);
+        top->moveOut();
+        h.engine().advanceSeconds(1.0);
+        top->moveIn();
+        for (int step = 0; step < 20; ++step) {
+            EXPECT_EQ(title->getOpacity(), 255) << "paused after " << pausedAfter << " s, at step " << step;
+            EXPECT_FLOAT_EQ(ribbon->getScaleX(), 1.f)
+                << "paused after " << pausedAfter << " s, at step " << step;
+            h.engine().advanceSeconds(0.1);
+        }
+    }
+}
+
 TEST_F(TopBar, FreeGoldCountsBelowTwoHundredAndPaysFiftyEveryMinute) {
     FieldHarness::setGold(199);
     GameData::shareData()->dataChanged();

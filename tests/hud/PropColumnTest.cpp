@@ -45,6 +45,20 @@ class PropColumn : public TopBarField {
     static int fieldNets() { return static_cast<int>(FieldHarness::field()->getNets().size()); }
 };
 
+// Opened, the column's frame reaches below its last button, so the frame's border passes under it.
+TEST_F(PropColumn, TheOpenFrameHoldsEveryButtonAboveItsBottomBorder) {
+    openColumn();
+    const plume::Node* frame = top->getChildByTag(GameTopLayer::kTagPropPanel);
+    ASSERT_NE(frame, nullptr);
+    const float frameBottom = frame->getBoundingBox().getMinY();
+    // The border in the picture: 4 points in from its edge, 4 wide.
+    const float borderTop = frameBottom + 8.f;
+    for (int i = 0; i < GameTopLayer::kPropButtons; ++i) {
+        const float buttonBottom = worldPlace(prop(i)).y - prop(i)->getBtnSize().height / 2.f;
+        EXPECT_GT(buttonBottom, borderTop) << "button " << i;
+    }
+}
+
 TEST_F(PropColumn, OpensAndFoldsInTurnAndIgnoresPressesWhileMoving) {
     pressPropButton();
     EXPECT_TRUE(top->isPropPanelOpen());

@@ -11,9 +11,11 @@
 #include "field/AnimalItem.h"
 #include "menus/Bubble.h"
 #include "menus/MenuRow.h"
+#include "menus/MenuStanding.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "toolkit/KTExitableLayer.h"
+#include "toolkit/KTTextManager.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,32 @@ TEST_F(MenuTest, AScreenThatCannotBeMadeLeavesTheMenuWorkingAndTheTutorialStillT
     EXPECT_NE(nullptr, dynamic_cast<TutorialsScene*>(running()));
     EXPECT_EQ(SCENE_ROOM_SELECT, GameLogic::getInstance()->getOriginSceneId());
     EXPECT_FALSE(GameData::shareData()->firstPlay);
+}
+
+// The menu shows the level, its title and the gold of the save, and gold paid on the menu arrives on
+// the counter; under a panel the standing goes up and away with the rest of the banner.
+TEST_F(MenuTest, TheMenuShowsTheLevelItsTitleAndTheGold) {
+    ASSERT_TRUE(game.launch());
+    GameData::shareData()->level = 17;
+    GameData::shareData()->gold = KTEncryptData(123456u);
+    ASSERT_TRUE(game.restart());
+    MenuLayer* layer = openMenu();
+    MenuStanding* standing = layer->getStanding();
+    ASSERT_NE(standing, nullptr);
+    EXPECT_EQ(standing->getShownLevel(), "17");
+    EXPECT_EQ(standing->getShownTitle(), KTTextManager::getInstance()->getStringByName("level_title_2"));
+    EXPECT_EQ(standing->getShownGold(), "0123456");
+
+    GameLogic::getInstance()->viewRewardAdHandler(true, 100);
+    game.stepFrames(2);
+    EXPECT_EQ(standing->getShownGold(), "0123556");
+
+    openOverlay(layer);
+    game.advanceSeconds(1.0);
+    EXPECT_GT(standing->getPositionY(), 100.f) << "out of sight above the window";
+    layer->showBanner();
+    game.advanceSeconds(1.0);
+    EXPECT_FLOAT_EQ(standing->getPositionY(), 0.f);
 }
 
 TEST_F(MenuTest, FreeGoldAsksThePlatformForAVideo) {

@@ -18,6 +18,7 @@
 #include "hud/ItemPanel.h"
 #include "hud/StoreBalance.h"
 #include "hud/ToggleItem.h"
+#include "menus/MenuLayer.h"
 #include "support/ChildrenOf.h"
 #include "support/GameHarness.h"
 #include "support/HuntingField.h"
@@ -25,6 +26,7 @@
 #include "toolkit/KTTextManager.h"
 #include "toolkit/KTWaitingLayer.h"
 #include "toolkit/PromptLayer.h"
+#include "toolkit/ShownTexts.h"
 
 #include <algorithm>
 #include <climits>
@@ -105,6 +107,49 @@ class Store : public ::testing::Test {
 
     GameHarness game;
 };
+
+// An achievement earned while shopping (the first cannon bought), or just before the store opens
+// (the reward video that paid it), rests where it hides none of the store's words: the cards' names,
+// prices and marks, the tabs, the title and the balance.
+class StoreToast : public Store, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StoreToast, TheAchievementToastRestsClearOfTheStoresWords) {
+    const bool earnedBeforeTheStoreOpened = GetParam();
+    game.advanceSeconds(1.0);
+    MenuLayer* menu = plume::test::firstChildOf<MenuLayer>(plume::Director::getInstance()->getRunningScene());
+    ASSERT_NE(menu, nullptr);
+    if (earnedBeforeTheStoreOpened) {
+        GameLogic::getInstance()->showAchievement(3);
+        game.advanceSeconds(0.3);
+    }
+    menu->storeCallback(nullptr);
+    game.advanceSeconds(1.0);
+    StoreLayer* store = openPanel<StoreLayer>();
+    ASSERT_NE(store, nullptr);
+    const std::vector<plume::Rect> words = shownTextBoxes(*store, 0.f);
+    ASSERT_GT(words.size(), 8u);
+    if (!earnedBeforeTheStoreOpened) {
+        GameLogic::getInstance()->showAchievement(3);
+    }
+    game.advanceSeconds(1.6);
+    plume::Sprite* toast = nullptr;
+    for (const auto& child : plume::Director::getInstance()->getRunningScene()->getChildren()) {
+        if (auto* sprite = dynamic_cast<plume::Sprite*>(child.get());
+            sprite && sprite->getLocalZOrder() == 20) {
+            toast = sprite;
+        }
+    }
+    ASSERT_NE(toast, nullptr);
+    const plume::Rect box = boxOnScreen(*toast, {{}, toast->getContentSize()}, 0.f);
+    EXPECT_GE(box.getMinY(), 0.f);
+    EXPECT_LE(box.getMaxY(), 640.f);
+    for (const plume::Rect& word : words) {
+        EXPECT_FALSE(box.intersectsRect(word))
+            << "covers the words at " << word.getMinX() << "," << word.getMinY();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EarnedBeforeTheStoreOpened, StoreToast, ::testing::Bool());
 
 TEST_F(Store, EveryCardChargesThePriceItShowsAndTheExactPriceLeavesNothing) {
     GameData* data = GameData::shareData();

@@ -8,6 +8,7 @@
 #include "engine/core/base/Clock.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/scene/MenuItemToggle.h"
+#include "engine/core/scene/ScrollView.h"
 #include "engine/sdl/input/SdlEventPump.h"
 #include "engine/sdl/input/SdlSyntheticEvent.h"
 #include "field/GameMainLayer.h"
@@ -15,6 +16,9 @@
 #include "host/ScreenView.h"
 #include "hud/GameBottomLayer.h"
 #include "hud/PauseLayer.h"
+#include "hud/StoreLayer.h"
+#include "hud/ToggleItem.h"
+#include "menus/AchieveListLayer.h"
 #include "menus/MenuLayer.h"
 #include "menus/SettingLayer.h"
 #include "support/ChildrenOf.h"
@@ -432,5 +436,87 @@ TEST_P(HostPauseKeyTest, OverThePausePanelTheKeyPressesContinueAndTheHuntResumes
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HostPauseKeyTest, ::testing::Values(Kind::PKey, Kind::SpaceKey));
+
+// The wheel over the menu's panels: the store's sideways row of cards and the achievements' column.
+class HostWheelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.launch());
+        game.advanceSeconds(1.0);
+        menu = plume::test::firstChildOf<MenuLayer>(plume::Director::getInstance()->getRunningScene());
+        ASSERT_NE(menu, nullptr);
+    }
+    void wheel(int notches) {
+        SdlSyntheticEvent{Kind::Wheel, 0.f, static_cast<float>(notches)}.feed(pump, controls);
+    }
+    // The list's offset along its axis after `notches` and the glide that follows.
+    float afterWheel(const plume::ScrollView& list, int notches) {
+        wheel(notches);
+        game.advanceSeconds(0.5);
+        const Vec2 offset = list.getContentOffset();
+        return list.getDirection() == plume::ScrollView::Direction::VERTICAL ? offset.y : offset.x;
+    }
+
+    plumewing::test::GameHarness game;
+    MenuLayer* menu = nullptr;
+    plume::SdlEventPump pump{plume::SdlOutputSize{{1136.f, 640.f}, {1136.f, 640.f}}, {1136.f, 640.f}};
+    GameRoad road;
+    HostControls controls{road};
+};
+
+TEST_F(HostWheelTest, TheWheelScrollsTheAchievementsDownAndBackUpAndStopsAtTheEnds) {
+    menu->achieveCallback(nullptr);
+    game.advanceSeconds(0.6);
+    auto* panel = plumewing::test::openPanel<AchieveListLayer>();
+    ASSERT_NE(panel, nullptr);
+    const plume::ScrollView& list = *panel->getList();
+    const float top = list.minContainerOffset().y;
+    ASSERT_LT(top, -200.f) << "the list is longer than its window";
+    ASSERT_FLOAT_EQ(list.getContentOffset().y, top) << "it opens on its top row";
+
+    EXPECT_FLOAT_EQ(afterWheel(list, 1), top) << "up at the top stays there";
+    const float oneDown = afterWheel(list, -1);
+    EXPECT_NEAR(oneDown - top, list.getViewSize().height / 4.f, 0.5f) << "down shows the rows below";
+    // Notches faster than the glide add up.
+    wheel(-1);
+    game.advanceSeconds(0.05);
+    EXPECT_NEAR(afterWheel(list, -1) - oneDown, list.getViewSize().height / 2.f, 0.5f);
+    EXPECT_FLOAT_EQ(afterWheel(list, -1000), 0.f) << "a long spin stops at the last row";
+    EXPECT_FLOAT_EQ(afterWheel(list, 1000), top) << "and back up at the first";
+}
+
+TEST_F(HostWheelTest, TheWheelScrollsTheStoresCardsUnlessADetailPanelLiesOverThem) {
+    menu->storeCallback(nullptr);
+    game.advanceSeconds(0.6);
+    auto* store = plumewing::test::openPanel<StoreLayer>();
+    ASSERT_NE(store, nullptr);
+    const plume::ScrollView& cards = *store->getItemList();
+    ASSERT_LT(cards.minContainerOffset().x, -100.f) << "the cannons do not all fit the window";
+    ASSERT_FLOAT_EQ(cards.getContentOffset().x, 0.f);
+
+    EXPECT_FLOAT_EQ(afterWheel(cards, 1), 0.f) << "up at the first card stays there";
+    const float further = afterWheel(cards, -1);
+    EXPECT_NEAR(further, -cards.getViewSize().width / 4.f, 0.5f) << "down shows the cards to the right";
+
+    store->onItem(dynamic_cast<ToggleItem*>(cards.getContainer()->getChildren().front().get()));
+    game.advanceSeconds(0.6);
+    ASSERT_NE(store->getItemPanel(), nullptr);
+    EXPECT_FLOAT_EQ(afterWheel(cards, -2), further) << "the panel on top has no list: nothing moves";
+    EXPECT_FLOAT_EQ(afterWheel(cards, 2), further);
+}
+
+TEST_F(HostControlsTest, TheWheelOverTheStoreOnTheFieldLeavesTheBetAlone) {
+    wheel(1);
+    frames(10);
+    ASSERT_EQ(betLevel(), 1);
+    bar->goldCallback(nullptr);
+    game.advanceSeconds(1.0);
+    auto* store = plumewing::test::openPanel<StoreLayer>();
+    ASSERT_NE(store, nullptr);
+    wheel(-1);
+    frames(40);
+    EXPECT_EQ(betLevel(), 1);
+    EXPECT_LT(store->getItemList()->getContentOffset().x, 0.f);
+}
 
 } // namespace

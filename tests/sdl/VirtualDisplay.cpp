@@ -34,13 +34,13 @@ std::string lastLines(const std::filesystem::path& file, std::size_t count) {
 } // namespace
 
 bool hasVirtualDisplayTools() {
-    return onPath("xvfb-run") && onPath("xdotool");
+    return onPath("Xvfb") && onPath("xdotool");
 }
 
 bool runOnVirtualDisplay(const std::string& script, const std::filesystem::path& folder) {
     const std::string command =
-        "xvfb-run -a -s '-screen 0 1280x800x24' bash " PLUME_SOURCE_DIR "/tests/sdl/" + script +
-        " " PLUMEWING_PROGRAM " " + folder.string() + " >" + (folder / "run.log").string() + " 2>&1";
+        "bash " PLUME_SOURCE_DIR "/tests/sdl/on_virtual_display.sh bash " PLUME_SOURCE_DIR "/tests/sdl/" +
+        script + " " PLUMEWING_PROGRAM " " + folder.string() + " >" + (folder / "run.log").string() + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

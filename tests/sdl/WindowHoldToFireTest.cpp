@@ -1,5 +1,5 @@
 // A real window on a virtual X display, played with xdotool: the mouse button held on the sky for two
-// seconds fires seven paid shots (at the press, then every 300 ms). Needs xvfb-run and xdotool
+// seconds fires seven paid shots (at the press, then every 300 ms). Needs Xvfb and xdotool
 // (scripts/install-deps.sh); without them it is skipped, except on CI, where it fails.
 #include "VirtualDisplay.h"
 #include "data/GameData.h"
@@ -31,9 +31,9 @@ bool machineOverloaded() {
 TEST(WindowHoldToFireTest, HoldingTheButtonTwoSecondsFiresSevenPaidShots) {
     if (!plumewing::test::hasVirtualDisplayTools()) {
         if (std::getenv("CI")) {
-            FAIL() << "xvfb-run and xdotool are needed (scripts/install-deps.sh)";
+            FAIL() << "Xvfb and xdotool are needed (scripts/install-deps.sh)";
         }
-        GTEST_SKIP() << "no xvfb-run or xdotool";
+        GTEST_SKIP() << "no Xvfb or xdotool";
     }
     const fs::path folder = fs::temp_directory_path() / ("plumewing_window_" + std::to_string(::getpid()));
     fs::remove_all(folder);

@@ -1,6 +1,7 @@
-// The window kept between launches, in real windows on a virtual X display (window_kept.sh): a
-// switch to fullscreen and a resize come back at the next start, and --windowed wins for its run
-// without changing what is kept. Needs xvfb-run and xdotool (scripts/install-deps.sh); without them
+// The window kept between launches, in real windows on a virtual X display (window_kept.sh): on a
+// display whose window system refuses fullscreen (no window manager) F11 leaves the window as it
+// was; a kept fullscreen and a resize come back at the next start, and --windowed wins for its run
+// without changing what is kept. Needs Xvfb and xdotool (scripts/install-deps.sh); without them
 // it is skipped, except on CI, where it fails.
 #include "VirtualDisplay.h"
 
@@ -17,9 +18,9 @@ namespace fs = std::filesystem;
 TEST(WindowKeptTest, FullscreenAndTheSizeComeBackAtTheNextStartAndTheCommandLineWinsForItsRun) {
     if (!plumewing::test::hasVirtualDisplayTools()) {
         if (std::getenv("CI")) {
-            FAIL() << "xvfb-run and xdotool are needed (scripts/install-deps.sh)";
+            FAIL() << "Xvfb and xdotool are needed (scripts/install-deps.sh)";
         }
-        GTEST_SKIP() << "no xvfb-run or xdotool";
+        GTEST_SKIP() << "no Xvfb or xdotool";
     }
     const fs::path folder =
         fs::temp_directory_path() / ("plumewing_window_kept_" + std::to_string(::getpid()));

@@ -3,7 +3,7 @@
 # virtual X display, as a person would with a mouse: the pointer over the sky, the left button held
 # for two seconds, then let go. The game is then ended with SIGTERM, which saves, so the caller can
 # read what the shots cost from the save.
-# Usage: hold_to_fire_window.sh PROGRAM DATA_DIR   (run it under xvfb-run; needs xdotool)
+# Usage: hold_to_fire_window.sh PROGRAM DATA_DIR   (run it on a virtual display, on_virtual_display.sh; needs xdotool)
 set -euo pipefail
 program=$1
 data=$2

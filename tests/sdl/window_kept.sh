@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts the desktop program a few times on one save folder in a real window on a virtual X display,
-# as a player would: F11 to fullscreen and quit; start again (it must open fullscreen: F11 then
-# leaves it, which the kept file shows), drag the window to 700x400 and quit; start again (it must
-# open at 700x400); start with --windowed 568x320 (that size for that run, nothing kept changes);
-# start on a damaged file (named in the log, defaults); screenshot and headless runs leave it alone.
-# Usage: window_kept.sh PROGRAM DATA_DIR   (run it under xvfb-run; needs xdotool)
+# as a player would. The display has no window manager, which is what grants a switch to fullscreen:
+# F11 is refused there, and the window must stay as it was, say so in the log and keep no fullscreen,
+# however often F11 is pressed. Started on a kept fullscreen (as a window manager would have left
+# it) it must open fullscreen: F11 then leaves it, which the kept file shows; drag the window to
+# 700x400 and quit; start again (it must open at 700x400); start with --windowed 568x320 (that size
+# for that run, nothing kept changes); start on a damaged file (named in the log, defaults);
+# screenshot and headless runs leave it alone.
+# Usage: window_kept.sh PROGRAM DATA_DIR   (run it on a virtual display, on_virtual_display.sh; needs xdotool)
 set -euo pipefail
 program=$1
 data=$2
@@ -64,11 +67,29 @@ geometry() {
   xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'
 }
 
+# Waits until the game's log has said $1 $2 times.
+wait_for_log() {
+  for _ in $(seq 1 100); do
+    [[ "$(grep -cF "$1" "$data/game.log" 2>/dev/null)" -ge "$2" ]] && return 0
+    sleep 0.1
+  done
+  echo "the log never said '$1' $2 times; it says:" >&2
+  cat "$data/game.log" >&2
+  exit 1
+}
+
+refused="the window system did not make the window fullscreen"
 start
 [[ ! -e "$kept" ]] || { echo "a window left as it opened was written" >&2; exit 1; }
-press_f11
-wait_for_line "fullscreen = yes"
+for attempt in 1 2; do
+  press_f11
+  wait_for_line "fullscreen = no"
+  [[ "$(geometry)" == "1136x640" ]] || { echo "a refused fullscreen left the window at $(geometry)" >&2; exit 1; }
+  wait_for_log "$refused" $attempt
+done
 quit
+
+printf 'fullscreen = yes\n' >"$kept"
 
 # Opened fullscreen, F11 leaves it: the file then says so. Opened windowed, F11 would make it
 # fullscreen, which the file already says, and nothing would be written.

@@ -8,6 +8,7 @@
 #include "field/AnimalItem.h"
 #include "field/Bullet.h"
 #include "tutorial/TutorialSteps.h"
+#include "tutorial/TutorialTags.h"
 
 #include <random>
 
@@ -60,6 +61,30 @@ TEST_F(TutorialFieldTest, WavesOfFiveBirdsComeInRowsEveryTwentyOneTicksUntilStep
         tutorial->nextStep();
     }
     EXPECT_EQ(-1, ticksToNextWave());
+}
+
+// The tutorial's copy of the prop column: opened, its frame reaches below the last prop, so the
+// frame's bottom border passes under it.
+TEST_F(TutorialFieldTest, TheOpenPropFrameHoldsEveryPropAboveItsBottomBorder) {
+    auto opensProps = [](int step) {
+        const TutorialStep* row = tutorialStep(step);
+        return row != nullptr && row->action == TutorialAction::OpenProps;
+    };
+    for (int guard = 0; guard < 40 && !opensProps(tutorial->getStep()); ++guard) {
+        tutorial->nextStep();
+    }
+    ASSERT_TRUE(opensProps(tutorial->getStep()));
+    tutorial->touchHandleByIndex(tutorial->getStep());
+    game.advanceSeconds(1.5);
+    const plume::Node* frame = tutorial->getChildByTag(kTagTutorialPropPanel);
+    ASSERT_NE(frame, nullptr);
+    // The border in the picture: 4 points in from its edge, 4 wide.
+    const float borderTop = frame->getBoundingBox().getMinY() + 8.f;
+    for (int i = 0; i < 5; ++i) {
+        const plume::Node* prop = tutorial->getChildByTag(kTagTutorialFirstProp + i);
+        ASSERT_NE(prop, nullptr);
+        EXPECT_GT(prop->getBoundingBox().getMinY(), borderTop) << "prop " << i;
+    }
 }
 
 struct Spacing {

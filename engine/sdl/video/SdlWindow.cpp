@@ -5,7 +5,9 @@
 #include "engine/sdl/system/LeakCheckPause.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <cstring>
+#include <dlfcn.h>
 
 namespace plume {
 namespace {
@@ -19,6 +21,21 @@ int softwareDriverIndex() {
         }
     }
     return -1;
+}
+
+// How long a window manager may take to give the window the whole screen before the switch counts as
+// refused.
+constexpr double kFullscreenWaitSeconds = 0.75;
+// The library name SDL itself opens on X11; dlopen hands back the copy already loaded.
+constexpr const char* kX11Library = "libX11.so.6";
+using GetGeometry = int (*)(Display*, unsigned long, unsigned long*, int*, int*, unsigned*, unsigned*,
+                            unsigned*, unsigned*);
+
+GetGeometry x11GetGeometry() {
+    static void* const library = ::dlopen(kX11Library, RTLD_NOW | RTLD_LOCAL);
+    static const auto call =
+        library ? reinterpret_cast<GetGeometry>(::dlsym(library, "XGetGeometry")) : GetGeometry{};
+    return call;
 }
 
 } // namespace
@@ -41,6 +58,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
     if (!window->_window) {
         error = std::string("the window cannot be opened: ") + SDL_GetError();
         return nullptr;
+    }
+    if (options.fullscreen) {
+        window->_fullscreenAsked = FullscreenAsked{options.width, options.height};
     }
     // SDL turns its own command batching off whenever a driver is named; we name one when falling
     // back to software, so ask for batching explicitly.
@@ -172,9 +192,68 @@ int SdlWindow::displayIndex() const {
 }
 
 void SdlWindow::toggleFullscreen() {
-    if (SDL_SetWindowFullscreen(_window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    const bool entering = !isFullscreen();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    if (SDL_SetWindowFullscreen(_window, entering ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log("fullscreen cannot be switched (%s)", SDL_GetError());
+        return;
     }
+    _fullscreenAsked.reset();
+    if (entering) {
+        _fullscreenAsked = FullscreenAsked{width, height};
+    }
+}
+
+void SdlWindow::settleFullscreen(double nowSeconds) {
+    if (!_fullscreenAsked) {
+        return;
+    }
+    const std::optional<Size> real = realSize();
+    if (!isFullscreen() || !real || *real == windowSize()) {
+        _fullscreenAsked.reset(); // left again, SDL to be trusted, or seen through
+        return;
+    }
+    FullscreenAsked& asked = *_fullscreenAsked;
+    if (asked.since < 0.0) {
+        asked.since = nowSeconds;
+    }
+    if (nowSeconds - asked.since < kFullscreenWaitSeconds) {
+        return;
+    }
+    log("the window system did not make the window fullscreen (it stayed %.0fx%.0f); it stays a window",
+        static_cast<double>(real->width), static_cast<double>(real->height));
+    const FullscreenAsked before = asked;
+    _fullscreenAsked.reset();
+    SDL_SetWindowFullscreen(_window, 0);
+    // SDL still counts the screen's size, which the window never had: setting the size it had makes
+    // SDL measure it again.
+    SDL_SetWindowSize(_window, before.width, before.height);
+}
+
+std::optional<Size> SdlWindow::realSize() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(_window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    const GetGeometry getGeometry = x11GetGeometry();
+    if (!getGeometry) {
+        return std::nullopt;
+    }
+    unsigned long root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (getGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border,
+                    &depth) == 0) {
+        return std::nullopt;
+    }
+    return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
 Size SdlWindow::windowSize() const {

@@ -5,6 +5,13 @@
 // offers it, accelerated without vsync next, and the software renderer last. Whatever the window's
 // shape, the game's picture keeps the design's shape (the renderer's letterbox).
 //
+// A window system may not honour fullscreen: on an X server with no window manager SDL believes the
+// window got the whole screen and draws for it while the window keeps its size, so the picture is
+// cropped and clicks miss. settleFullscreen, once a frame, compares the window's real size with the
+// size SDL draws for while a switch to fullscreen is still unconfirmed; when they still differ after
+// a moment, the window goes back to being the window it was, with a log line. Where the real size
+// cannot be read (not X11), SDL is trusted.
+//
 // Does not: poll events, or pace frames (see isVsync: the caller paces when there is no vsync).
 #pragma once
 
@@ -13,6 +20,7 @@
 #include "engine/sdl/render/SdlRenderer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Cursor;
@@ -55,6 +63,8 @@ class SdlWindow {
     void setCursor(HostCursor cursor);
 
     void toggleFullscreen();
+    // Once a frame, with a steady clock's seconds: see the class comment.
+    void settleFullscreen(double nowSeconds);
     bool isFullscreen() const;
     bool isMaximized() const;
     // The display the window is on, by SDL's index; -1 when it cannot tell.
@@ -74,6 +84,16 @@ class SdlWindow {
   private:
     SdlWindow() = default;
 
+    // The window's size on the window system itself, where it can be read.
+    std::optional<Size> realSize() const;
+
+    // A switch to fullscreen not yet seen through, and the window's size before it.
+    struct FullscreenAsked {
+        int width = 0;
+        int height = 0;
+        double since = -1.0; // when settleFullscreen first saw the sizes differ
+    };
+
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
@@ -85,6 +105,7 @@ class SdlWindow {
     bool _vsync = false;
     bool _accelerated = false;
     std::string _driverName;
+    std::optional<FullscreenAsked> _fullscreenAsked;
 };
 
 } // namespace plume

@@ -37,6 +37,10 @@ export async function openAsVeteran(browser, params = {}, veteran = kVeteran) {
 export async function huntFromMenu(game) {
   await game.tapButton(TEXT.play);
   await game.until('the map selection', async (p) => {
+    // A tap on the menu as it opens may come to nothing (seen once on a loaded machine): a player
+    // taps again.
+    const play = p.scene === SCENE.menu && !p.overlay && !p.prompt && p.buttons.find((b) => b.text === TEXT.play);
+    if (play) await game.tap([play.x, play.y]);
     if (p.scene === SCENE.tutorial) {
       const exit = p.buttons.find((b) => b.text === TEXT.exit);
       if (exit) await game.tap([exit.x, exit.y]);

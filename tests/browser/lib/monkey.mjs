@@ -234,8 +234,11 @@ export class Monkey {
     for (let round = 0; round < 12; ++round) {
       const p = await game.probe();
       if (p.scene === SCENE.menu && !p.overlay && !p.prompt) {
-        const play = p.buttons.find((b) => b.text === this.captions.play);
-        if (!play) throw new Error('the menu shows no Play button');
+        // The menu's buttons slide in after the scene has switched.
+        const shown = await game.until('the menu to show its Play button', (q) =>
+          q.buttons.some((b) => b.text === this.captions.play),
+        );
+        const play = shown.buttons.find((b) => b.text === this.captions.play);
         await game.tap([play.x, play.y]);
         await game.until('Play to leave the menu', (q) => q.scene === SCENE.maps || q.scene === SCENE.tutorial);
         return;
