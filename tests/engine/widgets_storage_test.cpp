@@ -3,6 +3,7 @@
 #include "engine/core/audio/AudioEngine.h"
 #include "engine/core/audio/RecordingAudioEngine.h"
 #include "engine/core/storage/UserDefault.h"
+#include "support/PassThroughDisk.h"
 #include "widgets_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -362,29 +363,9 @@ TEST_F(StorageTest, ASaveCutShortJustBeforeItsRenameIsFinishedAtTheNextStart) {
 }
 
 // The real file operations on a folder that takes no hard links.
-class NoLinkFileSystem final : public StorageFileSystem {
+class NoLinkFileSystem final : public plumewing::test::PassThroughDisk {
   public:
-    bool writeFile(const std::string& path, std::string_view data) override {
-        return _real.writeFile(path, data);
-    }
-    bool syncFile(const std::string& path) override { return _real.syncFile(path); }
-    bool rename(const std::string& from, const std::string& to) override { return _real.rename(from, to); }
     bool link(const std::string&, const std::string&) override { return false; }
-    bool syncDirectory(const std::string& directory) override { return _real.syncDirectory(directory); }
-    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
-        return _real.readFile(path, out, mostBytes);
-    }
-    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
-        return _real.filesStartingWith(pathPrefix);
-    }
-    bool removeFile(const std::string& path) override { return _real.removeFile(path); }
-    bool exists(const std::string& path) override { return _real.exists(path); }
-    bool createDirectories(const std::string& directory) override {
-        return _real.createDirectories(directory);
-    }
-
-  private:
-    PosixStorageFileSystem _real;
 };
 
 TEST_F(StorageTest, WhereTheFolderTakesNoHardLinksThePreviousSaveIsACopy) {

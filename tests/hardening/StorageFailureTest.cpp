@@ -7,6 +7,7 @@
 #include "engine/core/storage/UserDefault.h"
 #include "support/EngineHarness.h"
 #include "support/GameHarness.h"
+#include "support/PassThroughDisk.h"
 #include "toolkit/KTTextManager.h"
 
 #include <cerrno>
@@ -21,25 +22,15 @@ namespace {
 
 // The real file calls, except that everything that would change the disk fails, as on a folder
 // mounted read-only.
-class ReadOnlyDisk final : public StorageFileSystem {
+class ReadOnlyDisk final : public plumewing::test::PassThroughDisk {
   public:
     bool writeFile(const std::string&, std::string_view) override { return false; }
     bool syncFile(const std::string&) override { return false; }
     bool rename(const std::string&, const std::string&) override { return false; }
     bool link(const std::string&, const std::string&) override { return false; }
     bool syncDirectory(const std::string&) override { return false; }
-    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
-        return _real.readFile(path, out, mostBytes);
-    }
-    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
-        return _real.filesStartingWith(pathPrefix);
-    }
     bool removeFile(const std::string&) override { return false; }
-    bool exists(const std::string& path) override { return _real.exists(path); }
-    bool createDirectories(const std::string& directory) override { return _real.exists(directory); }
-
-  private:
-    PosixStorageFileSystem _real;
+    bool createDirectories(const std::string& directory) override { return exists(directory); }
 };
 
 // A tmpfs of a few pages over a folder, in a mount namespace of this process's own so that

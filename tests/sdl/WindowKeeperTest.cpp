@@ -4,6 +4,7 @@
 #include "desktop/WindowKeeper.h"
 
 #include "engine/core/base/Log.h"
+#include "support/PassThroughDisk.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,35 +24,13 @@ const std::vector<plume::Size> kDisplays = {{1920.f, 1080.f}};
 
 // The real disk, with renames that fail while `failRenames` is set (a full or read-only folder
 // looks the same to the keeper).
-class FlakyDisk final : public plume::StorageFileSystem {
+class FlakyDisk final : public plumewing::test::PassThroughDisk {
   public:
     bool failRenames = false;
 
-    bool writeFile(const std::string& path, std::string_view data) override {
-        return _disk.writeFile(path, data);
-    }
-    bool syncFile(const std::string& path) override { return _disk.syncFile(path); }
     bool rename(const std::string& from, const std::string& to) override {
-        return !failRenames && _disk.rename(from, to);
+        return !failRenames && PassThroughDisk::rename(from, to);
     }
-    bool link(const std::string& existing, const std::string& to) override {
-        return _disk.link(existing, to);
-    }
-    bool syncDirectory(const std::string& directory) override { return _disk.syncDirectory(directory); }
-    bool readFile(const std::string& path, std::string& out, std::size_t mostBytes) override {
-        return _disk.readFile(path, out, mostBytes);
-    }
-    std::vector<std::string> filesStartingWith(const std::string& pathPrefix) override {
-        return _disk.filesStartingWith(pathPrefix);
-    }
-    bool removeFile(const std::string& path) override { return _disk.removeFile(path); }
-    bool exists(const std::string& path) override { return _disk.exists(path); }
-    bool createDirectories(const std::string& directory) override {
-        return _disk.createDirectories(directory);
-    }
-
-  private:
-    plume::PosixStorageFileSystem _disk;
 };
 
 WindowSettings window(bool fullscreen, int w, int h, bool maximized = false,
