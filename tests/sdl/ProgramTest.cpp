@@ -224,21 +224,38 @@ pid_t startUntilItWrites(const fs::path& saveFolder, const std::vector<std::stri
     return child;
 }
 
+// The way out saves only what changed since the last save. Shots on the field (a tap every
+// quarter of a game second) change the gold, and the field does not save them on its own, so once
+// one has been fired the way out has something to write. A signal that lands before the first
+// shot finds nothing new, which looks the same as a way out that does not save: such a round is
+// tried again with more play before the signal.
 TEST_F(ProgramTest, SigintAndSigtermSaveAndEndWithZero) {
+    std::vector<std::string> shooting = {"--scene", "2"};
+    for (int quarter = 1; quarter <= 120; ++quarter) {
+        shooting.emplace_back("--tap");
+        shooting.push_back("568,250@" + std::to_string(quarter * 0.25));
+    }
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
-        const fs::path saveFolder = folder / std::to_string(signal);
-        const fs::path save = saveFolder / "UserDefault.xml";
-        const pid_t child = startUntilItWrites(saveFolder);
-        ASSERT_GT(child, 0);
-        const std::string atStart = readFile(save);
-        ::kill(child, signal);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_FALSE(atStart.empty()) << "the program never saved while starting";
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, without saving";
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-        EXPECT_NE(readFile(save), atStart) << "the way out did not save";
+        bool savedOnTheWayOut = false;
+        for (long playMillis = 50; playMillis <= 3200 && !savedOnTheWayOut; playMillis *= 2) {
+            SCOPED_TRACE("play before the signal: " + std::to_string(playMillis) + " ms");
+            const fs::path saveFolder = folder / (std::to_string(signal) + "-" + std::to_string(playMillis));
+            const fs::path save = saveFolder / "UserDefault.xml";
+            const pid_t child = startUntilItWrites(saveFolder, shooting);
+            ASSERT_GT(child, 0);
+            const timespec play{playMillis / 1000, (playMillis % 1000) * 1'000'000};
+            ::nanosleep(&play, nullptr);
+            const std::string beforeTheSignal = readFile(save);
+            ::kill(child, signal);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_FALSE(beforeTheSignal.empty()) << "the program never saved while starting";
+            ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, without saving";
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            savedOnTheWayOut = readFile(save) != beforeTheSignal;
+        }
+        EXPECT_TRUE(savedOnTheWayOut) << "the way out never saved the shots fired before the signal";
     }
 }
 
