@@ -2,11 +2,12 @@
 // browser backend, frame after frame, as the browser paces them: the browser's counterpart of
 // sdl_field_frame_bench's scale variants.
 //
-// The page (field_frame_web_bench.html) passes its query: ?renderscale=auto|1|0.75|0.5 and
-// ?frames=N. Each frame is the engine's frame and the WebGL drawing at the render scale's share of
-// the canvas's device pixels; its time is the gap since the frame before, as the player sees it.
-// Paced by the display (the browser's default), a gap is 16.7 ms when the frame fits and a multiple
-// of it when not, and "on_time" is the share that fit. Without vsync and frame-rate limit, the GPU
+// The page (field_frame_web_bench.html) passes its query: ?renderscale=auto|1|0.75|0.5,
+// ?frames=N, and ?plain=1 for the renderer's plain drawing (every batch its own call, all blended),
+// the cost its joining is measured against. Each frame is the engine's frame and the WebGL drawing at the
+// render scale's share of the canvas's device pixels; its time is the gap since the frame before, as the
+// player sees it. Paced by the display (the browser's default), a gap is 16.7 ms when the frame fits and a
+// multiple of it when not, and "on_time" is the share that fit. Without vsync and frame-rate limit, the GPU
 // process works behind the page, so single gaps vary widely and their mean is what a frame costs. On auto the
 // rule settles for kSettleSeconds first, with its moves logged. The field is built again every 30 frames, as
 // in the desktop benchmark, outside the measured frames. At the end one console line
@@ -53,6 +54,7 @@ struct Bench {
     std::vector<double> costs;
     double pixels = 0.0;
     int changes = 0;
+    bool plain = false;
 };
 
 std::string queryValue(std::string_view query, std::string_view key) {
@@ -88,12 +90,13 @@ void finish(Bench& bench) {
     std::printf(
         "field-frame-result {\"setting\": \"%s\", \"scale\": %.3f, \"median_ms\": %.2f, \"mean_ms\": %.2f, "
         "\"p90_ms\": %.2f, \"on_time\": %.2f, \"frames\": %zu, \"scale_changes\": %d, \"pixels\": %.0f, "
-        "\"canvas\": [%.0f, %.0f]}\n",
+        "\"canvas\": [%.0f, %.0f], \"draw_calls\": %zu, \"plain\": %s}\n",
         bench.setting.text().c_str(), static_cast<double>(bench.governor->scale()), median * 1000.0,
         total * 1000.0 / frames, p90 * 1000.0, static_cast<double>(onTime) / frames, bench.costs.size(),
         bench.changes, bench.pixels / static_cast<double>(std::max<std::size_t>(1, bench.costs.size())),
         static_cast<double>(bench.canvas->pixelSize().width),
-        static_cast<double>(bench.canvas->pixelSize().height));
+        static_cast<double>(bench.canvas->pixelSize().height), bench.canvas->renderer().lastDrawCalls(),
+        bench.plain ? "true" : "false");
     std::fflush(stdout);
     emscripten_cancel_main_loop();
 }
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
     if (const std::string frames = queryValue(query, "frames"); !frames.empty()) {
         bench.framesWanted = std::clamp(std::atoi(frames.c_str()), 30, 100000);
     }
+    bench.plain = queryValue(query, "plain") == "1";
     bench.governor = std::make_unique<plume::RenderScaleGovernor>(bench.setting);
     std::string error;
     bench.canvas = plume::WebCanvas::open("#canvas", error);
@@ -159,6 +163,7 @@ int main(int argc, char** argv) {
         std::printf("field-frame-result {\"error\": \"%s\"}\n", error.c_str());
         return 1;
     }
+    bench.canvas->renderer().setPlainDrawing(bench.plain);
     bench.fonts = std::make_unique<plume::WebFontService>();
     plume::FontService::install(bench.fonts.get());
     // The heavy field's boot silences the log; the rule's moves are worth seeing here.

@@ -102,9 +102,13 @@ void SdlRenderer::drawList(const DrawList& list, Size designSize) {
     if (box.hasBars()) {
         SDL_RenderSetClipRect(_renderer, &clip);
     }
-    groupBatches(list);
+    if (_plain) {
+        _groups.build(list, {}, false);
+    } else {
+        _groups.build(list, [&](const DrawBatch& batch) { return drawsOpaque(list, batch); });
+    }
     int groupsInPiece = 0;
-    for (const Group& group : _groups) {
+    for (const BatchGroups::Group& group : _groups.groups()) {
         drawGroup(group, list.indices());
         if (_flushDriver && !_plain && ++groupsInPiece == kGroupsPerPiece) {
             groupsInPiece = 0;
@@ -117,74 +121,12 @@ void SdlRenderer::drawList(const DrawList& list, Size designSize) {
     }
 }
 
-void SdlRenderer::groupBatches(const DrawList& list) {
-    _groups.clear();
-    _ranges.clear();
-    const auto& indices = list.indices();
-    for (const DrawBatch& batch : list.batches()) {
-        if (batch.indexCount == 0) {
-            continue;
-        }
-        float minX = _vertices[indices[batch.firstIndex]].position.x;
-        float maxX = minX;
-        float minY = _vertices[indices[batch.firstIndex]].position.y;
-        float maxY = minY;
-        for (std::uint32_t k = batch.firstIndex; k < batch.firstIndex + batch.indexCount; ++k) {
-            const SDL_FPoint p = _vertices[indices[k]].position;
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        const bool opaque = drawsOpaque(batch, indices);
-        const int range = static_cast<int>(_ranges.size());
-        _ranges.push_back(Range{batch.firstIndex, batch.indexCount, minX, minY, maxX, maxY, -1});
-
-        // Walk back through the groups; the batch may pass each one none of whose batches it
-        // touches (touching counts), and joins the first of its own texture and blend mode.
-        Group* target = nullptr;
-        int budget = _plain ? 0 : kJoinBudget;
-        for (std::size_t g = _groups.size(); g-- > 0 && budget > 0;) {
-            Group& candidate = _groups[g];
-            if (candidate.texture == batch.texture && candidate.blend == batch.blend &&
-                candidate.opaque == opaque) {
-                target = &candidate;
-                break;
-            }
-            bool blocked = false;
-            for (int r = candidate.firstRange; r >= 0 && !blocked;
-                 r = _ranges[static_cast<std::size_t>(r)].next) {
-                const Range& other = _ranges[static_cast<std::size_t>(r)];
-                blocked = --budget <= 0 ||
-                          !(maxX < other.minX || other.maxX < minX || maxY < other.minY || other.maxY < minY);
-            }
-            if (blocked) {
-                break;
-            }
-        }
-        if (target) {
-            _ranges[static_cast<std::size_t>(target->lastRange)].next = range;
-            target->lastRange = range;
-        } else {
-            _groups.push_back(Group{batch.texture, batch.blend, opaque, range, range});
-        }
-    }
+bool SdlRenderer::drawsOpaque(const DrawList& list, const DrawBatch& batch) {
+    return batch.texture && batch.blend == BlendMode::Alpha && _textures.textureFor(*batch.texture) &&
+           _textures.isOpaque(*batch.texture) && BatchGroups::drawsAtFullAlpha(list, batch);
 }
 
-bool SdlRenderer::drawsOpaque(const DrawBatch& batch, const std::vector<std::uint32_t>& indices) {
-    if (_plain || !batch.texture || batch.blend != BlendMode::Alpha ||
-        !_textures.textureFor(*batch.texture) || !_textures.isOpaque(*batch.texture)) {
-        return false;
-    }
-    for (std::uint32_t k = batch.firstIndex; k < batch.firstIndex + batch.indexCount; ++k) {
-        if (_vertices[indices[k]].color.a != 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>& indices) {
+void SdlRenderer::drawGroup(const BatchGroups::Group& group, const std::vector<std::uint32_t>& indices) {
     SDL_Texture* texture = nullptr;
     if (group.texture) {
         texture = _textures.textureFor(*group.texture);
@@ -196,11 +138,7 @@ void SdlRenderer::drawGroup(const Group& group, const std::vector<std::uint32_t>
         SDL_SetRenderDrawBlendMode(_renderer, toSdl(group.blend, false));
     }
     _callIndices.clear();
-    for (int r = group.firstRange; r >= 0; r = _ranges[static_cast<std::size_t>(r)].next) {
-        const Range& range = _ranges[static_cast<std::size_t>(r)];
-        _callIndices.insert(_callIndices.end(), indices.begin() + range.firstIndex,
-                            indices.begin() + range.firstIndex + range.count);
-    }
+    _groups.appendIndices(group, indices, _callIndices);
     if (_software && texture) {
         int w = 0;
         int h = 0;

@@ -6,10 +6,9 @@
 // design space has y up and SDL has y down. The output size is read every frame at real pixel size,
 // so a resized or high-DPI window stays sharp.
 //
-// Draw calls: the draw list's batches are joined where that cannot change the picture -- a batch
-// moves back into an earlier batch of the same texture and blend mode when nothing drawn between
-// them overlaps it -- and each joined group is one SDL_RenderGeometry call, handed only the
-// vertices it uses (SDL checks every vertex it is given, on every call).
+// Draw calls: the draw list's batches are joined where that cannot change the picture
+// (BatchGroups.h), and each joined group is one SDL_RenderGeometry call, handed only the vertices it
+// uses (SDL checks every vertex it is given, on every call).
 // A batch of an opaque image drawn at full alpha is drawn without blending: the picture is the same
 // and a rasteriser on the CPU need not read what lies beneath.
 // On an OpenGL renderer the frame is handed to the driver in pieces of kGroupsPerPiece calls, each
@@ -23,6 +22,7 @@
 #pragma once
 
 #include "engine/core/base/Types.h"
+#include "engine/core/render/BatchGroups.h"
 #include "engine/core/render/Letterbox.h"
 #include "engine/sdl/render/SdlTextureStore.h"
 
@@ -77,31 +77,14 @@ class SdlRenderer {
     SDL_Renderer* sdlRenderer() const { return _renderer; }
 
   private:
-    // One batch of the draw list, with its pixel bounds; a group's ranges form a list through next.
-    struct Range {
-        std::uint32_t firstIndex = 0;
-        std::uint32_t count = 0;
-        float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
-        int next = -1;
-    };
-    struct Group {
-        const Texture2D* texture = nullptr;
-        BlendMode blend = BlendMode::Alpha;
-        bool opaque = false;
-        int firstRange = -1;
-        int lastRange = -1;
-    };
-    // How many batches' bounds a batch may test on its way back to a group it can join.
-    static constexpr int kJoinBudget = 384;
     // Calls per piece handed to a GL driver (about eight pieces for the heaviest field's 250 calls):
     // fewer pieces leave its rasterising threads idle longer, and each piece costs a flush.
     static constexpr int kGroupsPerPiece = 32;
     // glFlush, as SDL finds it (plain C linkage on the platforms we build for).
     using DriverFlush = void (*)();
 
-    void groupBatches(const DrawList& list);
-    bool drawsOpaque(const DrawBatch& batch, const std::vector<std::uint32_t>& indices);
-    void drawGroup(const Group& group, const std::vector<std::uint32_t>& indices);
+    bool drawsOpaque(const DrawList& list, const DrawBatch& batch);
+    void drawGroup(const BatchGroups::Group& group, const std::vector<std::uint32_t>& indices);
 
     SDL_Renderer* _renderer;
     bool _software = false;
@@ -111,8 +94,7 @@ class SdlRenderer {
     SdlTextureStore _textures;
     // Kept from frame to frame, so a steady scene draws without allocating.
     std::vector<SDL_Vertex> _vertices;
-    std::vector<Range> _ranges;
-    std::vector<Group> _groups;
+    BatchGroups _groups;
     std::vector<int> _callIndices;
     std::size_t _geometryCalls = 0;
     std::size_t _textureBinds = 0;

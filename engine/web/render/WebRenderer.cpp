@@ -2,6 +2,7 @@
 
 #include "engine/core/base/Log.h"
 #include "engine/core/render/DrawList.h"
+#include "engine/core/render/Texture2D.h"
 
 #include <GLES3/gl3.h>
 #include <cstddef>
@@ -167,6 +168,7 @@ void WebRenderer::drawFrame(const DrawList& list, Size designSize, Size output, 
 }
 
 void WebRenderer::drawList(const DrawList& list, Size designSize, Size output) {
+    _drawCalls = 0;
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     if (_lost || !_program || vertices.empty() || indices.empty() || designSize.width <= 0.f ||
@@ -191,31 +193,35 @@ void WebRenderer::drawList(const DrawList& list, Size designSize, Size output) {
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)),
                  vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STREAM_DRAW);
-    glEnable(GL_BLEND);
+    if (_plain) {
+        _groups.build(list, {}, false);
+    } else {
+        _groups.build(list, [&](const DrawBatch& batch) {
+            return batch.texture && batch.blend == BlendMode::Alpha && _textures.textureFor(*batch.texture) &&
+                   _textures.isOpaque(*batch.texture) && BatchGroups::drawsAtFullAlpha(list, batch);
+        });
+    }
+    // The groups' indices one after the other, so each group is one range of the index buffer.
+    _joinedIndices.clear();
+    _groupStarts.clear();
+    for (const BatchGroups::Group& group : _groups.groups()) {
+        _groupStarts.push_back(_joinedIndices.size());
+        _groups.appendIndices(group, indices, _joinedIndices);
+    }
+    _groupStarts.push_back(_joinedIndices.size());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(_joinedIndices.size() * sizeof(std::uint32_t)),
+                 _joinedIndices.data(), GL_STREAM_DRAW);
 
-    const auto& batches = list.batches();
-    std::size_t b = 0;
     bool textured = false;
+    bool blending = false;
     bool first = true;
-    while (b < batches.size()) {
-        const DrawBatch& head = batches[b];
-        // A run: consecutive batches of one texture and blend mode whose indices follow each other.
-        std::uint32_t count = head.indexCount;
-        std::size_t next = b + 1;
-        while (next < batches.size() && batches[next].texture == head.texture &&
-               batches[next].blend == head.blend && batches[next].firstIndex == head.firstIndex + count) {
-            count += batches[next].indexCount;
-            ++next;
-        }
-        b = next;
-        if (count == 0) {
-            continue;
-        }
+    const auto& groups = _groups.groups();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const BatchGroups::Group& group = groups[g];
         unsigned name = 0;
-        if (head.texture) {
-            name = _textures.textureFor(*head.texture);
+        if (group.texture) {
+            name = _textures.textureFor(*group.texture);
             if (!name) {
                 continue;
             }
@@ -225,13 +231,26 @@ void WebRenderer::drawList(const DrawList& list, Size designSize, Size output) {
             glUniform1i(_texturedLocation, wantTexture ? 1 : 0);
             textured = wantTexture;
         }
+        // An opaque image at full alpha replaces what lies beneath: the same picture, and a
+        // rasteriser on the CPU need not read the pixels it covers.
+        if (first || blending == group.opaque) {
+            if (group.opaque) {
+                glDisable(GL_BLEND);
+            } else {
+                glEnable(GL_BLEND);
+            }
+            blending = !group.opaque;
+        }
         first = false;
         if (wantTexture) {
             glBindTexture(GL_TEXTURE_2D, name);
         }
-        setBlend(head.blend);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(head.firstIndex) * 4u));
+        if (blending) {
+            setBlend(group.blend);
+        }
+        const std::size_t start = _groupStarts[g];
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_groupStarts[g + 1] - start), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(start) * 4u));
         ++_drawCalls;
     }
     glBindVertexArray(0);

@@ -1,10 +1,12 @@
 // WebRenderer.h -- draws the engine's draw list with WebGL 2.
 //
-// Each frame the draw list's vertices and indices go up in one vertex buffer and one index buffer,
-// as they are (DrawVertex is the vertex layout), and each run of batches with the same texture and
-// blend mode is one draw call. Clipping and culling were done on the geometry by the draw list, so
-// no clip state changes between calls. The blend modes are those of the desktop renderer: "source
-// over" with straight alpha, and additive (src * a + dst).
+// Each frame the draw list's vertices go up in one vertex buffer as they are (DrawVertex is the
+// vertex layout). Its batches are joined where that cannot change the picture, as on the desktop
+// (BatchGroups.h), and the groups' indices go up one group after the other in one index buffer, so
+// each group is one draw call. A group of an opaque image at full alpha is drawn without blending.
+// Clipping and culling were done on the geometry by the draw list, so no clip state changes between
+// calls. The blend modes are those of the desktop renderer: "source over" with straight alpha, and
+// additive (src * a + dst).
 //
 // The design area is drawn into the output's letterbox (engine/core/render/Letterbox.h) and the bars
 // beside it are filled with the bar colour; GL's y already runs up, as the design's does.
@@ -17,10 +19,13 @@
 #pragma once
 
 #include "engine/core/base/Types.h"
+#include "engine/core/render/BatchGroups.h"
 #include "engine/core/render/Letterbox.h"
 #include "engine/web/render/WebTextureStore.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace plume {
 
@@ -44,6 +49,9 @@ class WebRenderer {
     void drawList(const DrawList& list, Size designSize, Size output);
 
     void setBarColor(Color4B color) { _barColor = color; }
+    // Plain drawing takes none of the shortcuts above: every batch in its own call, blended as the
+    // list says. It is the picture the shortcuts must keep, and the cost they are measured against.
+    void setPlainDrawing(bool plain) { _plain = plain; }
 
     void contextLost();
     void contextRestored();
@@ -65,7 +73,12 @@ class WebRenderer {
     int _samplerLocation = -1;
     bool _lost = false;
     Color4B _barColor = Color4B::BLACK;
+    bool _plain = false;
     std::size_t _drawCalls = 0;
+    // Kept from frame to frame, so a steady scene draws without allocating.
+    BatchGroups _groups;
+    std::vector<std::uint32_t> _joinedIndices;
+    std::vector<std::size_t> _groupStarts;
 };
 
 } // namespace plume

@@ -58,6 +58,11 @@ void WebTextureStore::textureDestroyed(std::uint32_t id) {
     _entries.erase(it);
 }
 
+bool WebTextureStore::isOpaque(const Texture2D& texture) const {
+    const auto it = _entries.find(texture.getId());
+    return it != _entries.end() && it->second.texture && it->second.opaque;
+}
+
 unsigned WebTextureStore::textureFor(const Texture2D& texture) {
     auto [it, inserted] = _entries.try_emplace(texture.getId());
     Entry& entry = it->second;
@@ -89,6 +94,11 @@ bool WebTextureStore::loadFile(const Texture2D& texture, Entry& entry) {
     entry.texture = makeTexture(width, height, pixels);
     entry.width = width;
     entry.height = height;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    entry.opaque = true;
+    for (std::size_t k = 3; k < bytes && entry.opaque; k += 4) {
+        entry.opaque = pixels[k] == 255;
+    }
     stbi_image_free(pixels);
     return entry.texture != 0;
 }

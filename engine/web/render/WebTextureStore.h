@@ -4,7 +4,8 @@
 // (label images) are uploaded then and again only when their version changes. An image that will not
 // decode is named once in the log and then draws nothing; it is not retried every frame. A texture
 // the engine destroys loses its copy at once (Texture2D::setObserver), so a long session does not
-// keep the GPU memory of every label it ever showed.
+// keep the GPU memory of every label it ever showed. A file's image is checked once, as it is decoded,
+// for whether it is wholly opaque, so the renderer may draw it without blending.
 //
 // When the WebGL context is lost every copy is gone with it: forgetAll() drops the names without
 // deleting them, and each texture is made again the next time it is drawn.
@@ -30,6 +31,8 @@ class WebTextureStore final : public Texture2D::Observer {
 
     // The GL texture to draw `texture` with; 0 when it has no usable image.
     unsigned textureFor(const Texture2D& texture);
+    // True when `texture` has a copy made from a file and every one of its pixels is fully opaque.
+    bool isOpaque(const Texture2D& texture) const;
     // Engine textures that currently have a GL copy.
     std::size_t residentCount() const;
     // The context was lost: every GL name is dead already.
@@ -44,6 +47,7 @@ class WebTextureStore final : public Texture2D::Observer {
         int width = 0;
         int height = 0;
         bool failed = false;
+        bool opaque = false;
     };
 
     bool loadFile(const Texture2D& texture, Entry& entry);
