@@ -32,7 +32,7 @@ constexpr float kToastRiseSeconds = 1.5f;
 constexpr float kToastRestSeconds = 2.f;
 constexpr float kToastFadeSeconds = 0.5f;
 constexpr int kRewardMinimum = 100;
-constexpr int kToastTag = 0x70A57;
+constexpr int kToastTag = GameLogic::kAchievementToastTag;
 constexpr int kToastMoveTag = 0x70A58;
 // How often a toast looks again for texts under its resting place (a panel opened under it), and
 // the shortest glide to a new one.
