@@ -34,8 +34,10 @@ class GameLogic : public GameDataNotices, public GameFlow {
     using SceneMaker = KTBaseScene* (*)(SCENE_ID id);
     void setSceneMaker(SceneMaker maker) { _sceneMaker = maker; }
 
-    // The toast for a newly earned achievement: rises from below, rests, fades.
+    // The toast for a newly earned achievement: rises from below, rests, fades. Toasts are children
+    // of the scene with this tag.
     void showAchievement(int index) override;
+    static constexpr int kAchievementToastTag = 0x70A57;
     // The prompt when a shot or purchase cannot be paid.
     void showLackGoldView() override;
     // The curtain while a gold pack is being bought.

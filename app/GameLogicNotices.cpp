@@ -10,6 +10,7 @@
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
 #include "hud/StoreTables.h"
+#include "toolkit/FreeGoldRestMark.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTSoundEngine.h"
 #include "toolkit/KTTextManager.h"
@@ -31,12 +32,14 @@ constexpr float kToastRiseSeconds = 1.5f;
 constexpr float kToastRestSeconds = 2.f;
 constexpr float kToastFadeSeconds = 0.5f;
 constexpr int kRewardMinimum = 100;
-constexpr int kToastTag = 0x70A57;
+constexpr int kToastTag = GameLogic::kAchievementToastTag;
 constexpr int kToastMoveTag = 0x70A58;
 // How often a toast looks again for texts under its resting place (a panel opened under it), and
 // the shortest glide to a new one.
 constexpr float kKeepClearSeconds = 0.1f;
 constexpr float kShiftSeconds = 0.3f;
+// The rest's time on the lack-of-gold box: in the free space above the video button.
+constexpr plume::Vec2 kLackGoldRestPlace{0.5f, 1.75f};
 
 plume::Scene* runningScene(const char* what) {
     plume::Scene* scene = plume::Director::getInstance()->getRunningScene();
@@ -158,6 +161,8 @@ void GameLogic::showLackGoldView() {
     if (prompt == nullptr) {
         return;
     }
+    // During the reward video's rest the button shows the time left and asks for no video.
+    FreeGoldRestMark::attachTo(prompt->getActionButton(), kLackGoldRestPlace);
     prompt->setBtnCallback([] { PlatformHandler::showRewardAd(); });
     prompt->showPrompt();
 }

@@ -16,8 +16,6 @@ constexpr plume::Color4B kTimeColor{248, 238, 98, 255};
 constexpr plume::Color4B kTimeOutline{112, 40, 11, 255};
 constexpr float kTimeFontSize = 30.f;
 constexpr int kTimeOutlineWidth = 3;
-// Over the middle of the coins, above the button's words.
-constexpr plume::Vec2 kTimePlace{0.5f, 0.56f};
 constexpr plume::Color3B kDimmed{110, 110, 110};
 constexpr plume::Color3B kLit{255, 255, 255};
 constexpr float kHopSeconds = 0.12f;
@@ -31,11 +29,12 @@ std::string minutesAndSeconds(int seconds) {
 
 } // namespace
 
-FreeGoldRestMark* FreeGoldRestMark::attachTo(plume::MenuItemSprite* button) {
+FreeGoldRestMark* FreeGoldRestMark::attachTo(plume::MenuItemSprite* button, plume::Vec2 timePlace) {
     if (button == nullptr) {
         return nullptr;
     }
-    FreeGoldRestMark* mark = plume::createWith<FreeGoldRestMark>(&FreeGoldRestMark::initOn, button);
+    FreeGoldRestMark* mark =
+        plume::createWith<FreeGoldRestMark>(&FreeGoldRestMark::initOn, button, timePlace);
     if (mark) {
         // Above the button's pictures and words.
         button->addChild(mark, 10, kMarkTag);
@@ -47,7 +46,7 @@ FreeGoldRestMark* FreeGoldRestMark::of(const plume::Node* button) {
     return button ? dynamic_cast<FreeGoldRestMark*>(button->getChildByTag(kMarkTag)) : nullptr;
 }
 
-bool FreeGoldRestMark::initOn(plume::MenuItemSprite* button) {
+bool FreeGoldRestMark::initOn(plume::MenuItemSprite* button, plume::Vec2 timePlace) {
     if (!Node::init()) {
         return false;
     }
@@ -57,7 +56,7 @@ bool FreeGoldRestMark::initOn(plume::MenuItemSprite* button) {
                                                              kTimeOutline);
     if (_time) {
         _time->setAnchorPoint({0.5f, 0.5f});
-        _time->setPosition(size.width * kTimePlace.x, size.height * kTimePlace.y);
+        _time->setPosition(size.width * timePlace.x, size.height * timePlace.y);
         _time->setVisible(false);
         addChild(_time);
     }

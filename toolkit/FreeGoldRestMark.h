@@ -4,7 +4,8 @@
 // While the platform side rests between videos (RewardAdRest), the button's picture is dimmed and
 // the time left stands over it as m:ss, in the yellow of the top bar's clock with the brown outline
 // of the button's own words; once a video is ready the button looks as it did. A tap during the rest
-// asks for no video, which could only fail: the time hops instead, so the player sees why.
+// asks for no video, which could only fail: the time hops instead, so the player sees why. The
+// lack-of-gold box's video button carries one too, with the time above the button's words.
 //
 // It is a child of its button and looks at the rest once a frame while it is on the stage.
 //
@@ -22,8 +23,9 @@ class MenuItemSprite;
 
 class FreeGoldRestMark : public plume::Node {
   public:
-    // Null when `button` is null.
-    static FreeGoldRestMark* attachTo(plume::MenuItemSprite* button);
+    // Null when `button` is null. `timePlace` is where the time stands, as a share of the button's
+    // size; by default over the middle of a free-gold button's coins, above its words.
+    static FreeGoldRestMark* attachTo(plume::MenuItemSprite* button, plume::Vec2 timePlace = {0.5f, 0.56f});
     // The mark on `button`, or null.
     static FreeGoldRestMark* of(const plume::Node* button);
 
@@ -39,7 +41,7 @@ class FreeGoldRestMark : public plume::Node {
     FreeGoldRestMark() = default;
 
   private:
-    bool initOn(plume::MenuItemSprite* button);
+    bool initOn(plume::MenuItemSprite* button, plume::Vec2 timePlace);
     void show(int seconds);
 
     plume::MenuItemSprite* _button = nullptr; // the parent

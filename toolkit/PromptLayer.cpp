@@ -9,6 +9,7 @@
 #include "engine/core/scene/MenuItemSprite.h"
 #include "engine/core/scene/Scene.h"
 #include "engine/core/scene/Sprite.h"
+#include "toolkit/FreeGoldRestMark.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTPanelListener.h"
@@ -92,6 +93,7 @@ bool PromptLayer::initWithData(PROMPT_TYPE type, const std::string& content, con
                 kButtonTextOutline, {0.5f, 0.5f}, [this](plume::Ref* sender) { onBtnCallback(sender); })) {
             action->setPosition(box.width * 0.5f, box.height * 0.2f);
             menu->addChild(action);
+            _action = action;
         }
     }
 
@@ -147,6 +149,9 @@ void PromptLayer::closeCallback() {
 void PromptLayer::onBtnCallback(plume::Ref*) {
     // Once the prompt is going away its buttons are dead, so the action cannot run twice.
     if (_hiding) {
+        return;
+    }
+    if (FreeGoldRestMark* rest = FreeGoldRestMark::of(_action); rest && rest->refusesTap()) {
         return;
     }
     KTSoundEngine::getInstance()->playEffect(kCloseSound);

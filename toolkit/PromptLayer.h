@@ -3,7 +3,8 @@
 // Kind 0 pops in, stays 3 s and closes by itself; kind 1 closes on a tap anywhere; kind 2 closes
 // only by its close button or its action button. The back key closes every kind as the close button
 // does. It swallows every touch and the back key while shown, so nothing below it reacts. The action runs at
-// once when its button is pressed, while the box shrinks away.
+// once when its button is pressed, while the box shrinks away; an action button that carries a
+// reward video's rest (FreeGoldRestMark) refuses a press during the rest, and the box stays.
 #pragma once
 
 #include "engine/core/scene/Layer.h"
@@ -14,6 +15,7 @@
 
 namespace plume {
 class Event;
+class MenuItemSprite;
 class Sprite;
 class Touch;
 } // namespace plume
@@ -44,13 +46,16 @@ class PromptLayer : public plume::Layer {
 
     PROMPT_TYPE getPromptType() const { return _promptType; }
     plume::Sprite* getPanel() const { return _panel; }
+    // The action button; null when the box has none.
+    plume::MenuItemSprite* getActionButton() const { return _action; }
 
   protected:
     PromptLayer() = default;
 
   private:
     PROMPT_TYPE _promptType = PROMPT_TYPE_TAP_CLOSE;
-    plume::Sprite* _panel = nullptr; // a child, held by the child list
+    plume::Sprite* _panel = nullptr;          // a child, held by the child list
+    plume::MenuItemSprite* _action = nullptr; // held by the panel's menu
     std::function<void()> _btnCallback;
     bool _hiding = false;
 };

@@ -302,6 +302,7 @@
           $('loading').hidden = true;
           page.firstFrameMs = performance.now();
           $('canvas').focus();
+          if (page.keepForOffline) page.keepForOffline();
         } else if (name === 'ended') {
           setState('ended');
         } else if (name === 'webgl-lost') {

@@ -2,6 +2,7 @@
 // countdown, driven by frames and taps as the desktop program drives them.
 #include "host/HostPlatform.h"
 
+#include "app/GameLogic.h"
 #include "app/GameScene.h"
 #include "data/GameData.h"
 #include "engine/core/app/Director.h"
@@ -14,6 +15,7 @@
 #include "host/RewardVideoFill.h"
 #include "host/ScreenView.h"
 #include "hud/TaskLayer.h"
+#include "support/ChildrenOf.h"
 #include "support/EngineHarness.h"
 #include "support/FailingDisk.h"
 #include "support/GameHarness.h"
@@ -21,6 +23,7 @@
 #include "support/PanelProbe.h"
 #include "toolkit/FreeGoldRestMark.h"
 #include "toolkit/PlatformHandler.h"
+#include "toolkit/PromptLayer.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -372,6 +375,49 @@ TEST_F(DesktopRewardFillTest, TheFreeGoldButtonsShowTheRestAndATapDuringItAsksFo
               plume::Color3B::WHITE);
     scene->getTaskLayer()->onFreeGoldBtn(nullptr);
     EXPECT_TRUE(platform.isRewardShown()) << "ready again: the tap plays a video";
+}
+
+// The lack-of-gold box offers a video too: during the rest its button shows the time left, and a
+// press asks for nothing and keeps the box (it used to ask, fail, and close with "could not be
+// played"); once a video is ready the press plays one.
+TEST_F(DesktopRewardFillTest, TheLackOfGoldBoxShowsTheRestAndItsButtonAsksForNoVideoDuringIt) {
+    ASSERT_TRUE(launched);
+    game.advanceSeconds(1.0);
+    watchAVideo(platform);
+    play(platform, 0.5f);
+    // The newest box: the video's thanks may still stand under it.
+    auto topBox = [] {
+        const auto boxes =
+            plume::test::childrenOf<PromptLayer>(plume::Director::getInstance()->getRunningScene());
+        return boxes.empty() ? nullptr : boxes.back();
+    };
+    auto openBox = [&] {
+        GameLogic::getInstance()->showLackGoldView();
+        play(platform, 1.f);
+        return topBox();
+    };
+    PromptLayer* box = openBox();
+    ASSERT_NE(box, nullptr);
+    FreeGoldRestMark* mark = FreeGoldRestMark::of(box->getActionButton());
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getShownTime(), "3:59");
+    const unsigned gold = GameData::shareData()->gold;
+    game.tap(test::screenCentre(box->getActionButton()));
+    play(platform, 1.f);
+    EXPECT_FALSE(platform.isRewardShown());
+    EXPECT_FALSE(platform.isToastShown()) << "no failure to report: nothing was asked";
+    EXPECT_EQ(static_cast<unsigned>(GameData::shareData()->gold), gold);
+    EXPECT_EQ(topBox(), box) << "the box stays, so the player can read the time";
+    box->closeCallback();
+    play(platform, 1.f);
+
+    platform.update(rest);
+    box = openBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(FreeGoldRestMark::of(box->getActionButton())->getShownTime(), "");
+    game.tap(test::screenCentre(box->getActionButton()));
+    play(platform, 0.5f);
+    EXPECT_TRUE(platform.isRewardShown()) << "ready again: the press plays a video";
 }
 
 // The platform side speaks the player's language from the game's text tables, and falls back to

@@ -1,6 +1,7 @@
 #include "GameInvariants.h"
 
 #include "MonkeyPlayer.h"
+#include "app/GameLogic.h"
 #include "app/GameScene.h"
 #include "app/MenuScene.h"
 #include "app/RoomSelectScene.h"
@@ -85,9 +86,12 @@ std::string shownLayers() {
 bool quietMenu() {
     plume::Director* director = plume::Director::getInstance();
     plume::Scene* scene = director->getRunningScene();
+    // An achievement toast lives 4 s with a timer of its own, longer than a menu takes to count as
+    // quiet: while one shows, its timer is not something left behind.
     return dynamic_cast<MenuScene*>(scene) != nullptr && !director->isSceneReplacementPending() &&
            scene->getChildByTag(KTExitableLayer::kOverlayTag) == nullptr &&
-           screen::overlay<PromptLayer>() == nullptr;
+           screen::overlay<PromptLayer>() == nullptr &&
+           scene->getChildByTag(GameLogic::kAchievementToastTag) == nullptr;
 }
 
 template <typename Flyer> std::vector<Flyer*> flyers() {

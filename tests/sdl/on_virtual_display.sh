@@ -3,6 +3,8 @@
 # Xvfb picks a free display number itself (-displayfd) and says which only once it listens there:
 # `xvfb-run -a` guesses a number from the lock files first, and two runs starting together (another
 # test, a benchmark) could guess the same one, leaving the loser with no display.
+# -noreset: by default the server resets when its last client leaves, and a program connecting during
+# the reset finds no display (a test that quits the game and starts it again would fail now and then).
 # Usage: on_virtual_display.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 work=$(mktemp -d)
@@ -16,7 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 display=""
 for _ in $(seq 1 300); do

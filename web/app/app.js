@@ -1,9 +1,10 @@
 // app.js -- what makes the page a phone game: installed from the home screen and started offline
 // (sw.js), in landscape and fullscreen, with nothing of a web page under the player's fingers.
 //
-//  - The build: the service worker keeps every file of the game. An update it downloaded during an
-//    earlier run takes over here, before the game loads anything, and the page starts again on it;
-//    a run never changes build while it plays. window.plumewingStart is the promise the page script
+//  - The build: the service worker keeps every file of the game. It is registered once the game has
+//    drawn its first frame (page.keepForOffline), so its downloads never slow the game's start. An
+//    update it downloaded during an earlier run takes over here, before the game loads anything, and
+//    the page starts again on it; a run never changes build while it plays. window.plumewingStart is the promise the page script
 //    waits for before it starts the game; window.plumewing.build is the build that runs.
 //  - The first tap asks for fullscreen and a landscape lock, where the browser allows them (a phone
 //    or tablet; an installed app already has both).
@@ -65,22 +66,35 @@
     });
   }
 
+  // Only secure pages (https, localhost) may have a service worker; elsewhere the page runs online.
+  var canKeep = 'serviceWorker' in navigator && window.isSecureContext && query.get('offline') !== '0';
+
   function startWhenCurrent() {
-    // Only secure pages (https, localhost) may have a service worker; elsewhere the page runs online.
-    if (!('serviceWorker' in navigator) || !window.isSecureContext || query.get('offline') === '0') {
-      return readBuild();
-    }
-    return navigator.serviceWorker.register('sw.js').then(takeOverIfWaiting).then(function(tookOver) {
+    if (!canKeep) return readBuild();
+    return navigator.serviceWorker.getRegistration().then(function(registration) {
+      return registration ? takeOverIfWaiting(registration) : false;
+    }).then(function(tookOver) {
       if (tookOver) {
         location.reload();
         return new Promise(function() {});
       }
       return readBuild();
     }, function(error) {
-      console.warn('plumewing: the game cannot be kept for offline play here: ' + error);
+      console.warn('plumewing: the kept build cannot be checked: ' + error);
       return readBuild();
     });
   }
+
+  // Called by the page script once the game has drawn its first frame. Registering the worker
+  // makes it download every file of the build (on a first visit) or look for a new build (on later
+  // ones); done before the game has loaded, that download would compete with the game's own, and the
+  // first visit's menu came three times later.
+  page.keepForOffline = function() {
+    if (!canKeep) return;
+    navigator.serviceWorker.register('sw.js').catch(function(error) {
+      console.warn('plumewing: the game cannot be kept for offline play here: ' + error);
+    });
+  };
   window.plumewingStart = startWhenCurrent();
 
   // ---- A phone or a tablet ------------------------------------------------------------------------
