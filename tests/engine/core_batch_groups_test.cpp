@@ -25,7 +25,8 @@ void addRect(DrawList& list, const Texture2D* texture, Rect r, BlendMode blend =
 }
 
 // The first vertex of each of the group's batches, as drawn: the batches' order within the call.
-std::vector<float> leftEdges(const BatchGroups& groups, const BatchGroups::Group& group, const DrawList& list) {
+std::vector<float> leftEdges(const BatchGroups& groups, const BatchGroups::Group& group,
+                             const DrawList& list) {
     std::vector<float> edges;
     for (int r = group.firstRange; r >= 0; r = groups.ranges()[static_cast<std::size_t>(r)].next) {
         edges.push_back(groups.ranges()[static_cast<std::size_t>(r)].minX);
@@ -91,7 +92,8 @@ TEST(BatchGroupsTest, BlendModeAndOpacityKeepGroupsApart) {
     BatchGroups groups;
     // Red at full alpha is opaque; the see-through red is not, so it may not join it.
     groups.build(list, [&](const DrawBatch& batch) {
-        return batch.texture == kRed && batch.blend == BlendMode::Alpha && BatchGroups::drawsAtFullAlpha(list, batch);
+        return batch.texture == kRed && batch.blend == BlendMode::Alpha &&
+               BatchGroups::drawsAtFullAlpha(list, batch);
     });
     ASSERT_EQ(groups.groups().size(), 4u);
     EXPECT_TRUE(groups.groups()[0].opaque);
@@ -109,8 +111,9 @@ TEST(BatchGroupsTest, TheWalkBackStopsAtItsBudget) {
     const int between = BatchGroups::kJoinBudget + 10;
     for (int i = 0; i < between; ++i) {
         const auto* texture = reinterpret_cast<const Texture2D*>(0x3000 + 0x10 * i);
-        addRect(list, texture, Rect(10.f + static_cast<float>(i % 100) * 11.f, 10.f + static_cast<float>(i / 100) * 11.f,
-                                    5.f, 5.f));
+        addRect(list, texture,
+                Rect(10.f + static_cast<float>(i % 100) * 11.f, 10.f + static_cast<float>(i / 100) * 11.f,
+                     5.f, 5.f));
     }
     addRect(list, kRed, Rect(0.f, 600.f, 1.f, 1.f));
     BatchGroups groups;

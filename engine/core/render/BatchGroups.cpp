@@ -6,7 +6,8 @@
 
 namespace plume {
 
-void BatchGroups::build(const DrawList& list, const std::function<bool(const DrawBatch&)>& opaque, bool join) {
+void BatchGroups::build(const DrawList& list, const std::function<bool(const DrawBatch&)>& opaque,
+                        bool join) {
     _groups.clear();
     _ranges.clear();
     const auto& vertices = list.vertices();
@@ -37,12 +38,14 @@ void BatchGroups::build(const DrawList& list, const std::function<bool(const Dra
         int budget = join ? kJoinBudget : 0;
         for (std::size_t g = _groups.size(); g-- > 0 && budget > 0;) {
             Group& candidate = _groups[g];
-            if (candidate.texture == batch.texture && candidate.blend == batch.blend && candidate.opaque == isOpaque) {
+            if (candidate.texture == batch.texture && candidate.blend == batch.blend &&
+                candidate.opaque == isOpaque) {
                 target = &candidate;
                 break;
             }
             bool blocked = false;
-            for (int r = candidate.firstRange; r >= 0 && !blocked; r = _ranges[static_cast<std::size_t>(r)].next) {
+            for (int r = candidate.firstRange; r >= 0 && !blocked;
+                 r = _ranges[static_cast<std::size_t>(r)].next) {
                 const Range& other = _ranges[static_cast<std::size_t>(r)];
                 blocked = --budget <= 0 ||
                           !(maxX < other.minX || other.maxX < minX || maxY < other.minY || other.maxY < minY);

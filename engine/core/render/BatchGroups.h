@@ -54,7 +54,8 @@ class BatchGroups {
 
     // Appends `group`'s indices (into `indices`, the list's) to `out`, in drawing order.
     template <typename Index>
-    void appendIndices(const Group& group, const std::vector<std::uint32_t>& indices, std::vector<Index>& out) const {
+    void appendIndices(const Group& group, const std::vector<std::uint32_t>& indices,
+                       std::vector<Index>& out) const {
         for (int r = group.firstRange; r >= 0; r = _ranges[static_cast<std::size_t>(r)].next) {
             const Range& range = _ranges[static_cast<std::size_t>(r)];
             for (std::uint32_t k = range.firstIndex; k < range.firstIndex + range.count; ++k) {
