@@ -1,6 +1,7 @@
 // The draw list's batches joined into draw calls: what may join, what keeps its place.
 #include "engine/core/render/BatchGroups.h"
 #include "engine/core/render/DrawList.h"
+#include "engine/core/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -9,8 +10,20 @@ namespace plume {
 namespace {
 
 const Size kDesign{1136.f, 640.f};
-const auto* const kRed = reinterpret_cast<const Texture2D*>(0x1000);
-const auto* const kBlue = reinterpret_cast<const Texture2D*>(0x2000);
+// Only a texture's identity matters to the grouping: one-pixel textures, made once, kept for the run.
+const Texture2D* texture(std::size_t n) {
+    static std::vector<RefPtr<Texture2D>> made;
+    while (made.size() <= n) {
+        made.emplace_back(Texture2D::createWithPixels(1, 1, {255, 255, 255, 255}));
+    }
+    return made[n].get();
+}
+const Texture2D* red() {
+    return texture(0);
+}
+const Texture2D* blue() {
+    return texture(1);
+}
 
 void addRect(DrawList& list, const Texture2D* texture, Rect r, BlendMode blend = BlendMode::Alpha,
              std::uint8_t alpha = 255) {
@@ -41,16 +54,16 @@ TEST(BatchGroupsTest, AlternatingPicturesThatNeverTouchAreTwoCallsInTheirOrder) 
     DrawList list;
     list.clear(kDesign);
     for (int i = 0; i < 20; ++i) {
-        addRect(list, i % 2 ? kBlue : kRed, Rect(40.f + static_cast<float>(i) * 30.f, 100.f, 20.f, 20.f));
+        addRect(list, i % 2 ? blue() : red(), Rect(40.f + static_cast<float>(i) * 30.f, 100.f, 20.f, 20.f));
     }
     ASSERT_EQ(list.batches().size(), 20u);
     BatchGroups groups;
     groups.build(list, {});
     ASSERT_EQ(groups.groups().size(), 2u);
-    EXPECT_EQ(groups.groups()[0].texture, kRed);
+    EXPECT_EQ(groups.groups()[0].texture, red());
     EXPECT_EQ(leftEdges(groups, groups.groups()[0], list),
               (std::vector<float>{40.f, 100.f, 160.f, 220.f, 280.f, 340.f, 400.f, 460.f, 520.f, 580.f}));
-    EXPECT_EQ(groups.groups()[1].texture, kBlue);
+    EXPECT_EQ(groups.groups()[1].texture, blue());
 
     // Plain: every batch its own call, in the list's order.
     groups.build(list, {}, false);
@@ -72,9 +85,9 @@ TEST(BatchGroupsTest, NothingJumpsBackBehindWhatItOverlapsTouchingIncluded) {
     for (const Case& c : cases) {
         DrawList list;
         list.clear(kDesign);
-        addRect(list, kRed, Rect(0.f, 0.f, 40.f, 40.f));
-        addRect(list, kBlue, c.between);
-        addRect(list, kRed, Rect(100.f, 100.f, 50.f, 50.f));
+        addRect(list, red(), Rect(0.f, 0.f, 40.f, 40.f));
+        addRect(list, blue(), c.between);
+        addRect(list, red(), Rect(100.f, 100.f, 50.f, 50.f));
         BatchGroups groups;
         groups.build(list, {});
         EXPECT_EQ(groups.groups().size(), c.groups) << c.what;
@@ -84,15 +97,15 @@ TEST(BatchGroupsTest, NothingJumpsBackBehindWhatItOverlapsTouchingIncluded) {
 TEST(BatchGroupsTest, BlendModeAndOpacityKeepGroupsApart) {
     DrawList list;
     list.clear(kDesign);
-    addRect(list, kRed, Rect(0.f, 0.f, 40.f, 40.f));
-    addRect(list, kRed, Rect(100.f, 0.f, 40.f, 40.f), BlendMode::Additive);
-    addRect(list, kRed, Rect(200.f, 0.f, 40.f, 40.f), BlendMode::Alpha, 128);
-    addRect(list, kBlue, Rect(300.f, 0.f, 40.f, 40.f));
-    addRect(list, kRed, Rect(400.f, 0.f, 40.f, 40.f));
+    addRect(list, red(), Rect(0.f, 0.f, 40.f, 40.f));
+    addRect(list, red(), Rect(100.f, 0.f, 40.f, 40.f), BlendMode::Additive);
+    addRect(list, red(), Rect(200.f, 0.f, 40.f, 40.f), BlendMode::Alpha, 128);
+    addRect(list, blue(), Rect(300.f, 0.f, 40.f, 40.f));
+    addRect(list, red(), Rect(400.f, 0.f, 40.f, 40.f));
     BatchGroups groups;
     // Red at full alpha is opaque; the see-through red is not, so it may not join it.
     groups.build(list, [&](const DrawBatch& batch) {
-        return batch.texture == kRed && batch.blend == BlendMode::Alpha &&
+        return batch.texture == red() && batch.blend == BlendMode::Alpha &&
                BatchGroups::drawsAtFullAlpha(list, batch);
     });
     ASSERT_EQ(groups.groups().size(), 4u);
@@ -100,26 +113,25 @@ TEST(BatchGroupsTest, BlendModeAndOpacityKeepGroupsApart) {
     EXPECT_EQ(leftEdges(groups, groups.groups()[0], list), (std::vector<float>{0.f, 400.f}));
     EXPECT_EQ(groups.groups()[1].blend, BlendMode::Additive);
     EXPECT_FALSE(groups.groups()[2].opaque);
-    EXPECT_EQ(groups.groups()[3].texture, kBlue);
+    EXPECT_EQ(groups.groups()[3].texture, blue());
 }
 
 TEST(BatchGroupsTest, TheWalkBackStopsAtItsBudget) {
     DrawList list;
     list.clear(kDesign);
-    addRect(list, kRed, Rect(0.f, 0.f, 1.f, 1.f));
+    addRect(list, red(), Rect(0.f, 0.f, 1.f, 1.f));
     // More blue batches between than the walk may test, none touching anything.
     const int between = BatchGroups::kJoinBudget + 10;
     for (int i = 0; i < between; ++i) {
-        const auto* texture = reinterpret_cast<const Texture2D*>(0x3000 + 0x10 * i);
-        addRect(list, texture,
+        addRect(list, texture(2 + static_cast<std::size_t>(i)),
                 Rect(10.f + static_cast<float>(i % 100) * 11.f, 10.f + static_cast<float>(i / 100) * 11.f,
                      5.f, 5.f));
     }
-    addRect(list, kRed, Rect(0.f, 600.f, 1.f, 1.f));
+    addRect(list, red(), Rect(0.f, 600.f, 1.f, 1.f));
     BatchGroups groups;
     groups.build(list, {});
     EXPECT_EQ(groups.groups().size(), static_cast<std::size_t>(between) + 2);
-    EXPECT_EQ(groups.groups().back().texture, kRed);
+    EXPECT_EQ(groups.groups().back().texture, red());
 }
 
 } // namespace
