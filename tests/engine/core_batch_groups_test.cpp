@@ -1,7 +1,7 @@
 // The draw list's batches joined into draw calls: what may join, what keeps its place.
 #include "engine/core/render/BatchGroups.h"
 #include "engine/core/render/DrawList.h"
-#include "engine/core/render/Texture2D.h"
+#include "support/DrawListRects.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -10,31 +10,17 @@ namespace plume {
 namespace {
 
 const Size kDesign{1136.f, 640.f};
-// Only a texture's identity matters to the grouping: one-pixel textures, made once, kept for the run.
-const Texture2D* texture(std::size_t n) {
-    static std::vector<RefPtr<Texture2D>> made;
-    while (made.size() <= n) {
-        made.emplace_back(Texture2D::createWithPixels(1, 1, {255, 255, 255, 255}));
-    }
-    return made[n].get();
-}
 const Texture2D* red() {
-    return texture(0);
+    return test::distinctTexture(0);
 }
 const Texture2D* blue() {
-    return texture(1);
+    return test::distinctTexture(1);
 }
 
+// A white rectangle at `alpha`.
 void addRect(DrawList& list, const Texture2D* texture, Rect r, BlendMode blend = BlendMode::Alpha,
              std::uint8_t alpha = 255) {
-    const Color4B color{255, 255, 255, alpha};
-    const DrawVertex corners[4] = {
-        {{r.getMinX(), r.getMinY()}, {0.f, 1.f}, color},
-        {{r.getMaxX(), r.getMinY()}, {1.f, 1.f}, color},
-        {{r.getMaxX(), r.getMaxY()}, {1.f, 0.f}, color},
-        {{r.getMinX(), r.getMaxY()}, {0.f, 0.f}, color},
-    };
-    list.addQuad(texture, blend, corners);
+    test::addRect(list, texture, r, Color4B{255, 255, 255, alpha}, blend);
 }
 
 // The first vertex of each of the group's batches, as drawn: the batches' order within the call.
@@ -123,7 +109,7 @@ TEST(BatchGroupsTest, TheWalkBackStopsAtItsBudget) {
     // More blue batches between than the walk may test, none touching anything.
     const int between = BatchGroups::kJoinBudget + 10;
     for (int i = 0; i < between; ++i) {
-        addRect(list, texture(2 + static_cast<std::size_t>(i)),
+        addRect(list, test::distinctTexture(2 + static_cast<std::size_t>(i)),
                 Rect(10.f + static_cast<float>(i % 100) * 11.f, 10.f + static_cast<float>(i / 100) * 11.f,
                      5.f, 5.f));
     }

@@ -1,5 +1,6 @@
 // The frame's draw list: batching, off-screen culling, convex clipping on the geometry, reuse.
 #include "engine/core/render/DrawList.h"
+#include "support/DrawListRects.h"
 #include "support/EngineHarness.h"
 
 #include <cmath>
@@ -12,19 +13,13 @@ namespace {
 using test::EngineHarness;
 
 const Size kDesign{1136.f, 640.f};
-const auto* const kTextureA = reinterpret_cast<const Texture2D*>(0x1000);
-const auto* const kTextureB = reinterpret_cast<const Texture2D*>(0x2000);
-
-void addRect(DrawList& list, const Texture2D* texture, Rect r, Color4B color = Color4B::WHITE,
-             BlendMode blend = BlendMode::Alpha) {
-    const DrawVertex corners[4] = {
-        {{r.getMinX(), r.getMinY()}, {0.f, 1.f}, color},
-        {{r.getMaxX(), r.getMinY()}, {1.f, 1.f}, color},
-        {{r.getMaxX(), r.getMaxY()}, {1.f, 0.f}, color},
-        {{r.getMinX(), r.getMaxY()}, {0.f, 0.f}, color},
-    };
-    list.addQuad(texture, blend, corners);
+const Texture2D* textureA() {
+    return test::distinctTexture(0);
 }
+const Texture2D* textureB() {
+    return test::distinctTexture(1);
+}
+using test::addRect;
 
 // Total area of the list's triangles.
 float coveredArea(const DrawList& list) {
@@ -41,14 +36,14 @@ float coveredArea(const DrawList& list) {
 TEST(DrawListTest, ConsecutiveQuadsOfOneTextureAndBlendShareABatch) {
     DrawList list;
     list.clear(kDesign);
-    addRect(list, kTextureA, {0, 0, 10, 10});
-    addRect(list, kTextureA, {20, 0, 10, 10});
-    addRect(list, kTextureB, {40, 0, 10, 10});
-    addRect(list, kTextureB, {60, 0, 10, 10}, Color4B::WHITE, BlendMode::Additive);
-    addRect(list, kTextureA, {80, 0, 10, 10});
+    addRect(list, textureA(), {0, 0, 10, 10});
+    addRect(list, textureA(), {20, 0, 10, 10});
+    addRect(list, textureB(), {40, 0, 10, 10});
+    addRect(list, textureB(), {60, 0, 10, 10}, Color4B::WHITE, BlendMode::Additive);
+    addRect(list, textureA(), {80, 0, 10, 10});
     ASSERT_EQ(list.batches().size(), 4u);
     EXPECT_EQ(list.batches()[0].indexCount, 12u);
-    EXPECT_EQ(list.batches()[1].texture, kTextureB);
+    EXPECT_EQ(list.batches()[1].texture, textureB());
     EXPECT_EQ(list.batches()[2].blend, BlendMode::Additive);
     EXPECT_EQ(list.batches()[3].firstIndex, 24u);
     EXPECT_EQ(list.triangleCount(), 10u);
@@ -57,10 +52,10 @@ TEST(DrawListTest, ConsecutiveQuadsOfOneTextureAndBlendShareABatch) {
 TEST(DrawListTest, GeometryWhollyOutsideTheDesignAreaIsDropped) {
     DrawList list;
     list.clear(kDesign);
-    addRect(list, kTextureA, {-50, 100, 40, 40});  // left of the screen
-    addRect(list, kTextureA, {1137, 100, 40, 40}); // right
-    addRect(list, kTextureA, {100, 700, 40, 40});  // above
-    addRect(list, kTextureA, {-20, -20, 40, 40});  // partly on screen: kept whole
+    addRect(list, textureA(), {-50, 100, 40, 40});  // left of the screen
+    addRect(list, textureA(), {1137, 100, 40, 40}); // right
+    addRect(list, textureA(), {100, 700, 40, 40});  // above
+    addRect(list, textureA(), {-20, -20, 40, 40});  // partly on screen: kept whole
     EXPECT_EQ(list.triangleCount(), 2u);
     EXPECT_EQ(list.vertices().size(), 4u);
 
@@ -80,7 +75,7 @@ TEST(DrawListTest, ClippingCutsTrianglesToTheConvexPolygonAndInterpolates) {
     const Vec2 square[] = {{100, 100}, {100, 200}, {200, 200}, {200, 100}};
     list.pushClip(square);
     EXPECT_TRUE(list.isClipping());
-    addRect(list, kTextureA, {150, 150, 100, 100}, Color4B{0, 0, 0, 255});
+    addRect(list, textureA(), {150, 150, 100, 100}, Color4B{0, 0, 0, 255});
     list.popClip();
     EXPECT_FALSE(list.isClipping());
 
@@ -95,7 +90,7 @@ TEST(DrawListTest, ClippingCutsTrianglesToTheConvexPolygonAndInterpolates) {
     }
     // Unclipped again afterwards.
     const float before = coveredArea(list);
-    addRect(list, kTextureA, {300, 300, 10, 10});
+    addRect(list, textureA(), {300, 300, 10, 10});
     EXPECT_NEAR(coveredArea(list) - before, 100.f, 1e-3f);
 }
 
@@ -148,7 +143,7 @@ TEST(DrawListTest, BuffersKeepTheirStorageFromFrameToFrame) {
         list.clear(kDesign);
         list.pushClip(clip);
         for (int i = 0; i < 3000; ++i) {
-            addRect(list, i % 2 ? kTextureA : kTextureB, {static_cast<float>(i % 400), 10, 30, 30});
+            addRect(list, i % 2 ? textureA() : textureB(), {static_cast<float>(i % 400), 10, 30, 30});
         }
         list.popClip();
     };
