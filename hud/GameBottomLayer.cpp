@@ -3,7 +3,6 @@
 #include "data/GameData.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
-#include "engine/core/assets/TextureCache.h"
 #include "engine/core/base/Log.h"
 #include "engine/core/input/EventDispatcher.h"
 #include "engine/core/input/EventListenerTouch.h"
@@ -28,6 +27,7 @@
 #include "hud/ShotPriceTag.h"
 #include "hud/StoreLayer.h"
 #include "hud/WeaponFan.h"
+#include "toolkit/DigitStrip.h"
 #include "toolkit/KTButtonUtils.h"
 #include "toolkit/KTExitableLayer.h"
 #include "toolkit/KTFillBar.h"
@@ -240,7 +240,7 @@ void GameBottomLayer::buildWeaponFan() {
 
 void GameBottomLayer::buildGoldCounter() {
     const plume::Size win = winSize();
-    plume::Texture2D* strip = plume::TextureCache::getInstance().addImage(kGoldStrip);
+    const DigitStrip strip(kGoldStrip);
     for (int i = 0; i < kGoldDigits; ++i) {
         plume::Sprite* background = plume::Sprite::createWithSpriteFrameName("gold_num_bg.png");
         const float step = background ? background->getContentSize().width : 0.f;
@@ -250,15 +250,11 @@ void GameBottomLayer::buildGoldCounter() {
             background->setPosition(place);
             addChild(background);
         }
-        if (strip) {
-            plume::LabelAtlas* digit = plume::LabelAtlas::create("0", kGoldStrip, strip->getPixelsWide() / 10,
-                                                                 strip->getPixelsHigh(), '0');
-            if (digit) {
-                digit->setAnchorPoint({0.5f, 0.5f});
-                digit->setPosition(place);
-                addChild(digit);
-                _digits[static_cast<std::size_t>(i)] = digit;
-            }
+        if (plume::LabelAtlas* digit = strip.label("0")) {
+            digit->setAnchorPoint({0.5f, 0.5f});
+            digit->setPosition(place);
+            addChild(digit);
+            _digits[static_cast<std::size_t>(i)] = digit;
         }
     }
     resetGoldNums();
@@ -334,16 +330,7 @@ std::string GameBottomLayer::getGoldDigit(int place) const {
 }
 
 void GameBottomLayer::resetGoldNums() {
-    const unsigned gold = GameData::shareData()->gold.getValue();
-    unsigned long long modulus = 1;
-    for (int i = 0; i < kGoldDigits; ++i) {
-        modulus *= 10;
-        const unsigned digit = static_cast<unsigned>((gold % modulus) * 10 / modulus);
-        if (plume::LabelAtlas* label = _digits[static_cast<std::size_t>(i)]) {
-            const char text[2] = {static_cast<char>('0' + digit), '\0'};
-            label->setString(text);
-        }
-    }
+    showPlaceDigits(_digits, GameData::shareData()->gold.getValue());
 }
 
 void GameBottomLayer::datachangeHandler() {

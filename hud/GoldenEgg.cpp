@@ -2,12 +2,12 @@
 
 #include "data/KTTools.h"
 #include "engine/core/actions/Actions.h"
-#include "engine/core/assets/TextureCache.h"
 #include "engine/core/input/Touch.h"
 #include "engine/core/scene/LabelAtlas.h"
 #include "engine/core/scene/Sprite.h"
 #include "field/FieldRandom.h"
 #include "field/ParticlePresets.h"
+#include "toolkit/DigitStrip.h"
 #include "toolkit/KTAnimationManager.h"
 #include "toolkit/KTSoundEngine.h"
 
@@ -143,11 +143,7 @@ void GoldenEgg::flashEndCallback() {
     if (_gold) {
         _gold->setVisible(true);
     }
-    // The strip holds the ten digits side by side, starting with "0".
-    if (plume::Texture2D* strip = plume::TextureCache::getInstance().addImage(kDigitStrip)) {
-        _amount = plume::LabelAtlas::create(KTTools::ktIntToStr(_reward), kDigitStrip,
-                                            strip->getPixelsWide() / 10, strip->getPixelsHigh(), '0');
-    }
+    _amount = DigitStrip(kDigitStrip).label(KTTools::ktIntToStr(_reward));
     if (_amount) {
         _amount->setAnchorPoint({0.f, 0.5f});
         _amount->setPosition(kAmountPlace);

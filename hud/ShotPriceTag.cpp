@@ -1,9 +1,9 @@
 #include "hud/ShotPriceTag.h"
 
 #include "engine/core/actions/Actions.h"
-#include "engine/core/assets/TextureCache.h"
 #include "engine/core/scene/LabelAtlas.h"
 #include "engine/core/scene/Sprite.h"
+#include "toolkit/DigitStrip.h"
 
 #include <vector>
 
@@ -65,7 +65,7 @@ void ShotPriceTag::showPrice(int price) {
 
 void ShotPriceTag::layOut() {
     _body->removeAllChildrenWithCleanup(true);
-    plume::Texture2D* strip = plume::TextureCache::getInstance().addImage(kDigitStrip);
+    const DigitStrip strip(kDigitStrip);
     plume::Sprite* coin = plume::Sprite::createWithSpriteFrameName(kCoinFrame);
     std::vector<plume::Node*> cells;
     float cellWidth = 0.f;
@@ -75,16 +75,12 @@ void ShotPriceTag::layOut() {
         cell->setAnchorPoint({0.5f, 0.5f});
         cell->setScale(kDigitScale);
         const plume::Size plateSize = cell->getContentSize();
-        if (strip != nullptr) {
-            if (plume::LabelAtlas* glyph =
-                    plume::LabelAtlas::create(std::string(1, digit), kDigitStrip, strip->getPixelsWide() / 10,
-                                              strip->getPixelsHigh(), '0')) {
-                glyph->setAnchorPoint({0.5f, 0.5f});
-                glyph->setPosition(plateSize.width / 2.f, plateSize.height / 2.f);
-                cell->addChild(glyph);
-                if (plateSize.width <= 0.f) {
-                    cell->setContentSize(glyph->getContentSize());
-                }
+        if (plume::LabelAtlas* glyph = strip.label(std::string(1, digit))) {
+            glyph->setAnchorPoint({0.5f, 0.5f});
+            glyph->setPosition(plateSize.width / 2.f, plateSize.height / 2.f);
+            cell->addChild(glyph);
+            if (plateSize.width <= 0.f) {
+                cell->setContentSize(glyph->getContentSize());
             }
         }
         cellWidth = cell->getContentSize().width * kDigitScale;

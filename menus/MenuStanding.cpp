@@ -3,13 +3,13 @@
 #include "data/GameData.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/app/Director.h"
-#include "engine/core/assets/TextureCache.h"
 #include "engine/core/scene/Label.h"
 #include "engine/core/scene/LabelAtlas.h"
 #include "engine/core/scene/ProgressTimer.h"
 #include "engine/core/scene/Sprite.h"
 #include "hud/GameTopLayer.h"
 #include "hud/LevelTitles.h"
+#include "toolkit/DigitStrip.h"
 #include "toolkit/KTFillBar.h"
 #include "toolkit/KTLabelUtils.h"
 #include "toolkit/KTTextManager.h"
@@ -125,7 +125,7 @@ void MenuStanding::buildGold() {
         _gold->addChild(coin);
         x = coin->getContentSize().width * kCoinScale + kCoinGap;
     }
-    plume::Texture2D* strip = plume::TextureCache::getInstance().addImage(kDigitStrip);
+    const DigitStrip strip(kDigitStrip);
     // Highest place first, left to right.
     for (int i = kGoldDigits - 1; i >= 0; --i) {
         plume::Sprite* plate = plume::Sprite::createWithSpriteFrameName(kPlateFrame);
@@ -135,14 +135,11 @@ void MenuStanding::buildGold() {
             plate->setPosition(at);
             _gold->addChild(plate);
         }
-        if (strip) {
-            if (plume::LabelAtlas* digit = plume::LabelAtlas::create(
-                    "0", kDigitStrip, strip->getPixelsWide() / 10, strip->getPixelsHigh(), '0')) {
-                digit->setAnchorPoint({0.5f, 0.5f});
-                digit->setPosition(at);
-                _gold->addChild(digit);
-                _digits[static_cast<std::size_t>(i)] = digit;
-            }
+        if (plume::LabelAtlas* digit = strip.label("0")) {
+            digit->setAnchorPoint({0.5f, 0.5f});
+            digit->setPosition(at);
+            _gold->addChild(digit);
+            _digits[static_cast<std::size_t>(i)] = digit;
         }
         x += step;
     }
@@ -176,14 +173,7 @@ void MenuStanding::datachangeHandler() {
         _exp->setPercentage(static_cast<float>(std::clamp(progress, 0.0, 1.0) * 100.0));
     }
     const unsigned gold = data->gold.getValue();
-    unsigned long long modulus = 1;
-    for (int i = 0; i < kGoldDigits; ++i) {
-        modulus *= 10;
-        if (plume::LabelAtlas* digit = _digits[static_cast<std::size_t>(i)]) {
-            const char shown[2] = {static_cast<char>('0' + (gold % modulus) * 10 / modulus), '\0'};
-            digit->setString(shown);
-        }
-    }
+    showPlaceDigits(_digits, gold);
     if (gold != _goldShown && _gold) {
         _goldShown = gold;
         _gold->stopAllActions();
