@@ -29,6 +29,7 @@
 #include "support/HuntingField.h"
 #include "support/PanelProbe.h"
 #include "support/TutorialPlayer.h"
+#include "toolkit/RewardAdRest.h"
 #include "toolkit/TextLanguages.h"
 #include "tutorial/TutorialSteps.h"
 
@@ -227,6 +228,11 @@ TEST_P(ScreenArtByLanguage, TheMenuFindsEveryFrameAndText) {
     game.advanceSeconds(19.0);
     game.engine().drag({0.45f * 1136.f, 0.70f * 640.f}, {0.45f * 1136.f, 600.f}, 8);
     game.advanceSeconds(1.0);
+    // During a reward video's rest: the Free Gold button's time, and the lack-of-gold box with its.
+    RewardAdRest::tell(200);
+    GameLogic::getInstance()->showLackGoldView();
+    game.advanceSeconds(1.0);
+    RewardAdRest::tell(0);
     expectNoMissingArt(game, "menu");
 }
 
