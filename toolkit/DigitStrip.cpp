@@ -10,7 +10,8 @@ plume::LabelAtlas* DigitStrip::label(const std::string& text) const {
     if (_picture == nullptr) {
         return nullptr;
     }
-    return plume::LabelAtlas::create(text, _file, _picture->getPixelsWide() / 10, _picture->getPixelsHigh(), '0');
+    return plume::LabelAtlas::create(text, _file, _picture->getPixelsWide() / 10, _picture->getPixelsHigh(),
+                                     '0');
 }
 
 char placeDigit(unsigned value, std::size_t place) {

@@ -31,7 +31,8 @@ char placeDigit(unsigned value, std::size_t place);
 
 // One digit of `value` on each label, the lowest place first, as a row of counter plates shows it:
 // leading zeros, and the places above the last label cut off. Null labels are passed over.
-template <std::size_t N> void showPlaceDigits(const std::array<plume::LabelAtlas*, N>& places, unsigned value) {
+template <std::size_t N>
+void showPlaceDigits(const std::array<plume::LabelAtlas*, N>& places, unsigned value) {
     for (std::size_t i = 0; i < N; ++i) {
         if (plume::LabelAtlas* label = places[i]) {
             label->setString(std::string(1, placeDigit(value, i)));
